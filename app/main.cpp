@@ -1,0 +1,66 @@
+// The game executable. Headless for now: boots the engine, opens the title scene,
+// runs a few frames, prints the version and quits through the normal quit path.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Application.h"
+#include "engine/text/Localization.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+struct Options {
+    bool headless = true;
+    int seed = 0;
+    bool seeded = false;
+    int stages = 1;
+};
+
+Options ParseOptions() {
+    Options options;
+    const auto& args = engine::Application::arguments();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](int& out) {
+            if (i + 1 < args.size()) out = std::atoi(args[++i].c_str());
+        };
+        if (a == "--headless") options.headless = true;
+        else if (a == "--window") options.headless = false;
+        else if (a == "--seed") {
+            value(options.seed);
+            options.seeded = true;
+        } else if (a == "--stages") value(options.stages);
+        else engine::Debug::LogWarning("Unknown argument: " + a);
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::Application::Init(argc, argv);
+    Options options = ParseOptions();
+    if (options.seeded) {
+        engine::Random::InitState(options.seed);
+        engine::Random::SeedTimeSeeds(static_cast<uint32_t>(options.seed));
+    }
+    if (!options.headless) engine::Debug::LogWarning("No window backend yet: running headless.");
+
+    engine::Localization::LoadFile((engine::Application::dataPath() / "localization" / "en.json").string());
+    GameScenes::Register();
+    engine::SceneManager::LoadScene("Intro");
+
+    const float frameTime = 1.0f / 60.0f;
+    engine::Loop::RunFrames(60, frameTime);
+    std::printf("%s Version.%s\n", engine::Application::productName().c_str(), engine::Application::version().c_str());
+
+    engine::Application::Quit();
+    for (int i = 0; i < 600 && !engine::Loop::HasQuit(); ++i) engine::Loop::Step(frameTime);
+    engine::Loop::Shutdown();
+    return 0;
+}

@@ -1,0 +1,242 @@
+#include "engine/co/CoroutineScheduler.h"
+
+#include <exception>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+namespace {
+
+std::string Describe(const detail::CoroutineState* s) {
+    std::string text = "coroutine";
+    if (s && !s->name.empty()) text += " " + s->name;
+    if (s && s->owner && s->owner->gameObject()) text += " of " + s->owner->gameObject()->name;
+    return text;
+}
+
+}  // namespace
+
+std::coroutine_handle<> Co::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+    promise_type& p = h.promise();
+    if (p.state && (p.state->failed || p.state->stopped)) return std::noop_coroutine();
+    if (p.continuation) return p.continuation;
+    if (p.state) p.state->done = true;
+    return std::noop_coroutine();
+}
+
+void Co::promise_type::unhandled_exception() noexcept {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Debug::LogException(e, Describe(state));
+    } catch (...) {
+        Debug::LogError(Describe(state) + ": unknown exception");
+    }
+    if (state) state->failed = true;
+}
+
+namespace detail {
+
+void SuspendOn(Co::Handle h, WaitKind kind, double amount) {
+    CoroutineState* s = h.promise().state;
+    if (!s) return;
+    s->leaf = h;
+    s->kind = kind;
+    s->startFrame = Time::frameCount;
+    s->startFixedStep = Runtime::Get().fixedStepCount();
+    switch (kind) {
+        case WaitKind::Seconds: s->until = Time::timeAsDouble + amount; break;
+        case WaitKind::SecondsRealtime: s->until = Time::realtimeSinceStartupAsDouble + amount; break;
+        default: s->until = 0.0; break;
+    }
+}
+
+void SuspendOnPredicate(Co::Handle h, std::function<bool()> predicate, bool wanted) {
+    SuspendOn(h, WaitKind::Until, 0.0);
+    CoroutineState* s = h.promise().state;
+    if (!s) return;
+    s->predicate = std::move(predicate);
+    s->predicateWanted = wanted;
+}
+
+Coroutine CoroutineScheduler::Start(Behaviour* owner, Co co, std::string name) {
+    if (!co.valid()) return Coroutine();
+    auto state = std::make_unique<CoroutineState>();
+    CoroutineState& s = *state;
+    s.id = nextId_++;
+    s.owner = owner;
+    s.name = std::move(name);
+    Co::Handle h = co.release();
+    h.promise().state = &s;
+    s.root = h;
+    s.leaf = h;
+    if (owner) ++owner->coroutineCount_;
+    states_.push_back(std::move(state));
+    Run(s);  // runs to its first wait at once
+    if (s.finished()) dirty_ = true;
+    return Coroutine(s.id);
+}
+
+void CoroutineScheduler::Run(CoroutineState& s) {
+    std::coroutine_handle<> leaf = s.leaf;
+    s.kind = WaitKind::None;
+    s.predicate = nullptr;
+    s.running = true;
+    leaf.resume();
+    s.running = false;
+}
+
+void CoroutineScheduler::Stop(int id) {
+    for (auto& s : states_) {
+        if (s->id == id && !s->finished()) {
+            s->stopped = true;
+            dirty_ = true;
+        }
+    }
+}
+
+void CoroutineScheduler::StopNamed(Behaviour* owner, const std::string& name) {
+    for (auto& s : states_) {
+        if (s->owner == owner && s->name == name && !s->finished()) {
+            s->stopped = true;
+            dirty_ = true;
+        }
+    }
+}
+
+void CoroutineScheduler::StopAll(Behaviour* owner) {
+    if (!owner || owner->coroutineCount_ == 0) return;
+    for (auto& s : states_) {
+        if (s->owner == owner && !s->finished()) {
+            s->stopped = true;
+            dirty_ = true;
+        }
+    }
+}
+
+void CoroutineScheduler::KillOwner(Behaviour* owner) {
+    if (!owner || owner->coroutineCount_ == 0) return;
+    for (auto& s : states_) {
+        if (s->owner != owner) continue;
+        s->stopped = true;
+        dirty_ = true;
+        if (!s->running) {
+            Release(*s);
+        } else {
+            --owner->coroutineCount_;
+            s->owner = nullptr;
+        }
+    }
+}
+
+bool CoroutineScheduler::IsRunning(int id) const {
+    for (auto& s : states_) {
+        if (s->id == id) return !s->finished();
+    }
+    return false;
+}
+
+int CoroutineScheduler::CountOf(const Behaviour* owner) const {
+    int n = 0;
+    for (auto& s : states_) {
+        if (s->owner == owner && !s->finished()) ++n;
+    }
+    return n;
+}
+
+bool CoroutineScheduler::Ready(CoroutineState& s, Phase phase, long long fixedStep) {
+    switch (phase) {
+        case Phase::Fixed:
+            return s.kind == WaitKind::FixedUpdate && fixedStep > s.startFixedStep;
+        case Phase::EndOfFrame:
+            return s.kind == WaitKind::EndOfFrame;
+        case Phase::Update:
+            break;
+    }
+    if (Time::frameCount <= s.startFrame) return false;
+    switch (s.kind) {
+        case WaitKind::NextFrame: return true;
+        case WaitKind::Seconds: return Time::timeAsDouble >= s.until;
+        case WaitKind::SecondsRealtime: return Time::realtimeSinceStartupAsDouble >= s.until;
+        case WaitKind::Until: {
+            try {
+                return static_cast<bool>(s.predicate) && s.predicate() == s.predicateWanted;
+            } catch (const std::exception& e) {
+                Debug::LogException(e, Describe(&s) + " (wait condition)");
+            } catch (...) {
+                Debug::LogError(Describe(&s) + " (wait condition): unknown exception");
+            }
+            s.failed = true;
+            dirty_ = true;
+            return false;
+        }
+        default: return false;
+    }
+}
+
+void CoroutineScheduler::Resume(Phase phase, long long fixedStep) {
+    // Sequences started during this pass have just run to their first wait; leave them.
+    const size_t count = states_.size();
+    for (size_t i = 0; i < count; ++i) {
+        CoroutineState& s = *states_[i];
+        if (s.finished() || s.running) continue;
+        if (!Ready(s, phase, fixedStep)) continue;
+        Run(s);
+        if (s.finished()) dirty_ = true;
+    }
+    Sweep();
+}
+
+void CoroutineScheduler::Release(CoroutineState& s) {
+    if (s.owner) --s.owner->coroutineCount_;
+    s.owner = nullptr;
+    if (s.root) {
+        // Destroying the root frame destroys the nested sequences it was waiting on.
+        std::coroutine_handle<> root = s.root;
+        s.root = {};
+        s.leaf = {};
+        root.destroy();
+    }
+}
+
+void CoroutineScheduler::Sweep() {
+    if (!dirty_) return;
+    dirty_ = false;
+    // Releasing a frame runs destructors of its locals, which may stop or start
+    // sequences; collect first, then release.
+    std::vector<std::unique_ptr<CoroutineState>> dead;
+    std::vector<std::unique_ptr<CoroutineState>> alive;
+    alive.reserve(states_.size());
+    for (auto& s : states_) {
+        if (s->finished() && !s->running) dead.push_back(std::move(s));
+        else {
+            if (s->finished()) dirty_ = true;  // still on the stack: next sweep
+            alive.push_back(std::move(s));
+        }
+    }
+    states_ = std::move(alive);
+    for (auto& s : dead) Release(*s);
+}
+
+void CoroutineScheduler::Clear() {
+    std::vector<std::unique_ptr<CoroutineState>> all = std::move(states_);
+    states_.clear();
+    for (auto& s : all) {
+        s->stopped = true;
+        Release(*s);
+    }
+    dirty_ = false;
+}
+
+}  // namespace detail
+
+bool Coroutine::IsRunning() const {
+    return id_ != 0 && detail::Runtime::Get().coroutines().IsRunning(id_);
+}
+
+}  // namespace engine

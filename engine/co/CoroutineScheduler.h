@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/co/Co.h"
+#include "engine/co/Coroutine.h"
+#include "engine/co/CoroutineState.h"
+
+namespace engine::detail {
+
+// Runs every timed sequence of the world, in the order they were started.
+class CoroutineScheduler {
+public:
+    enum class Phase { Update, Fixed, EndOfFrame };
+
+    Coroutine Start(Behaviour* owner, Co co, std::string name);
+    void Stop(int id);
+    void StopNamed(Behaviour* owner, const std::string& name);
+    void StopAll(Behaviour* owner);
+    // The owner is being destroyed: its sequences end and their frames are freed now.
+    void KillOwner(Behaviour* owner);
+    bool IsRunning(int id) const;
+    int CountOf(const Behaviour* owner) const;
+
+    // Resumes the sequences whose wait has ended, for the waits served in this phase.
+    void Resume(Phase phase, long long fixedStep);
+    // Frees the frames of sequences that ended or were stopped.
+    void Sweep();
+    // Frees everything now (world reset).
+    void Clear();
+
+    int Count() const { return static_cast<int>(states_.size()); }
+
+private:
+    bool Ready(CoroutineState& s, Phase phase, long long fixedStep);
+    void Run(CoroutineState& s);
+    void Release(CoroutineState& s);
+
+    std::vector<std::unique_ptr<CoroutineState>> states_;
+    int nextId_ = 1;
+    bool dirty_ = false;
+};
+
+}  // namespace engine::detail

@@ -1,0 +1,177 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+namespace {
+
+Vector3 DivideSafe(const Vector3& v, const Vector3& s) {
+    return Vector3(s.x != 0.0f ? v.x / s.x : 0.0f, s.y != 0.0f ? v.y / s.y : 0.0f, s.z != 0.0f ? v.z / s.z : 0.0f);
+}
+
+}  // namespace
+
+Vector3 Transform::localEulerAngles() const { return localRotation_.eulerAngles(); }
+void Transform::SetLocalEulerAngles(const Vector3& euler) { localRotation_ = Quaternion::Euler(euler); }
+
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::SetPosition(const Vector3& world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::SetRotation(const Quaternion& world) {
+    localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+}
+
+Vector3 Transform::eulerAngles() const { return rotation().eulerAngles(); }
+void Transform::SetEulerAngles(const Vector3& euler) { SetRotation(Quaternion::Euler(euler)); }
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+Vector3 Transform::forward() const { return rotation() * Vector3::forward(); }
+Vector3 Transform::right() const { return rotation() * Vector3::right(); }
+Vector3 Transform::up() const { return rotation() * Vector3::up(); }
+
+void Transform::Translate(const Vector3& delta, Space space) {
+    if (space == Space::World) {
+        SetPosition(position() + delta);
+    } else {
+        SetPosition(position() + TransformDirection(delta));
+    }
+}
+
+void Transform::Rotate(const Vector3& euler, Space space) {
+    Quaternion turn = Quaternion::Euler(euler);
+    if (space == Space::Self) {
+        localRotation_ = localRotation_ * turn;
+    } else {
+        SetRotation(turn * rotation());
+    }
+}
+
+void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
+    Vector3 dir = target - position();
+    if (dir.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quaternion::LookRotation(dir, worldUp));
+}
+
+void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt(target.position(), worldUp); }
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    return DivideSafe(Quaternion::Inverse(rotation()) * (world - position()), lossyScale());
+}
+
+Vector3 Transform::TransformDirection(const Vector3& local) const { return rotation() * local; }
+
+Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
+    return Quaternion::Inverse(rotation()) * world;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    for (Transform* t = newParent; t; t = t->parent_) {
+        if (t == this) {
+            Debug::LogError("Cannot make " + gameObject()->name + " a child of itself or of its own child.");
+            return;
+        }
+    }
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+
+    if (parent_) {
+        // A child that becomes a root stays in its old root's scene.
+        if (!newParent) gameObject()->sceneHandle_ = root()->gameObject()->sceneHandle_;
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = newParent;
+    if (parent_) parent_->children_.push_back(this);
+
+    if (worldPositionStays) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        localScale_ = parent_ ? DivideSafe(worldScale, parent_->lossyScale()) : worldScale;
+    }
+    detail::Runtime::Get().PropagateActive(gameObject());
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent_) {
+        if (t == other) return true;
+    }
+    return false;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) {
+        throw std::out_of_range("Transform child out of bounds");
+    }
+    return children_[index];
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (Transform* child : children_) {
+        if (child->gameObject()->name != head) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* deeper = child->Find(path.substr(slash + 1))) return deeper;
+    }
+    return nullptr;
+}
+
+void Transform::DetachChildren() {
+    std::vector<Transform*> children = children_;
+    for (Transform* child : children) child->SetParent(nullptr, true);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) {
+        // Roots are ordered by creation within their scene.
+        int index = 0;
+        for (auto& p : detail::Runtime::Get().objects()) {
+            if (!p || p->transform().parent_) continue;
+            if (&p->transform() == this) return index;
+            if (p->scene() == gameObject()->scene()) ++index;
+        }
+        return 0;
+    }
+    auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (!parent_) return;
+    SetSiblingIndex(static_cast<int>(parent_->children_.size()));
+}
+
+}  // namespace engine

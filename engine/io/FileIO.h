@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The one place that touches the player's files (prefs, saves, the device id).
+//
+// A file written here lives next to two helpers:
+//   <path>.bak  the previous good version, kept by every successful write;
+//   <path>.tmp  the next version while it is being written. One left behind means
+//               a write died before it finished; it is never read as the file.
+// Every failure is logged with the path and the OS reason.
+class FileIO {
+public:
+    // Writes `text` to `<path>.tmp`, syncs it, keeps the current file as `<path>.bak`,
+    // then renames the temp file over `path` and syncs the folder. `path` is never
+    // missing or half written, whenever the process dies. Creates parent folders.
+    // On failure the old file is left as it was and the temp file is removed.
+    static bool WriteAllTextSafe(const std::filesystem::path& path, std::string_view text);
+
+    // The file's text. When the file is missing but its backup exists, the backup is
+    // read (with a warning). nullopt when there is neither.
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+
+    // Sets aside a file whose content could not be used: renames it to
+    // `<path>.corrupt-<UTC yyyyMMddTHHmmss>` (with `-1`, `-2`, ... when that name is
+    // taken; an earlier file is never replaced) and logs an error with both names and
+    // `reason`. When `path` is missing and ReadAllText served its backup, the backup is
+    // the file set aside. Returns the new name, or an empty path when nothing was moved.
+    static std::filesystem::path MoveAside(const std::filesystem::path& path,
+                                           std::string_view reason);
+
+    // True when ReadAllText would find something: the file or its backup.
+    static bool Exists(const std::filesystem::path& path);
+
+    // Removes the file, its backup and any leftover temp file. True when none of them
+    // remains afterwards (also when there was nothing to remove).
+    static bool Delete(const std::filesystem::path& path);
+
+    static std::filesystem::path BackupPath(const std::filesystem::path& path);
+    static std::filesystem::path TempPath(const std::filesystem::path& path);
+
+    // Simulates a process killed between writing the temp file and the rename: while
+    // set, WriteAllTextSafe stops after the temp file is written, leaves it behind and
+    // returns false.
+    static void SetFailBeforeRenameForTests(bool fail);
+};
+
+}  // namespace engine

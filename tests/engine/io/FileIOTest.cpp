@@ -1,0 +1,196 @@
+#include "engine/io/FileIO.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <ctime>
+#include <regex>
+#include <system_error>
+
+#include "tests/engine/io/IoTestFolder.h"
+
+namespace engine::io_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FileIOTest : public IoTestFolder {};
+
+TEST_F(FileIOTest, WriteCreatesFoldersAndReadsBackEveryByte) {
+    const fs::path path = At("saves/slot1/run.json");
+    const std::string text("line one\nline two\r\n\0after nul\xff", 30);
+
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, text));
+
+    EXPECT_EQ(FileIO::ReadAllText(path), text);
+    EXPECT_FALSE(fs::exists(FileIO::TempPath(path)));
+    EXPECT_FALSE(fs::exists(FileIO::BackupPath(path))) << "nothing older to keep yet";
+
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, ""));
+    EXPECT_EQ(FileIO::ReadAllText(path), "");
+}
+
+TEST_F(FileIOTest, EachWriteKeepsThePreviousFileAsBackup) {
+    const fs::path path = At("run.json");
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "first"));
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "second"));
+    EXPECT_EQ(ReadRaw(path), "second");
+    EXPECT_EQ(ReadRaw(FileIO::BackupPath(path)), "first");
+
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "third"));
+    EXPECT_EQ(ReadRaw(path), "third");
+    EXPECT_EQ(ReadRaw(FileIO::BackupPath(path)), "second");
+}
+
+TEST_F(FileIOTest, WriteThatDiesBeforeTheRenameKeepsTheLastGoodFile) {
+    const fs::path path = At("run.json");
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "old"));
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "good"));
+
+    FileIO::SetFailBeforeRenameForTests(true);
+    EXPECT_FALSE(FileIO::WriteAllTextSafe(path, "half-finished"));
+    FileIO::SetFailBeforeRenameForTests(false);
+
+    // What a killed process leaves: the new text in the temp file, the old files as they were.
+    EXPECT_EQ(ReadRaw(FileIO::TempPath(path)), "half-finished");
+    EXPECT_EQ(ReadRaw(path), "good");
+    EXPECT_EQ(ReadRaw(FileIO::BackupPath(path)), "old");
+
+    Relaunch();
+    EXPECT_EQ(FileIO::ReadAllText(path), "good");
+
+    // The next write replaces the leftover and finishes normally.
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "next"));
+    EXPECT_EQ(FileIO::ReadAllText(path), "next");
+    EXPECT_EQ(ReadRaw(FileIO::BackupPath(path)), "good");
+    EXPECT_FALSE(fs::exists(FileIO::TempPath(path)));
+}
+
+TEST_F(FileIOTest, ReadFallsBackToTheBackupWhenTheFileIsMissing) {
+    const fs::path path = At("run.json");
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "older"));
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "newer"));
+    fs::remove(path);
+
+    EXPECT_TRUE(FileIO::Exists(path));
+    EXPECT_EQ(FileIO::ReadAllText(path), "older");
+    EXPECT_EQ(LogLines(LogType::Warning, {path.string(), FileIO::BackupPath(path).string()}).size(), 1u);
+}
+
+TEST_F(FileIOTest, LeftoverTempFileIsNeverReadAsTheFile) {
+    const fs::path path = At("run.json");
+    WriteRaw(FileIO::TempPath(path), "unfinished");
+
+    EXPECT_EQ(FileIO::ReadAllText(path), std::nullopt);
+    EXPECT_FALSE(FileIO::Exists(path));
+    EXPECT_TRUE(LogLines(LogType::Error).empty()) << "a missing file is not an error";
+}
+
+TEST_F(FileIOTest, FailedWriteLeavesEverythingAsItWasAndSaysWhy) {
+    // A regular file where a folder is needed, and a folder where the file should be.
+    WriteRaw(At("blocker"), "not a folder");
+    fs::create_directories(At("taken/inside"));
+    const struct {
+        fs::path path;
+        int reason;
+    } cases[] = {
+        {At("blocker/run.json"), ENOTDIR},
+        {At("taken"), EISDIR},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path.string());
+        log_.clear();
+        EXPECT_FALSE(FileIO::WriteAllTextSafe(path, "text"));
+        EXPECT_FALSE(fs::exists(FileIO::TempPath(path)));
+        EXPECT_FALSE(fs::exists(FileIO::BackupPath(path)));
+        const std::string why = std::system_category().message(reason);
+        EXPECT_EQ(LogLines(LogType::Error, {path.string(), why}).size(), 1u);
+    }
+    EXPECT_EQ(ReadRaw(At("blocker")), "not a folder");
+    EXPECT_TRUE(fs::is_directory(At("taken/inside")));
+}
+
+std::string StampIn(std::chrono::seconds offset) {
+    std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + offset);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &utc);
+    return text;
+}
+
+TEST_F(FileIOTest, MoveAsideNamesTheFileByUtcTimeAndLogsWhy) {
+    const fs::path path = At("prefs.json");
+    WriteRaw(path, "{broken");
+
+    const fs::path moved = FileIO::MoveAside(path, "parse error at byte 1");
+
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(ReadRaw(moved), "{broken");
+    EXPECT_EQ(moved.parent_path(), root_);
+    EXPECT_TRUE(std::regex_match(moved.filename().string(), std::regex(R"(prefs\.json\.corrupt-\d{8}T\d{6})")))
+        << moved;
+    EXPECT_EQ(LogLines(LogType::Error, {path.string(), moved.string(), "parse error at byte 1"}).size(), 1u);
+}
+
+TEST_F(FileIOTest, MoveAsideNeverReplacesAnEarlierFile) {
+    const fs::path path = At("prefs.json");
+    // Take every name the next few seconds could give, so the move has to find a free one.
+    std::vector<fs::path> decoys;
+    for (int s = 0; s < 4; ++s) {
+        fs::path decoy = path;
+        decoy += ".corrupt-" + StampIn(std::chrono::seconds(s));
+        WriteRaw(decoy, "earlier");
+        decoys.push_back(decoy);
+    }
+
+    std::vector<fs::path> moved;
+    for (int i = 0; i < 3; ++i) {
+        WriteRaw(path, "bad " + std::to_string(i));
+        moved.push_back(FileIO::MoveAside(path, "test"));
+        ASSERT_FALSE(moved.back().empty());
+    }
+
+    for (const auto& decoy : decoys) EXPECT_EQ(ReadRaw(decoy), "earlier") << decoy;
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ReadRaw(moved[i]), "bad " + std::to_string(i));
+        EXPECT_TRUE(std::regex_match(moved[i].filename().string(),
+                                     std::regex(R"(prefs\.json\.corrupt-\d{8}T\d{6}-\d+)")))
+            << moved[i];
+    }
+    EXPECT_EQ(FilesStartingWith("prefs.json.corrupt-").size(), decoys.size() + moved.size());
+}
+
+TEST_F(FileIOTest, MoveAsideTakesTheBackupWhenThatIsWhatWasRead) {
+    const fs::path path = At("prefs.json");
+    WriteRaw(FileIO::BackupPath(path), "{broken backup");
+    ASSERT_EQ(FileIO::ReadAllText(path), "{broken backup");
+
+    const fs::path moved = FileIO::MoveAside(path, "test");
+
+    EXPECT_EQ(ReadRaw(moved), "{broken backup");
+    EXPECT_EQ(FileIO::ReadAllText(path), std::nullopt);
+
+    log_.clear();
+    EXPECT_TRUE(FileIO::MoveAside(path, "test").empty()) << "nothing left to move";
+    EXPECT_EQ(LogLines(LogType::Error, {path.string()}).size(), 1u);
+}
+
+TEST_F(FileIOTest, DeleteRemovesTheFileItsBackupAndLeftovers) {
+    const fs::path path = At("run.json");
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "a"));
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "b"));
+    WriteRaw(FileIO::TempPath(path), "c");
+    WriteRaw(At("run.json.other"), "unrelated");
+
+    EXPECT_TRUE(FileIO::Delete(path));
+
+    EXPECT_FALSE(FileIO::Exists(path));
+    EXPECT_EQ(FileIO::ReadAllText(path), std::nullopt);
+    EXPECT_EQ(FilesStartingWith("run.json"), std::vector<fs::path>{At("run.json.other")});
+    EXPECT_TRUE(FileIO::Delete(path)) << "deleting nothing is not a failure";
+}
+
+}  // namespace
+}  // namespace engine::io_test
