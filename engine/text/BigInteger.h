@@ -7,9 +7,11 @@
 #include <compare>
 #include <concepts>
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -17,11 +19,10 @@ namespace engine {
 // object, so the usual per-frame arithmetic never touches the heap.
 class BigInteger {
 public:
-    // 256 inline bits rather than cpp_int's default 128: cpp_int sizes the
-    // result buffer for the worst case (a*b asks for limbs(a)+limbs(b), a+b for
-    // one limb more), so with only two inline limbs any sum or product of a
-    // value above 2^64 went to the heap. Four limbs keep every operation on
-    // 128-bit operands inline.
+    // 256 inline bits rather than cpp_int's default 128: a product first asks
+    // for limbs(a)+limbs(b) and trims afterwards, so with two inline limbs any
+    // product involving a value above 2^64 went to the heap. Four limbs keep
+    // all arithmetic on 128-bit operands inline.
     using Backend = boost::multiprecision::number<
         boost::multiprecision::cpp_int_backend<256, 0, boost::multiprecision::signed_magnitude,
                                                boost::multiprecision::unchecked,

@@ -1,18 +1,8 @@
 #include "game/foundation/HighNumber.h"
 
 const std::array<std::string, 27>& HighNumber::multipliers() {
-    static const std::array<std::string, 27> table = [] {
-        std::array<std::string, 27> t;
-        t[0] = "";
-        t[1] = "K";
-        t[2] = "M";
-        size_t i = 3;
-        for (char c = 'A'; c <= 'Z'; ++c) {
-            if (c == 'K' || c == 'M') continue;
-            t[i++] = std::string(1, c);
-        }
-        return t;
-    }();
+    // "", "K", "M", then the alphabet without K and M.
+    static const std::array<std::string, 27> table{"", "K", "M", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "L", "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z"};
     return table;
 }
 
@@ -22,7 +12,12 @@ std::string HighNumber::ToString() const {
     const int length = static_cast<int>(digits.size());
     const int group = (length - 1) / 3;
     if (group >= static_cast<int>(multipliers().size())) return digits;
-    const int lead = length - 3 * group;
-    return digits.substr(0, static_cast<size_t>(lead)) + "." +
-           digits.substr(static_cast<size_t>(lead), static_cast<size_t>(zeroNum)) + multipliers()[static_cast<size_t>(group)];
+    const size_t lead = static_cast<size_t>(length - 3 * group);
+    std::string text;
+    text.reserve(lead + 8);
+    text.append(digits, 0, lead);
+    text.push_back('.');
+    text.append(digits, lead, static_cast<size_t>(zeroNum));
+    text.append(multipliers()[static_cast<size_t>(group)]);
+    return text;
 }

@@ -89,7 +89,7 @@ TEST_F(LocalizationTest, BrokenFilesAreLoggedAndLeaveTheTableEmpty) {
     struct Case {
         const char* name;
         const char* content;  // nullptr: nothing is written; "/": a folder of that name
-        const char* reason;   // part of the logged error
+        const char* reason;   // must appear in the logged error
     };
     const std::vector<Case> cases = {
         {"missing.json", nullptr, "does not exist"},
