@@ -9,6 +9,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/SaveStore.h"
+#include "engine/io/FileIO.h"
+#include "engine/core/DateTime.h"
 #include "engine/io/SystemInfo.h"
 
 namespace engine::testing {
@@ -33,6 +36,8 @@ World::World(int seed, float frameTime) : frameTime_(frameTime), dataDir_(FreshF
     Application::SetPersistentDataPath(dataDir_);
     PlayerPrefs::ResetForTests();
     SystemInfo::ResetForTests();
+    SaveStore::ResetMainForTests();
+    FileIO::SetFailBeforeRenameForTests(false);
     Random::InitState(seed);
     Random::SeedTimeSeeds(static_cast<uint32_t>(seed));
 }
@@ -42,6 +47,9 @@ World::~World() {
     Application::ResetForTests();
     PlayerPrefs::ResetForTests();
     SystemInfo::ResetForTests();
+    SaveStore::ResetMainForTests();
+    FileIO::SetFailBeforeRenameForTests(false);
+    DateTime::SetClockForTests(nullptr);
     Random::UnseedTimeSeeds();
     std::error_code ec;
     std::filesystem::remove_all(dataDir_, ec);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/EnumTable.h"
+#include "engine/io/Json.h"
+#include "game/combat/UNIYTYPE.h"
+
+// The saved upgrade level of each unit type, indexed by the type's value.
+struct UnitUpgrade {
+    std::optional<std::vector<int>> upgradeList;
+
+    // One level of 1 per unit type, in type order.
+    void Init() { upgradeList = std::vector<int>(static_cast<size_t>(engine::EnumCount<UNIYTYPE>()), 1); }
+};
+
+#define UNIT_UPGRADE_FIELDS(X) X(upgradeList)
+ENGINE_JSON_RECORD(UnitUpgrade, UNIT_UPGRADE_FIELDS)

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Ref.h"
+#include "game/roster/ZrItem.h"
+
+// The equipment catalogue and the player's items.
+class ItemManager : public engine::Behaviour {
+public:
+    static inline engine::Ref<ItemManager> instance;  // the first to wake keeps it
+
+    // Item key to catalogue item, in table order; none until the catalogue is built.
+    std::optional<engine::OrderedMap<std::string, ZrItem>> dicItem;
+
+    // Copies every catalogue item into the saved item list (saved items unknown to the
+    // catalogue stay); false, and the saved list untouched, when there is no catalogue.
+    bool SaveItemDB();
+    // Applies the saved item list to the catalogue. A saved key that is not in the
+    // catalogue is logged and kept in the saved list as it was.
+    void LoadItemDB();
+    // A copy of the catalogue item; the key must be in the catalogue.
+    ZrItem GetItem(const std::string& itemkey) const;
+
+protected:
+    void Awake() override {
+        if (!instance || !instance->gameObject()) instance = this;
+    }
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/core/Ref.h"
+#include "game/combat/HeroInfo.h"
+#include "game/foundation/data/CharactorHeroData.h"
+
+class HeroAbillity;
+
+// The roster: hero and unit templates by key, and the seed of the saved hero records.
+class LegionManager : public engine::Behaviour {
+public:
+    static inline engine::Ref<LegionManager> instance;  // the first to wake keeps it
+
+    std::vector<engine::Ref<HeroInfo>> heroInfos;  // every unit template, set in the scene
+    // Templates by unit key, in the order of heroInfos.
+    engine::OrderedMap<std::string, engine::Ref<engine::GameObject>> unitDB;
+
+    // Fills unitDB from heroInfos; runs once.
+    void Init();
+    // Gives every template that has a row its identity from the hero table.
+    void ReadCharactorHeroData(const std::vector<CharactorHeroData>& unitdata);
+    // Applies one row to the template of `key`; null when there is no such template.
+    HeroAbillity* InitUnitData(const std::string& key, const CharactorHeroData& data);
+    // Replaces the saved hero records with one new record per hero and unit template.
+    void LoadCharactorHeroData();
+    // Stores the grid cell in the saved record of that unit; nothing when there is none.
+    void SaveUnitPos(const std::string& key, int idx);
+
+protected:
+    void Awake() override {
+        if (!instance) instance = this;
+    }
+
+private:
+    bool bInit = false;
+};
