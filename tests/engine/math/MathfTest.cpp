@@ -281,6 +281,17 @@ TEST(MathfSmoothDamp, MaxSpeedLimitsTheApproach) {
     EXPECT_LE(current, 5.0f + 1e-3f);
 }
 
+TEST(MathfSmoothDamp, FastIncomingVelocityStopsAtTheTarget) {
+    // Heading for the target at 50 units per second, one step would carry the
+    // value well past it: it lands on the target and comes to rest instead.
+    for (float direction : {1.0f, -1.0f}) {
+        SCOPED_TRACE(direction);
+        float velocity = 50.0f * direction;
+        EXPECT_EQ(Mathf::SmoothDamp(0.0f, direction, velocity, 1.0f, Mathf::Infinity, 0.1f), direction);
+        EXPECT_EQ(velocity, 0.0f);
+    }
+}
+
 TEST(MathfSmoothDamp, ZeroDeltaTimeStaysPutAndKeepsVelocityFinite) {
     float velocity = 2.0f;
     EXPECT_EQ(Mathf::SmoothDamp(1.0f, 5.0f, velocity, 0.5f, Mathf::Infinity, 0.0f), 1.0f);

@@ -151,6 +151,10 @@ TEST(QuaternionLookRotation, ForwardEndsUpAlongTheDirection) {
     EXPECT_EQ(Quaternion::LookRotation(Vector3::forward()), Quaternion::identity());
     EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::right()), Quaternion::Euler(0, 90, 0)));
     EXPECT_EQ(Quaternion::LookRotation(Vector3::zero()), Quaternion::identity());
+    // Looking along up itself, the shortest turn from forward is used: pitch up
+    // by 90, so the local up ends up pointing back.
+    EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3::up()) * Vector3::up(), Vector3::back()));
+    EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3::down() * 3.0f) * Vector3::up(), Vector3::forward()));
 }
 
 TEST(QuaternionLookRotation, CustomUpSetsTheRoll) {
@@ -201,9 +205,14 @@ TEST(QuaternionAlgebra, InverseUndoesAndProductsCompose) {
     c *= b;
     EXPECT_EQ(c, a * b);
 
-    // Inverse also undoes a quaternion that is not unit length.
+    // Inverse also undoes a quaternion that is not unit length, exactly, not just
+    // up to scale.
     const Quaternion scaled(a.x * 2.0f, a.y * 2.0f, a.z * 2.0f, a.w * 2.0f);
-    EXPECT_EQ(scaled * Quaternion::Inverse(scaled), Quaternion::identity());
+    const Quaternion product = scaled * Quaternion::Inverse(scaled);
+    EXPECT_NEAR(product.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(product.y, 0.0f, 1e-6f);
+    EXPECT_NEAR(product.z, 0.0f, 1e-6f);
+    EXPECT_NEAR(product.w, 1.0f, 1e-6f);
 }
 
 TEST(QuaternionAlgebra, EqualityNeedsTheSameSignButAngleDoesNot) {

@@ -84,5 +84,12 @@ TEST(Vector2SmoothDamp, ArrivesWithoutOvershoot) {
     EXPECT_EQ(current, target);
 }
 
+TEST(Vector2SmoothDamp, FastIncomingVelocityStopsAtTheTarget) {
+    Vector2 velocity(0.0f, -40.0f);
+    EXPECT_EQ(Vector2::SmoothDamp(Vector2::zero(), Vector2::down(), velocity, 1.0f, Mathf::Infinity, 0.1f),
+              Vector2::down());
+    EXPECT_EQ(velocity, Vector2::zero());
+}
+
 }  // namespace
 }  // namespace engine

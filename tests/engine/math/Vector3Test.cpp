@@ -153,7 +153,7 @@ TEST(Vector3Text, TwoDecimals) {
     EXPECT_EQ(os.str(), "(0.00, 1.00, 0.00)");
 }
 
-TEST(Vector3SmoothDamp, ArrivesWithoutOvershootAndRespectsMaxSpeed) {
+TEST(Vector3SmoothDamp, ArrivesWithoutOvershootAndHonoursMaxSpeed) {
     const Vector3 target(10.0f, -4.0f, 2.0f);
     Vector3 current = Vector3::zero();
     Vector3 velocity = Vector3::zero();
@@ -174,6 +174,13 @@ TEST(Vector3SmoothDamp, ArrivesWithoutOvershootAndRespectsMaxSpeed) {
     }
     EXPECT_LE(current.magnitude(), 1.0f + 1e-3f);  // half a second at 2 units per second
     EXPECT_GT(current.magnitude(), 0.5f);
+}
+
+TEST(Vector3SmoothDamp, FastIncomingVelocityStopsAtTheTarget) {
+    const Vector3 target(1.0f, 0.0f, 1.0f);
+    Vector3 velocity(50.0f, 0.0f, 50.0f);
+    EXPECT_EQ(Vector3::SmoothDamp(Vector3::zero(), target, velocity, 1.0f, Mathf::Infinity, 0.1f), target);
+    EXPECT_EQ(velocity, Vector3::zero());
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "game/foundation/data/CharactorHeroData.h"
+#include "game/foundation/data/GeneralData.h"
+#include "game/foundation/data/ItemData.h"
+#include "game/foundation/KeyNotFoundException.h"
+
+class LegionManager;
+
+// The table hub: holds the shared data tables, starts the roster from the hero table
+// and answers typed lookups of the "General" tuning values.
+class GoogleDataManager : public engine::Behaviour {
+public:
+    static inline engine::Ref<GoogleDataManager> instance;
+
+    // Set by the scene builder from the loaded tables.
+    const Item* itemData = nullptr;
+    const General* general = nullptr;
+    const CharactorHero* charactorHero = nullptr;
+    engine::Ref<LegionManager> legionManager;
+
+    // Starts the roster: its dictionaries, the hero table, a fresh set of saved hero
+    // records; makes an item manager when none is registered.
+    void ReadGoogleData();
+
+    // The value of a General key: int, float, text, or a new list of ints or floats.
+    // A missing key fails with "Key '<key>' not found in the list.".
+    template <class T>
+    T GetGeneralValue(const std::string& key) const;
+
+protected:
+    void Awake() override { instance = this; }
+};
+
+template <class T>
+T GoogleDataManager::GetGeneralValue(const std::string& key) const {
+    const GeneralData* row = general ? general->Find(key) : nullptr;
+    if (!row) throw KeyNotFoundException("Key '" + key + "' not found in the list.");
+    if constexpr (std::is_same_v<T, std::string>) return row->value_string;
+    else if constexpr (std::is_same_v<T, int>) return row->value_int;
+    else if constexpr (std::is_same_v<T, float>) return row->value_float;
+    else if constexpr (std::is_same_v<T, std::vector<int>>) return row->value_int_list;
+    else if constexpr (std::is_same_v<T, std::vector<float>>) return row->value_float_list;
+    else return T{};
+}
