@@ -1,9 +1,12 @@
 #pragma once
 
 #include <coroutine>
+#include <memory>
+#include <type_traits>
 #include <utility>
 
 #include "engine/co/CoroutineState.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 
@@ -15,6 +18,15 @@ public:
     struct promise_type {
         detail::CoroutineState* state = nullptr;
         std::coroutine_handle<> continuation;
+        // The scene object this frame belongs to: the object of a member sequence (or the
+        // first parameter of a free one). The frame is never resumed once it is gone.
+        std::shared_ptr<detail::ObjectHandle> self;
+
+        promise_type() = default;
+        // remove_cvref: GCC deduces the implicit object parameter as a reference type.
+        template <class Self, class... Args>
+            requires std::is_base_of_v<Object, std::remove_cvref_t<Self>>
+        explicit promise_type(Self& object, Args&&...) : self(static_cast<const Object&>(object).handle()) {}
 
         Co get_return_object() noexcept { return Co(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

@@ -24,7 +24,15 @@ std::string Describe(const detail::CoroutineState* s) {
 std::coroutine_handle<> Co::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     promise_type& p = h.promise();
     if (p.state && (p.state->failed || p.state->stopped)) return std::noop_coroutine();
-    if (p.continuation) return p.continuation;
+    if (p.continuation) {
+        // The awaiting frame is a member sequence of an object that has gone: it ends here.
+        auto& caller = std::coroutine_handle<promise_type>::from_address(p.continuation.address()).promise();
+        if (caller.self && !caller.self->alive) {
+            if (p.state) p.state->stopped = true;
+            return std::noop_coroutine();
+        }
+        return p.continuation;
+    }
     if (p.state) p.state->done = true;
     return std::noop_coroutine();
 }
@@ -46,6 +54,7 @@ void SuspendOn(Co::Handle h, WaitKind kind, double amount) {
     CoroutineState* s = h.promise().state;
     if (!s) return;
     s->leaf = h;
+    s->leafSelf = h.promise().self;
     s->kind = kind;
     s->startFrame = Time::frameCount;
     s->startFixedStep = Runtime::Get().fixedStepCount();
@@ -121,7 +130,9 @@ void CoroutineScheduler::StopAll(Behaviour* owner) {
 
 void CoroutineScheduler::KillOwner(Behaviour* owner) {
     if (!owner || owner->coroutineCount_ == 0) return;
-    for (auto& s : states_) {
+    // By index: releasing a frame runs its locals' destructors, which may start sequences.
+    for (size_t i = 0; i < states_.size(); ++i) {
+        CoroutineState* s = states_[i].get();
         if (s->owner != owner) continue;
         s->stopped = true;
         dirty_ = true;
@@ -185,7 +196,15 @@ void CoroutineScheduler::Resume(Phase phase, long long fixedStep) {
     for (size_t i = 0; i < count; ++i) {
         CoroutineState& s = *states_[i];
         if (s.finished() || s.running) continue;
-        if (!Ready(s, phase, fixedStep)) continue;
+        if (s.leafSelf && !s.leafSelf->alive) {
+            // The waiting frame belongs to an object that has gone (a sequence of another
+            // behaviour that this one started or awaited): resuming it would touch freed memory.
+            s.stopped = true;
+            dirty_ = true;
+            continue;
+        }
+        // A wait condition may itself end the sequence (switch its object off, stop it).
+        if (!Ready(s, phase, fixedStep) || s.finished()) continue;
         Run(s);
         if (s.finished()) dirty_ = true;
     }

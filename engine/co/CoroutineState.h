@@ -2,7 +2,10 @@
 
 #include <coroutine>
 #include <functional>
+#include <memory>
 #include <string>
+
+#include "engine/core/Object.h"
 
 namespace engine {
 class Behaviour;
@@ -20,6 +23,7 @@ struct CoroutineState {
     std::string name;
     std::coroutine_handle<> root;
     std::coroutine_handle<> leaf;
+    std::shared_ptr<ObjectHandle> leafSelf;  // the object the waiting frame belongs to, if any
 
     WaitKind kind = WaitKind::None;
     int startFrame = 0;

@@ -1,6 +1,7 @@
 #include "engine/core/Debug.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -8,9 +9,11 @@ namespace engine {
 
 namespace {
 
+// Shared, so a line written over a copy of the list reaches the sink itself (its state
+// carries over from line to line).
 struct SinkEntry {
     int id;
-    Debug::Sink sink;
+    std::shared_ptr<Debug::Sink> sink;
 };
 
 struct LogState {
@@ -46,7 +49,7 @@ void Debug::Write(LogType type, std::string_view message) {
     std::vector<SinkEntry> sinks = state.sinks;
     for (auto& entry : sinks) {
         try {
-            entry.sink(type, text);
+            (*entry.sink)(type, text);
         } catch (...) {
             // A broken sink must never take the log down with it.
         }
@@ -70,7 +73,7 @@ void Debug::LogException(const std::exception& e, std::string_view where) {
 int Debug::AddSink(Sink sink) {
     LogState& state = State();
     int id = state.nextId++;
-    state.sinks.push_back({id, std::move(sink)});
+    state.sinks.push_back({id, std::make_shared<Sink>(std::move(sink))});
     return id;
 }
 

@@ -24,7 +24,7 @@ public:
         if (!handler) return 0;
         auto next = list_ ? std::make_shared<List>(*list_) : std::make_shared<List>();
         int id = nextId_++;
-        next->push_back({id, std::move(handler)});
+        next->push_back({id, std::make_shared<Handler>(std::move(handler))});
         list_ = std::move(next);
         return id;
     }
@@ -50,7 +50,7 @@ public:
         if (!snapshot) return;
         for (const Entry& entry : *snapshot) {
             try {
-                entry.fn(args...);
+                (*entry.fn)(args...);
             } catch (const std::exception& e) {
                 Debug::LogException(e, "event handler");
             } catch (...) {
@@ -62,9 +62,11 @@ public:
     void operator()(Args... args) const { Invoke(args...); }
 
 private:
+    // Shared between the lists before and after a change, so a handler keeps its own
+    // state whichever list an invocation walks.
     struct Entry {
         int id;
-        Handler fn;
+        std::shared_ptr<Handler> fn;
     };
     using List = std::vector<Entry>;
 

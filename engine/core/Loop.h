@@ -28,8 +28,8 @@ public:
     static void SendApplicationPause(bool paused);
 
     // Destroys every object (with OnDisable and OnDestroy) and starts a new empty world:
-    // time, scenes, sequences and pending work are cleared. Registered scenes,
-    // templates and systems stay.
+    // time, scenes, sequences, pending work and scene event handlers are cleared.
+    // Registered scenes, templates and systems stay.
     static void Reset();
     // Destroys every object with its callbacks; for the end of the program.
     static void Shutdown();

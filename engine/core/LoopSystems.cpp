@@ -1,6 +1,8 @@
 #include "engine/core/LoopSystems.h"
 
+#include <algorithm>
 #include <exception>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -9,11 +11,17 @@ namespace engine::detail {
 
 namespace {
 
+// Shared, so a pass over a copy of the list calls the registered callable itself (its
+// captured state carries over) and keeps it alive if it is removed while it runs.
 struct SystemEntry {
     int id;
     Loop::Phase phase;
-    std::function<void()> fn;
+    std::shared_ptr<std::function<void()>> fn;
 };
+
+bool Registered(const std::vector<SystemEntry>& list, int id) {
+    return std::any_of(list.begin(), list.end(), [id](const SystemEntry& e) { return e.id == id; });
+}
 
 struct Systems {
     std::vector<SystemEntry> systems;
@@ -40,7 +48,7 @@ void RunGuarded(const std::function<void()>& fn, const char* what) {
 
 int LoopSystems::Add(Loop::Phase phase, std::function<void()> system) {
     int id = All().nextId++;
-    All().systems.push_back({id, phase, std::move(system)});
+    All().systems.push_back({id, phase, std::make_shared<std::function<void()>>(std::move(system))});
     return id;
 }
 
@@ -52,19 +60,22 @@ void LoopSystems::Remove(int id) {
 void LoopSystems::Run(Loop::Phase phase) {
     std::vector<SystemEntry> copy = All().systems;
     for (auto& e : copy) {
-        if (e.phase == phase) RunGuarded(e.fn, "engine system");
+        // One removed by an earlier system of this pass does not run.
+        if (e.phase == phase && Registered(All().systems, e.id)) RunGuarded(*e.fn, "engine system");
     }
 }
 
 int LoopSystems::AddResetHook(std::function<void()> hook) {
     int id = All().nextId++;
-    All().resetHooks.push_back({id, Loop::Phase::Input, std::move(hook)});
+    All().resetHooks.push_back({id, Loop::Phase::Input, std::make_shared<std::function<void()>>(std::move(hook))});
     return id;
 }
 
 void LoopSystems::RunResetHooks() {
     std::vector<SystemEntry> copy = All().resetHooks;
-    for (auto& e : copy) RunGuarded(e.fn, "engine reset hook");
+    for (auto& e : copy) {
+        if (Registered(All().resetHooks, e.id)) RunGuarded(*e.fn, "engine reset hook");
+    }
 }
 
 }  // namespace engine::detail

@@ -54,6 +54,16 @@ void Guard(const Behaviour* b, const char* hook, F&& f) {
     }
 }
 
+// The behaviours of an object as they are now: hooks may add or remove components while
+// the caller walks them.
+std::vector<Ref<Behaviour>> BehavioursOf(GameObject* go) {
+    std::vector<Ref<Behaviour>> out;
+    for (const auto& c : go->components()) {
+        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+    }
+    return out;
+}
+
 void CollectSubtree(GameObject* go, std::vector<Ref<GameObject>>& out) {
     out.emplace_back(go);
     for (Transform* child : go->transform().children()) CollectSubtree(child->gameObject(), out);
@@ -130,17 +140,17 @@ void Runtime::AwakeAndEnable(Behaviour* b) {
 void Runtime::Activate(GameObject* go) {
     Ref<GameObject> keep(go);
     // Components added by these hooks wake on their own as they are added.
-    const size_t count = go->components_.size();
-    for (size_t i = 0; i < count && keep && i < go->components_.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(go->components_[i].get())) AwakeAndEnable(b);
+    for (auto& ref : BehavioursOf(go)) {
+        if (!keep) break;
+        if (Behaviour* b = ref.get()) AwakeAndEnable(b);
     }
 }
 
 void Runtime::Deactivate(GameObject* go) {
     Ref<GameObject> keep(go);
-    const size_t count = go->components_.size();
-    for (size_t i = 0; i < count && keep && i < go->components_.size(); ++i) {
-        auto* b = dynamic_cast<Behaviour*>(go->components_[i].get());
+    for (auto& ref : BehavioursOf(go)) {
+        if (!keep || go->activeInHierarchy_) break;  // a hook switched it back on: the rest stay enabled
+        Behaviour* b = ref.get();
         if (!b) continue;
         coroutines_.StopAll(b);
         if (b->enabledState_) {
@@ -273,19 +283,33 @@ void Runtime::DestroyNow(Object* obj) {
         go->destroyed_ = true;
         if (go->activeInHierarchy_) PropagateActive(go);  // OnDisable down the tree
 
-        std::vector<Ref<GameObject>> subtree;
-        CollectSubtree(go, subtree);
-        for (auto& ref : subtree) {
-            GameObject* g = ref.get();
-            if (!g) continue;
+        auto destroyHooks = [this](GameObject* g) {
+            Ref<GameObject> alive(g);
             g->destroyed_ = true;
-            const size_t count = g->components_.size();
-            for (size_t i = 0; i < count && ref && i < g->components_.size(); ++i) {
-                auto* b = dynamic_cast<Behaviour*>(g->components_[i].get());
+            for (auto& ref : BehavioursOf(g)) {
+                if (!alive) break;
+                Behaviour* b = ref.get();
                 if (!b) continue;
                 coroutines_.StopAll(b);
                 if (b->awoken_) Guard(b, "OnDestroy", [b] { b->OnDestroy(); });
             }
+        };
+        destroyHooks(go);
+        // Then the rest of the tree. Hooks may move objects out of it (they live on) or into
+        // it (they go with it), so go round until everything still under it has had its turn.
+        // An object already marked is being destroyed further up the stack: its call does it.
+        for (int round = 0; round < 64 && keep; ++round) {
+            std::vector<Ref<GameObject>> subtree;
+            CollectSubtree(go, subtree);
+            bool any = false;
+            for (auto& ref : subtree) {
+                GameObject* g = ref.get();
+                if (!keep) break;
+                if (!g || g->destroyed_ || !g->transform_->IsChildOf(go->transform_)) continue;
+                any = true;
+                destroyHooks(g);
+            }
+            if (!any) break;
         }
         if (!keep) return;
         if (Transform* parent = go->transform_->parent_) {
@@ -396,12 +420,16 @@ SceneData* Runtime::FindScene(int handle) {
 void Runtime::QueueSceneOp(SceneOp op) { sceneOps_.push_back(std::move(op)); }
 
 void Runtime::UnloadScene(int handle) {
-    std::vector<Ref<GameObject>> roots;
-    for (auto& p : objects_) {
-        if (p && !p->destroyed_ && !p->transform_->parent_ && p->sceneHandle_ == handle) roots.emplace_back(p.get());
-    }
-    for (auto& r : roots) {
-        if (GameObject* go = r.get()) DestroyNow(go);
+    // OnDestroy may spawn objects into the closing scene: they go with it.
+    for (int round = 0; round < 64; ++round) {
+        std::vector<Ref<GameObject>> roots;
+        for (auto& p : objects_) {
+            if (p && !p->destroyed_ && !p->transform_->parent_ && p->sceneHandle_ == handle) roots.emplace_back(p.get());
+        }
+        if (roots.empty()) break;
+        for (auto& r : roots) {
+            if (GameObject* go = r.get()) DestroyNow(go);
+        }
     }
     std::erase_if(scenes_, [handle](const SceneData& s) { return s.handle == handle; });
     if (activeScene == handle) {
@@ -418,14 +446,16 @@ void Runtime::UnloadScene(int handle) {
 
 void Runtime::ActivateScene(SceneOp& op) {
     const SceneManager::Builder* builder = SceneRegistry::Find(op.name);
+    std::vector<int> handles;
+    for (auto& s : scenes_) {
+        if (s.handle != dontDestroyScene) handles.push_back(s.handle);
+    }
+    // The new scene exists before the old ones go, so the active scene falls to it rather
+    // than to none: an object made by an unload handler lands in it, not in no scene at all.
+    int handle = CreateScene(op.name);
     if (op.mode == LoadSceneMode::Single) {
-        std::vector<int> handles;
-        for (auto& s : scenes_) {
-            if (s.handle != dontDestroyScene) handles.push_back(s.handle);
-        }
         for (int h : handles) UnloadScene(h);
     }
-    int handle = CreateScene(op.name);
     if (op.mode == LoadSceneMode::Single || activeScene == 0) {
         activeScene = handle;
         Time::timeSinceLevelLoad = 0.0f;
@@ -454,18 +484,19 @@ void Runtime::ProcessSceneOps() {
     SceneOp& front = sceneOps_.front();
     AsyncOperation& op = *front.op;
     if (front.unload) {
-        SceneData* found = nullptr;
+        // Off the queue before any hook runs: hooks may queue more scene work.
+        SceneOp done = std::move(front);
+        sceneOps_.erase(sceneOps_.begin());
+        int handle = 0;
         for (auto& s : scenes_) {
-            if (s.name == front.name && s.handle != dontDestroyScene) {
-                found = &s;
+            if (s.name == done.name && s.handle != dontDestroyScene) {
+                handle = s.handle;
                 break;
             }
         }
-        if (found) UnloadScene(found->handle);
+        if (handle) UnloadScene(handle);
         op.progress = 1.0f;
         op.isDone = true;
-        SceneOp done = std::move(front);
-        sceneOps_.erase(sceneOps_.begin());
         done.op->completed.Invoke(*done.op);
         return;
     }
@@ -514,7 +545,7 @@ void Runtime::Step(float unscaledDeltaTime) {
 
     const float frameDelta = Time::deltaTime;
     const double frameTime = Time::timeAsDouble;
-    while (Time::fixedTimeAsDouble + Time::fixedDeltaTime <= frameTime + 1e-9) {
+    while (Time::fixedDeltaTime > 0.0f && Time::fixedTimeAsDouble + Time::fixedDeltaTime <= frameTime + 1e-9) {
         Time::fixedTimeAsDouble += Time::fixedDeltaTime;
         Time::fixedTime = static_cast<float>(Time::fixedTimeAsDouble);
         Time::inFixedTimeStep = true;
@@ -574,6 +605,9 @@ void Runtime::SendApplicationPause(bool paused) {
 void Runtime::ResetWorld() {
     Runtime& r = Get();
     r.DestroyAll();
+    // Handlers belong to the world that added them (often objects that never left).
+    SceneManager::sceneLoaded().Clear();
+    SceneManager::sceneUnloaded().Clear();
     r.coroutines_.Clear();
     r.objects_.clear();
     r.behaviours_.clear();

@@ -83,6 +83,11 @@ Vector3 Transform::InverseTransformDirection(const Vector3& world) const {
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
+    if (gameObject()->destroyed_) {
+        // Its OnDestroy has run (or is running): it goes with the tree it is in.
+        Debug::LogError("Cannot change the parent of " + gameObject()->name + " while it is being destroyed.");
+        return;
+    }
     for (Transform* t = newParent; t; t = t->parent_) {
         if (t == this) {
             Debug::LogError("Cannot make " + gameObject()->name + " a child of itself or of its own child.");
