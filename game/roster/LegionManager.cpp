@@ -1,6 +1,8 @@
 #include "game/roster/LegionManager.h"
 
 #include "game/combat/HeroAbillity.h"
+#include "engine/core/Debug.h"
+#include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/SaveManager.h"
 
 void LegionManager::Init() {
@@ -44,6 +46,24 @@ void LegionManager::LoadCharactorHeroData() {
         record.unitStringKey = info->unitStringKey;
         record.InitStats();
         records.push_back(std::move(record));
+    }
+    MakeRandomList();
+}
+
+void LegionManager::MakeRandomList() {
+    randomList.clear();
+    const std::vector<float> weights = GoogleDataManager::instance->GetGeneralValue<std::vector<float>>("RandomHeroPer");
+    for (auto& [key, templ] : unitDB) {
+        if (!templ) continue;
+        auto* ability = templ->GetComponent<HeroAbillity>();
+        if (!ability || ability->unitSlotType != "HERO") continue;
+        const size_t grade = static_cast<size_t>(ability->heroTypeGrade);
+        if (grade >= weights.size()) {
+            engine::Debug::LogError("RandomHeroPer has no weight for grade " + std::to_string(grade) + "; " + key +
+                                    " is left out of the hero draws.");
+            continue;
+        }
+        for (int i = 0; weights[grade] > static_cast<float>(i); ++i) randomList.push_back(key);
     }
 }
 

@@ -27,8 +27,13 @@ public:
     void ReadCharactorHeroData(const std::vector<CharactorHeroData>& unitdata);
     // Applies one row to the template of `key`; null when there is no such template.
     HeroAbillity* InitUnitData(const std::string& key, const CharactorHeroData& data);
-    // Replaces the saved hero records with one new record per hero and unit template.
+    // Replaces the saved hero records with one new record per hero and unit template,
+    // then rebuilds the hero draw list.
     void LoadCharactorHeroData();
+    // The weighted hero draw list: each hero key once per whole step of its grade's
+    // weight ("RandomHeroPer"); not shuffled.
+    void MakeRandomList();
+    std::vector<std::string> randomList;
     // Stores the grid cell in the saved record of that unit; nothing when there is none.
     void SaveUnitPos(const std::string& key, int idx);
 

@@ -27,7 +27,9 @@ protected:
     GoogleDataManager* hub = engine::GameObject::Create("hub")->AddComponent<GoogleDataManager>();
 
     void SetUp() override {
-        general.dataArray = {Row("MaxLevel", 30, 1.5f, {1, 2}), Row("MaxLevel", 99, 9.0f), Row("Other", 1, 2.0f)};
+        general.dataArray = {Row("MaxLevel", 30, 1.5f, {1, 2}), Row("MaxLevel", 99, 9.0f), Row("Other", 1, 2.0f),
+                             Row("RandomHeroPer", 0, 0.0f)};
+        general.dataArray[3].value_float_list = {1, 1, 1, 1, 1};
         general.dataArray[0].value_string = "thirty";
         hub->general = &general;
     }

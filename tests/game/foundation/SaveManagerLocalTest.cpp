@@ -7,6 +7,7 @@
 #include "engine/io/SaveStore.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroInfo.h"
+#include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Utility.h"
 #include "game/roster/ItemManager.h"
@@ -24,12 +25,18 @@ protected:
     engine::testing::World world;
     SaveManager* save = nullptr;
     LegionManager* legion = nullptr;
+    General general;
     ItemManager* items = nullptr;
 
     void SetUp() override { Launch(); }
 
     void Launch() {
         SaveStore::ResetMainForTests();
+        GeneralData weights;
+        weights.name = "RandomHeroPer";
+        weights.value_float_list = {2.5f, 1.0f, 0.0f, 0.0f, 0.0f};
+        general.dataArray = {weights};
+        engine::GameObject::Create("GoogleDataManager")->AddComponent<GoogleDataManager>()->general = &general;
         save = engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
         SaveManager::instance = save;
         legion = engine::GameObject::Create("LegionManager")->AddComponent<LegionManager>();
@@ -63,6 +70,7 @@ protected:
         engine::Destroy(save->gameObject());
         engine::Destroy(legion->gameObject());
         engine::Destroy(items->gameObject());
+        engine::Destroy(GoogleDataManager::instance->gameObject());
         world.Step();
         Launch();
         save->LoadLocal();
@@ -168,6 +176,8 @@ TEST_F(SaveManagerLocalTest, AnEmptyFileGivesTheNewSave) {
     EXPECT_EQ(save->heroSaveDataDB[1].unitStringKey, "HeroB");
     EXPECT_EQ(save->heroSaveDataDB[1].lv, 0);
     EXPECT_EQ(*save->heroSaveDataDB[2].equipList, (std::vector<int>{0, 0, 0}));
+    // Draws: the normal hero three times (weight 2.5), the epic one not at all (weight 0).
+    EXPECT_EQ(legion->randomList, (std::vector<std::string>{"HeroA", "HeroA", "HeroA"}));
 }
 
 TEST_F(SaveManagerLocalTest, AFullStateRoundTripsThroughTheFile) {
