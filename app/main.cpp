@@ -9,7 +9,9 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+#include "engine/io/DataError.h"
 #include "engine/text/Localization.h"
+#include "game/foundation/data/GameData.h"
 #include "game/scenes/GameScenes.h"
 
 namespace {
@@ -52,6 +54,13 @@ int main(int argc, char** argv) {
     if (!options.headless) engine::Debug::LogWarning("No window backend yet: running headless.");
 
     engine::Localization::LoadFile((engine::Application::dataPath() / "localization" / "en.json").string());
+    try {
+        GameData::LoadAll(engine::Application::dataPath() / "tables");
+    } catch (const engine::DataError& e) {
+        // The game does not start on tables it cannot trust.
+        std::fprintf(stderr, "The game data cannot be used: %s\n", e.what());
+        return 2;
+    }
     GameScenes::Register();
     engine::SceneManager::LoadScene("Intro");
 

@@ -14,6 +14,24 @@ std::unique_ptr<ItemManager>& DetachedItemManager() {
 }
 }  // namespace
 
+void GoogleDataManager::UseTables(const GameData& data) {
+    effectData = data.effect.dataArray.empty() ? nullptr : &data.effect.dataArray.front();
+    unitData = &data.unit;
+    itemData = &data.item;
+    itemOptData = &data.itemOpt;
+    statsData = &data.stats;
+    general = &data.general;
+    cardData = &data.card;
+    weaponAttack = &data.weaponAttack;
+    playerCardType = &data.playerCardType;
+    enhData = &data.enhance;
+    enhDataL = &data.enhanceL;
+    enhDataS = &data.enhanceS;
+    castleLevelData = &data.castleLevel;
+    CollectionData = &data.collection;
+    charactorHero = &data.charactorHero;
+}
+
 void GoogleDataManager::ReadGoogleData() {
     legionManager->Init();
     if (charactorHero) legionManager->ReadCharactorHeroData(charactorHero->dataArray);

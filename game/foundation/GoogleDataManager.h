@@ -7,9 +7,22 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "game/foundation/data/CardData.h"
+#include "game/foundation/data/CastleLevelData.h"
 #include "game/foundation/data/CharactorHeroData.h"
+#include "game/foundation/data/CollectionData.h"
+#include "game/foundation/data/EffectData.h"
+#include "game/foundation/data/EnhanceData.h"
+#include "game/foundation/data/EnhanceLData.h"
+#include "game/foundation/data/EnhanceSData.h"
+#include "game/foundation/data/GameData.h"
 #include "game/foundation/data/GeneralData.h"
 #include "game/foundation/data/ItemData.h"
+#include "game/foundation/data/ItemOptData.h"
+#include "game/foundation/data/PlayerCardTypeData.h"
+#include "game/foundation/data/StatsData.h"
+#include "game/foundation/data/UNITData.h"
+#include "game/foundation/data/WeaponAttackData.h"
 #include "game/foundation/KeyNotFoundException.h"
 
 class LegionManager;
@@ -21,10 +34,25 @@ public:
     static inline engine::Ref<GoogleDataManager> instance;
 
     // Set by the scene builder from the loaded tables.
+    const EffectData* effectData = nullptr;
+    const UNIT* unitData = nullptr;
     const Item* itemData = nullptr;
+    const ItemOpt* itemOptData = nullptr;
+    const Stats* statsData = nullptr;
     const General* general = nullptr;
+    const Card* cardData = nullptr;
+    const WeaponAttack* weaponAttack = nullptr;
+    const PlayerCardType* playerCardType = nullptr;
+    const Enhance* enhData = nullptr;
+    const EnhanceL* enhDataL = nullptr;
+    const EnhanceS* enhDataS = nullptr;
+    const CastleLevel* castleLevelData = nullptr;
+    const Collection* CollectionData = nullptr;
     const CharactorHero* charactorHero = nullptr;
     engine::Ref<LegionManager> legionManager;
+
+    // Points every table field at the loaded game data.
+    void UseTables(const GameData& data);
 
     // Starts the roster: its dictionaries, the hero table, a fresh set of saved hero
     // records; makes an item manager when none is registered.
