@@ -12,6 +12,7 @@
 #include "engine/ui/IDeselectHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/IInitializePotentialDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerEnterHandler.h"
@@ -294,6 +295,8 @@ void EventSystem::ProcessPress(GameObject* over) {
     d.rawPointerPress = over;
     d.pointerClick = click;
     d.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(over);
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+        d.pointerDrag.get(), [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(d); });
 }
 
 void EventSystem::ProcessRelease(GameObject* over) {

@@ -9,6 +9,7 @@
 #include "engine/ui/IDeselectHandler.h"
 #include "engine/ui/IDragHandler.h"
 #include "engine/ui/IEndDragHandler.h"
+#include "engine/ui/IInitializePotentialDragHandler.h"
 #include "engine/ui/IPointerClickHandler.h"
 #include "engine/ui/IPointerDownHandler.h"
 #include "engine/ui/IPointerEnterHandler.h"
@@ -33,6 +34,7 @@ class EventTrigger : public Behaviour,
                      public IBeginDragHandler,
                      public IDragHandler,
                      public IEndDragHandler,
+                     public IInitializePotentialDragHandler,
                      public ISelectHandler,
                      public IDeselectHandler {
 public:
@@ -58,6 +60,9 @@ public:
     void OnBeginDrag(PointerEventData& eventData) override { Execute(EventTriggerType::BeginDrag, eventData); }
     void OnDrag(PointerEventData& eventData) override { Execute(EventTriggerType::Drag, eventData); }
     void OnEndDrag(PointerEventData& eventData) override { Execute(EventTriggerType::EndDrag, eventData); }
+    void OnInitializePotentialDrag(PointerEventData& eventData) override {
+        Execute(EventTriggerType::InitializePotentialDrag, eventData);
+    }
     void OnSelect(BaseEventData& eventData) override { Execute(EventTriggerType::Select, eventData); }
     void OnDeselect(BaseEventData& eventData) override { Execute(EventTriggerType::Deselect, eventData); }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/IDragHandler.h"
+#include "engine/ui/IInitializePotentialDragHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
@@ -12,7 +13,7 @@ namespace engine {
 // or dragging along it. The value is always clamped to the range (and rounded with
 // wholeNumbers); changing the range or wholeNumbers re-clamps it. onValueChanged runs
 // whenever the value actually changes, except through SetValueWithoutNotify.
-class Slider : public Selectable, public IDragHandler {
+class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 
@@ -38,6 +39,8 @@ public:
 
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
+    // A slider follows the pointer from the first pixel.
+    void OnInitializePotentialDrag(PointerEventData& eventData) override { eventData.useDragThreshold = false; }
 
 private:
     void Set(float input, bool sendCallback);

@@ -30,6 +30,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Start() override { UpdateGraphic(); }
     void OnDisable() override;
 
 private:
