@@ -153,7 +153,8 @@ TEST(DataCheck, EachCheckReportsEveryFaultyRowByName) {
         {"General keys missing, too short and twice",
          [](GameData& d) {
              d = WithEveryGeneralKey();
-             std::erase_if(d.general.dataArray, [](const GeneralData& r) { return r.name == "MaxLevel" || r.name == "Holy"; });
+             std::erase_if(d.general.dataArray,
+                           [](const GeneralData& r) { return r.name == "MaxLevel" || r.name == "Holy"; });
              FindRow(d, "ChestCount")->value_int_list = {0, 1, 2, 3};
              FindRow(d, "OfflineRewardLog")->value_float_list.clear();
              d.general.dataArray.push_back(GeneralRow({"WaveCount", 2, 1}));
@@ -169,16 +170,23 @@ TEST(DataCheck, EachCheckReportsEveryFaultyRowByName) {
              FindRow(d, "ChestCount")->value_int_list = {0, 50, 10, 60, 70};
              FindRow(d, "LevelUpgoldValue")->value_float_list = {5, 1, 1};
          },
-         data_checks::GeneralValues, {"'ActiveSkillCount'", "'ChestCount'", "'LevelUpgoldValue'"}, 3},
+         data_checks::GeneralValues,
+         {"'ActiveSkillCount'", "'ChestCount'", "'LevelUpgoldValue'"},
+         3},
         {"hero keys the code names",
          [&](GameData& d) {
              std::vector<std::string> keys = literal_names::HeroKeys();
              std::erase_if(keys, [](const std::string& k) { return k == "NormalHuman1" || k == "UnitMage0"; });
              withHeroes(d, keys);
          },
-         data_checks::HeroKeys, {"CharactorHero has no row 'NormalHuman1'", "CharactorHero has no row 'UnitMage0'"}, 2},
+         data_checks::HeroKeys,
+         {"CharactorHero has no row 'NormalHuman1'", "CharactorHero has no row 'UnitMage0'"},
+         2},
         {"item keys past the item rows",
-         [](GameData& d) { d.item.dataArray.resize(18); }, data_checks::ItemKeys, {"Item has no row 'ITEM18'"}, 1},
+         [](GameData& d) { d.item.dataArray.resize(18); },
+         data_checks::ItemKeys,
+         {"Item has no row 'ITEM18'"},
+         1},
         {"a boss mode without its raid row",
          [](GameData& d) {
              BossModeData boss;
@@ -188,7 +196,10 @@ TEST(DataCheck, EachCheckReportsEveryFaultyRowByName) {
              boss.perroundlvupcount = 5;
              d.bossMode.dataArray = {boss};
          },
-         data_checks::BossModeRows, {"BossMode has 1 row(s)", "BossMode row 0: clearrewardlist lacks 'Gold'", "BossMode row 0: clearrewardlistcount"}, 3},
+         data_checks::BossModeRows,
+         {"BossMode has 1 row(s)", "BossMode row 0: clearrewardlist lacks 'Gold'",
+          "BossMode row 0: clearrewardlistcount"},
+         3},
         {"level rows out of step with MaxLevel",
          [](GameData& d) {
              d = WithEveryGeneralKey();
@@ -199,12 +210,12 @@ TEST(DataCheck, EachCheckReportsEveryFaultyRowByName) {
                  r.exp = std::move(exp);
                  return r;
              };
-             d.playerCardType.dataArray = {level(0, "100"), level(1, "abc"), level(3, "0")};
+             d.playerCardType.dataArray = {level(0, "0"), level(1, "abc"), level(3, "0")};
              d.playerCardType.dataArray[0].valuestringlist = {"Gold"};
          },
          data_checks::PlayerCardTypeRows,
-         {"PlayerCardType row 2 holds level 3, not 2", "no row for level 3", "row 1: exp 'abc'", "row 2: exp '0'",
-          "row 0: 'Gold' is no reward key", "row 0: valueintlist"},
+         {"PlayerCardType row 2 holds level 3, not 2", "no row for level 3", "row 1: exp 'abc' is not a whole number",
+          "row 2: exp '0' must be positive", "row 0: 'Gold' is no reward key", "row 0: valueintlist"},
          6},
         {"missions whose cap is below their start",
          [](GameData& d) {
@@ -221,16 +232,19 @@ TEST(DataCheck, EachCheckReportsEveryFaultyRowByName) {
                                     mission("Skill", 30, 20, "Gold")};
          },
          data_checks::MissionRows,
-         {"Mission row 0 'KillEnemy': valuemax 5 is below value1 10", "Mission row 2 'Skill': valuemax 20 is below value1 30",
-          "Mission row 2 'Skill': rewardtype 'Gold'"},
+         {"Mission row 0 'KillEnemy': valuemax 5 is below value1 10",
+          "Mission row 2 'Skill': valuemax 20 is below value1 30", "Mission row 2 'Skill': rewardtype 'Gold'"},
          3},
         {"stats out of order",
          [](GameData& d) {
              d.stats.dataArray.resize(kUnitStatsTypeCount);
-             for (int i = 0; i < kUnitStatsTypeCount; ++i) d.stats.dataArray[i].unitstatstype = static_cast<UnitStatsType>(i);
+             for (int i = 0; i < kUnitStatsTypeCount; ++i)
+                 d.stats.dataArray[i].unitstatstype = static_cast<UnitStatsType>(i);
              std::swap(d.stats.dataArray[3], d.stats.dataArray[4]);
          },
-         data_checks::StatsRows, {"Stats row 3", "Stats row 4"}, 2},
+         data_checks::StatsRows,
+         {"Stats row 3", "Stats row 4"},
+         2},
         {"stages naming unknown enemies, events and rewards",
          [&](GameData& d) {
              withHeroes(d, {"Goblin", "Ogre"});
@@ -251,9 +265,10 @@ TEST(DataCheck, EachCheckReportsEveryFaultyRowByName) {
              d.singleMode.dataArray = {chapter};
          },
          data_checks::StageReferences,
-         {"SingleStageReward row 0: normalunitlist names 'Nobody'", "row 0: bossunit 'Ghost'", "row 0: eventboss 'Wyrm'",
-          "row 0: eventstage 'EventParty'", "row 0: clearrewardlist 'Coins'", "row 0: clearrewardcount",
-          "SingleStageReward row 1: epicunitlist is empty", "SingleMode row 0: gradefactor2"},
+         {"SingleStageReward row 0: normalunitlist names 'Nobody'", "row 0: bossunit 'Ghost'",
+          "row 0: eventboss 'Wyrm'", "row 0: eventstage 'EventParty'", "row 0: clearrewardlist 'Coins'",
+          "row 0: clearrewardcount", "SingleStageReward row 1: epicunitlist is empty",
+          "SingleMode row 0: gradefactor2"},
          8},
         {"heroes naming unknown cards and stats",
          [](GameData& d) {
@@ -294,7 +309,8 @@ TEST(DataCheck, EachCheckReportsEveryFaultyRowByName) {
              d.collection.dataArray = {artifact};
          },
          data_checks::CardReferences,
-         {"'Fireball': cardgrade 7", "'MoreGold': a GlobalStats card", "Collection row 0: cardname 'LostRelic'"}, 3},
+         {"'Fireball': cardgrade 7", "'MoreGold': a GlobalStats card", "Collection row 0: cardname 'LostRelic'"},
+         3},
         {"items outside the rarities, card pools and stats",
          [](GameData& d) {
              d = WithEveryGeneralKey();
@@ -310,13 +326,16 @@ TEST(DataCheck, EachCheckReportsEveryFaultyRowByName) {
              d.itemOpt.dataArray = {opt};
          },
          data_checks::ItemReferences,
-         {"'Sword': General 'ItemUpgradeCount'", "cardgroup2 'NoPool'", "ItemOpt row 0: option 'Luck'"}, 3},
+         {"'Sword': General 'ItemUpgradeCount'", "cardgroup2 'NoPool'", "ItemOpt row 0: option 'Luck'"},
+         3},
         {"shop items, quest grants and tutorial steps that lead nowhere",
          [](GameData& d) {
-             d.item.dataArray.resize(2);
+             CharactorHeroData paladin;
+             paladin.key = "Paladin";
+             d.charactorHero.dataArray = {paladin};
              ShopData pack;
-             pack.name = "ShopChest1";
-             pack.itemlist = {"ITEM1", "ITEM2", "Sword"};
+             pack.name = "ShopHero1";
+             pack.itemlist = {"Paladin", "None", "OrcKing", "ITEM1"};
              d.shop.dataArray = {pack};
              QuestData quest;
              quest.questname = "Q1";
@@ -328,7 +347,7 @@ TEST(DataCheck, EachCheckReportsEveryFaultyRowByName) {
              d.tutorial.dataArray = {step};
          },
          data_checks::ShopQuestTutorialReferences,
-         {"itemlist names 'ITEM2'", "itemlist names 'Sword'", "'Q1': prerewardtype 'Gold'", "no row with repeat 1",
+         {"itemlist names 'OrcKing'", "itemlist names 'ITEM1'", "'Q1': prerewardtype 'Gold'", "no row with repeat 1",
           "'tutorial1': next 'tutorial99'"},
          5},
     };
@@ -370,9 +389,25 @@ TEST(DataCheck, ChecksPassOnTablesThatKeepTheirRules) {
     mission.valuemax = 5;
     mission.rewardtype = "Chest3";
     data.mission.dataArray = {mission};
+    ShopData gems;
+    gems.name = "ShopGem1";
+    gems.itemlist = {"None"};
+    data.shop.dataArray = {gems};
+    QuestData loop;
+    loop.questname = "QuestLoop1";
+    loop.repeat = 1;
+    loop.prerewardtype = "None";
+    data.quest.dataArray = {loop};
+    tutorialData first;
+    first.name = "tutorial1";
+    first.next = "tutorial2";
+    tutorialData second;
+    second.name = "tutorial2";
+    data.tutorial.dataArray = {first, second};
     for (Check check : {data_checks::GeneralKeys, data_checks::GeneralValues, data_checks::BossModeRows,
                         data_checks::PlayerCardTypeRows, data_checks::MissionRows, data_checks::StageReferences,
-                        data_checks::HeroReferences, data_checks::CardReferences, data_checks::ItemReferences}) {
+                        data_checks::HeroReferences, data_checks::CardReferences, data_checks::ItemReferences,
+                        data_checks::ShopQuestTutorialReferences}) {
         EXPECT_NO_PROBLEMS(check(data));
     }
 }

@@ -73,8 +73,9 @@ Problems GeneralKeys(const GameData& data) {
             continue;
         }
         if (static_cast<int>(row->value_int_list.size()) < k.minIntList) {
-            problems.push_back("General " + Quoted(k.key) + ": value_int_list has " + std::to_string(row->value_int_list.size()) +
-                               " entries, its readers take " + std::to_string(k.minIntList));
+            problems.push_back("General " + Quoted(k.key) + ": value_int_list has " +
+                               std::to_string(row->value_int_list.size()) + " entries, its readers take " +
+                               std::to_string(k.minIntList));
         }
         if (static_cast<int>(row->value_float_list.size()) < k.minFloatList) {
             problems.push_back("General " + Quoted(k.key) + ": value_float_list has " +
@@ -112,7 +113,8 @@ Problems GeneralValues(const GameData& data) {
         }
     }
     if (const std::vector<int>* chest = GeneralInts(data, "ChestCount")) {
-        need(std::is_sorted(chest->begin(), chest->end()), "General 'ChestCount': the thresholds must rise tier by tier");
+        need(std::is_sorted(chest->begin(), chest->end()),
+             "General 'ChestCount': the thresholds must rise tier by tier");
     }
     const std::vector<float>* price = GeneralFloats(data, "LevelUpgoldValue");
     if (price && price->size() >= 3) {
@@ -125,10 +127,12 @@ Problems GeneralValues(const GameData& data) {
     const std::vector<int>* heroExp = GeneralInts(data, "HeroEnhance");
     if (heroExp && heroExp->size() >= 2) {
         need((*heroExp)[0] > 0 && (*heroExp)[1] >= 0, "General 'HeroEnhance': every run level must need experience");
-        need(General(data, "HeroEnhance")->value_int >= 2, "General 'HeroEnhance': heroes must be able to gain run levels");
+        need(General(data, "HeroEnhance")->value_int >= 2,
+             "General 'HeroEnhance': heroes must be able to gain run levels");
     }
     const std::vector<int>* stageExp = GeneralInts(data, "ExpFactor");
-    if (stageExp && !stageExp->empty()) need((*stageExp)[0] > 0, "General 'ExpFactor': a won stage must give account experience");
+    if (stageExp && !stageExp->empty())
+        need((*stageExp)[0] > 0, "General 'ExpFactor': a won stage must give account experience");
     const std::vector<int>* squads = GeneralInts(data, "WaveCount");
     if (squads && squads->size() >= 2) {
         need(General(data, "WaveCount")->value_int >= 1, "General 'WaveCount': a stage needs a wave");
@@ -146,12 +150,14 @@ Problems GeneralValues(const GameData& data) {
              "General 'ItemUpgradeCount': some start level of an item must have a weight");
     }
     const std::vector<float>* chance = GeneralFloats(data, "ItemLevelUpCost");
-    if (chance && !chance->empty()) need((*chance)[0] > 0, "General 'ItemLevelUpCost': a first item level-up must be able to succeed");
+    if (chance && !chance->empty())
+        need((*chance)[0] > 0, "General 'ItemLevelUpCost': a first item level-up must be able to succeed");
     return problems;
 }
 
 Problems HeroKeys(const GameData& data) {
-    return Missing("CharactorHero", literal_names::HeroKeys(), [&](const std::string& k) { return data.charactorHero.Find(k); });
+    return Missing("CharactorHero", literal_names::HeroKeys(),
+                   [&](const std::string& k) { return data.charactorHero.Find(k); });
 }
 
 Problems CardNames(const GameData& data) {
@@ -163,7 +169,8 @@ Problems ShopNames(const GameData& data) {
 }
 
 Problems TutorialKeys(const GameData& data) {
-    return Missing("tutorial", literal_names::kTutorialKeys, [&](const std::string& k) { return data.tutorial.Find(k); });
+    return Missing("tutorial", literal_names::kTutorialKeys,
+                   [&](const std::string& k) { return data.tutorial.Find(k); });
 }
 
 Problems CastleKeys(const GameData& data) {
@@ -181,12 +188,14 @@ Problems BossModeRows(const GameData& data) {
     Problems problems;
     const auto& rows = data.bossMode.dataArray;
     if (rows.size() < 2) {
-        problems.push_back("BossMode has " + std::to_string(rows.size()) + " row(s); row 0 (boss mode) and row 1 (raid) are read");
+        problems.push_back("BossMode has " + std::to_string(rows.size()) +
+                           " row(s); row 0 (boss mode) and row 1 (raid) are read");
     }
     for (size_t i = 0; i < rows.size(); ++i) {
         const BossModeData& r = rows[i];
         for (const std::string& key : literal_names::kBossModeRewardKeys) {
-            if (!Contains(r.clearrewardlist, key)) problems.push_back(Row("BossMode", i) + ": clearrewardlist lacks " + Quoted(key));
+            if (!Contains(r.clearrewardlist, key))
+                problems.push_back(Row("BossMode", i) + ": clearrewardlist lacks " + Quoted(key));
         }
         if (r.clearrewardlistcount.size() != r.clearrewardlist.size() ||
             r.clearrewardlistpercount.size() != r.clearrewardlist.size()) {
@@ -206,7 +215,8 @@ Problems PlayerCardTypeRows(const GameData& data) {
     const int top = maxLevel ? maxLevel->value_int : 0;
     for (int lv = 0; lv <= top; ++lv) {
         if (lv >= static_cast<int>(rows.size())) {
-            problems.push_back("PlayerCardType has no row for level " + std::to_string(lv) + " (row " + std::to_string(lv) + ")");
+            problems.push_back("PlayerCardType has no row for level " + std::to_string(lv) + " (row " +
+                               std::to_string(lv) + ")");
         } else if (rows[lv].lv != lv) {
             problems.push_back(Row("PlayerCardType", lv) + " holds level " + std::to_string(rows[lv].lv) + ", not " +
                                std::to_string(lv));
@@ -215,12 +225,17 @@ Problems PlayerCardTypeRows(const GameData& data) {
     const std::vector<std::string> rewardKeys = literal_names::RewardKeys();
     for (size_t i = 0; i < rows.size(); ++i) {
         const PlayerCardTypeData& r = rows[i];
+        // Every level the account can stand on needs some experience to leave; row 0 only
+        // keeps the positions in step with the levels.
         engine::BigInteger exp;
-        if (!IsDigits(r.exp) || !engine::BigInteger::TryParse(r.exp, exp) || exp <= 0) {
-            problems.push_back(Row("PlayerCardType", i) + ": exp " + Quoted(r.exp) + " is not a positive whole number");
+        if (!IsDigits(r.exp) || !engine::BigInteger::TryParse(r.exp, exp)) {
+            problems.push_back(Row("PlayerCardType", i) + ": exp " + Quoted(r.exp) + " is not a whole number");
+        } else if (i >= 1 && static_cast<int>(i) <= top && exp <= 0) {
+            problems.push_back(Row("PlayerCardType", i) + ": exp " + Quoted(r.exp) + " must be positive");
         }
         for (const std::string& key : r.valuestringlist) {
-            if (!Contains(rewardKeys, key)) problems.push_back(Row("PlayerCardType", i) + ": " + Quoted(key) + " is no reward key");
+            if (!Contains(rewardKeys, key))
+                problems.push_back(Row("PlayerCardType", i) + ": " + Quoted(key) + " is no reward key");
         }
         if (r.valueintlist.size() != r.valuestringlist.size()) {
             problems.push_back(Row("PlayerCardType", i) + ": valueintlist must be as long as valuestringlist");
@@ -240,7 +255,8 @@ Problems MissionRows(const GameData& data) {
         const MissionData& m = rows[i];
         const std::string at = Row("Mission", i) + " " + Quoted(m.name);
         if (m.valuemax < m.value1) {
-            problems.push_back(at + ": valuemax " + std::to_string(m.valuemax) + " is below value1 " + std::to_string(m.value1));
+            problems.push_back(at + ": valuemax " + std::to_string(m.valuemax) + " is below value1 " +
+                               std::to_string(m.value1));
         }
         if (std::min(m.value1, m.valuemax) < 1) problems.push_back(at + ": the first goal must be at least 1");
         if (m.valuelevel < 0) problems.push_back(at + ": valuelevel must not shrink the goal");
@@ -270,7 +286,8 @@ Problems StatsRows(const GameData& data) {
 Problems StageReferences(const GameData& data) {
     Problems problems;
     std::vector<std::string> rewardKeys = literal_names::RewardKeys();
-    rewardKeys.insert(rewardKeys.end(), literal_names::kStageOnlyRewardKeys.begin(), literal_names::kStageOnlyRewardKeys.end());
+    rewardKeys.insert(rewardKeys.end(), literal_names::kStageOnlyRewardKeys.begin(),
+                      literal_names::kStageOnlyRewardKeys.end());
     auto isUnit = [&](const std::string& key) { return data.charactorHero.Find(key) != nullptr; };
     const auto& stages = data.singleStageReward.dataArray;
     for (size_t i = 0; i < stages.size(); ++i) {
@@ -279,7 +296,8 @@ Problems StageReferences(const GameData& data) {
         auto units = [&](const std::vector<std::string>& list, const char* column) {
             if (list.empty()) problems.push_back(at + ": " + column + " is empty");
             for (const std::string& key : list) {
-                if (!isUnit(key)) problems.push_back(at + ": " + column + " names " + Quoted(key) + ", which CharactorHero lacks");
+                if (!isUnit(key))
+                    problems.push_back(at + ": " + column + " names " + Quoted(key) + ", which CharactorHero lacks");
             }
         };
         units(s.normalunitlist, "normalunitlist");
@@ -291,10 +309,12 @@ Problems StageReferences(const GameData& data) {
             if (!isUnit(key)) problems.push_back(at + ": eventboss " + Quoted(key) + ", which CharactorHero lacks");
         }
         for (const std::string& key : s.eventstage) {
-            if (!Contains(literal_names::kEventStageKeys, key)) problems.push_back(at + ": eventstage " + Quoted(key) + " is no event");
+            if (!Contains(literal_names::kEventStageKeys, key))
+                problems.push_back(at + ": eventstage " + Quoted(key) + " is no event");
         }
         for (const std::string& key : s.clearrewardlist) {
-            if (!Contains(rewardKeys, key)) problems.push_back(at + ": clearrewardlist " + Quoted(key) + " is no reward key");
+            if (!Contains(rewardKeys, key))
+                problems.push_back(at + ": clearrewardlist " + Quoted(key) + " is no reward key");
         }
         if (s.clearrewardcount.size() != s.clearrewardlist.size()) {
             problems.push_back(at + ": clearrewardcount must be as long as clearrewardlist");
@@ -303,7 +323,8 @@ Problems StageReferences(const GameData& data) {
     const auto& chapters = data.singleMode.dataArray;
     for (size_t i = 0; i < chapters.size(); ++i) {
         if (chapters[i].gradefactor2.size() != 4) {
-            problems.push_back(Row("SingleMode", i) + ": gradefactor2 needs the 4 coefficients of the enemy level curve");
+            problems.push_back(Row("SingleMode", i) +
+                               ": gradefactor2 needs the 4 coefficients of the enemy level curve");
         }
         if (chapters[i].itemperlist.size() < 4) {
             problems.push_back(Row("SingleMode", i) + ": itemperlist needs a count for each of the 4 drop rarities");
@@ -356,7 +377,8 @@ Problems CardReferences(const GameData& data) {
             }
         }
         if (c.valueway == "GlobalStats" && !IsStatName(c.valuestring)) {
-            problems.push_back(at + ": a GlobalStats card needs a stat name in valuestring, not " + Quoted(c.valuestring));
+            problems.push_back(at + ": a GlobalStats card needs a stat name in valuestring, not " +
+                               Quoted(c.valuestring));
         }
     }
     const auto& artifacts = data.collection.dataArray;
@@ -382,14 +404,16 @@ Problems ItemReferences(const GameData& data) {
             problems.push_back(at + ": General 'ItemUpgradeCount' has no copies for its rarity");
         }
         for (const std::string& pool : it.cardtypelist) {
-            if (!pools.count(pool)) problems.push_back(at + ": no Card row has cardgroup2 " + Quoted(pool) + " to draw its item card from");
+            if (!pools.count(pool))
+                problems.push_back(at + ": no Card row has cardgroup2 " + Quoted(pool) + " to draw its item card from");
         }
     }
     const auto& options = data.itemOpt.dataArray;
     for (size_t i = 0; i < options.size(); ++i) {
         const ItemOptData& o = options[i];
         for (const std::string* opt : {&o.opt1, &o.opt2, &o.opt3, &o.opt4, &o.opt5, &o.opt6, &o.opt7}) {
-            if (!IsStatName(*opt)) problems.push_back(Row("ItemOpt", i) + ": option " + Quoted(*opt) + " is no stat name");
+            if (!IsStatName(*opt))
+                problems.push_back(Row("ItemOpt", i) + ": option " + Quoted(*opt) + " is no stat name");
         }
     }
     return problems;
@@ -399,9 +423,11 @@ Problems ShopQuestTutorialReferences(const GameData& data) {
     Problems problems;
     const auto& offers = data.shop.dataArray;
     for (size_t i = 0; i < offers.size(); ++i) {
+        // A shop offer grants the heroes of its item list; "None" grants none.
         for (const std::string& key : offers[i].itemlist) {
-            if (!IsItemKey(data, key)) {
-                problems.push_back(Row("Shop", i) + " " + Quoted(offers[i].name) + ": itemlist names " + Quoted(key) + ", which is no item");
+            if (key != "None" && !data.charactorHero.Find(key)) {
+                problems.push_back(Row("Shop", i) + " " + Quoted(offers[i].name) + ": itemlist names " + Quoted(key) +
+                                   ", which CharactorHero lacks");
             }
         }
     }
@@ -420,7 +446,8 @@ Problems ShopQuestTutorialReferences(const GameData& data) {
     for (size_t i = 0; i < steps.size(); ++i) {
         const std::string& next = steps[i].next;
         if (!Utility::IsNullOrEmpty(next) && !data.tutorial.Find(next)) {
-            problems.push_back(Row("tutorial", i) + " " + Quoted(steps[i].name) + ": next " + Quoted(next) + " is no step");
+            problems.push_back(Row("tutorial", i) + " " + Quoted(steps[i].name) + ": next " + Quoted(next) +
+                               " is no step");
         }
     }
     return problems;

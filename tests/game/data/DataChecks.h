@@ -43,8 +43,8 @@ Problems ShopQuestTutorialReferences(const GameData& data);
 
 }  // namespace data_checks
 
-#define EXPECT_NO_PROBLEMS(problems)                                                              \
-    do {                                                                                          \
-        const ::data_checks::Problems& found_ = (problems);                                       \
+#define EXPECT_NO_PROBLEMS(problems)                                                                    \
+    do {                                                                                                \
+        const ::data_checks::Problems& found_ = (problems);                                             \
         EXPECT_TRUE(found_.empty()) << found_.size() << " problem(s):" << ::data_checks::Lines(found_); \
     } while (0)

@@ -54,20 +54,20 @@ inline const std::vector<GeneralKey> kGeneralKeys = {
 
 // Heroes whose passive and active skills are their own classes, keyed by the hero.
 inline const std::vector<std::string> kSkillHeroes = {
-    "ElfArcherHero", "ElfDemonHunter", "ElfHealer",  "ElfThunderTanker", "HumanFireMage",   "Hunter",
-    "UndeadLichKing", "UndeadMageHero", "UndeadSilvanas", "Paladin",    "Priest",          "Rogue",
-    "SkeletonWarrior", "OrcKing",      "OrcThrow",   "OrcWarlock",
+    "ElfArcherHero",   "ElfDemonHunter", "ElfHealer",      "ElfThunderTanker", "HumanFireMage", "Hunter",
+    "UndeadLichKing",  "UndeadMageHero", "UndeadSilvanas", "Paladin",          "Priest",        "Rogue",
+    "SkeletonWarrior", "OrcKing",        "OrcThrow",       "OrcWarlock",
 };
 
 // Unit keys of the hero table (`CharactorHero.key`) named in code.
 inline std::vector<std::string> HeroKeys() {
     std::vector<std::string> keys = {
-        "NormalHuman1",  // the selected hero of a new save
+        "NormalHuman1",   // the selected hero of a new save
         "NormalUndead1",  // the hero shown when the selected one has no template
-        "UnitSword0",    "UnitArcher0",  "UnitShield0", "UnitMage0",  // the default unit of each type
-        "UnitDragon",    "UnitLichDragon",                             // roulette prizes
-        "SummonArcher",  "SummonSkeletonSword",                        // summoned squads
-        "BossHydra",     "BossSpider",   "BossMutal",   "BossBug",    "BossDragon",  // event bosses
+        "UnitSword0",    "UnitArcher0",         "UnitShield0", "UnitMage0",  // the default unit of each type
+        "UnitDragon",    "UnitLichDragon",                                   // roulette prizes
+        "SummonArcher",  "SummonSkeletonSword",                              // summoned squads
+        "BossHydra",     "BossSpider",          "BossMutal",   "BossBug",   "BossDragon",  // event bosses
     };
     keys.insert(keys.end(), kSkillHeroes.begin(), kSkillHeroes.end());
     return keys;
@@ -82,15 +82,29 @@ inline std::vector<std::string> CardNames() {
         names.push_back("Passive_" + hero + "4");
     }
     const std::vector<std::string> single = {
-        "Passive_Rogue1",           "Passive_Rogue2",           "Passive_OrcKing2",
-        "Passive_OrcThrow3",        "Passive_UndeadLichKing3",  "Passive_UndeadSilvanas1",
-        "Passive_UndeadSilvanas_2", "Passive_HumanFireMage1",   "Passive_HumanFireMage4_3",
-        "Passive_Hunter3",          "Passive_UndeadMageHero4_1", "Passive_UndeadMageHero4_2",
-        "Passive_UndeadMageHero4_3", "Passive_ElfDemonHunter4_1", "Active_ElfDemonHunter_1",
-        "Active_ElfDemonHunter_2",  "Active_ElfDemonHunter_3",
-        "PCE11",                    "PCE3",                      // quest skill rewards
-        "RogueAssasin0",            "ClassDagger0",              // owned-card tests of the attack
-        "ElfArcherHero_Stats_6",    "OrcThrow_Stats_6",          // hero-build counters
+        "Passive_Rogue1",
+        "Passive_Rogue2",
+        "Passive_OrcKing2",
+        "Passive_OrcThrow3",
+        "Passive_UndeadLichKing3",
+        "Passive_UndeadSilvanas1",
+        "Passive_UndeadSilvanas_2",
+        "Passive_HumanFireMage1",
+        "Passive_HumanFireMage4_3",
+        "Passive_Hunter3",
+        "Passive_UndeadMageHero4_1",
+        "Passive_UndeadMageHero4_2",
+        "Passive_UndeadMageHero4_3",
+        "Passive_ElfDemonHunter4_1",
+        "Active_ElfDemonHunter_1",
+        "Active_ElfDemonHunter_2",
+        "Active_ElfDemonHunter_3",
+        "PCE11",
+        "PCE3",  // quest skill rewards
+        "RogueAssasin0",
+        "ClassDagger0",  // owned-card tests of the attack
+        "ElfArcherHero_Stats_6",
+        "OrcThrow_Stats_6",  // hero-build counters
     };
     names.insert(names.end(), single.begin(), single.end());
     return names;
@@ -101,9 +115,9 @@ inline const std::vector<std::string> kItemKeys = {"ITEM17", "ITEM18"};
 
 // Shop offers (`Shop.name`) whose purchase the code knows by name.
 inline const std::vector<std::string> kShopNames = {
-    "ShopSpeed",  "ShopChest1", "ShopChest2", "ShopChest3",     "ShopChest4",     "ShopChest5",
-    "ShopChest6", "ShopHero1",  "ShopHero2",  "ShopHero3",      "ShopHero4",      "ShopLevelPass1",
-    "ShopLevelPass2", "ShopLevelPass3", "ShopGem1", "ShopGem2", "ShopGem3",
+    "ShopSpeed",      "ShopChest1",     "ShopChest2", "ShopChest3", "ShopChest4", "ShopChest5",
+    "ShopChest6",     "ShopHero1",      "ShopHero2",  "ShopHero3",  "ShopHero4",  "ShopLevelPass1",
+    "ShopLevelPass2", "ShopLevelPass3", "ShopGem1",   "ShopGem2",   "ShopGem3",
 };
 
 // Tutorial steps (`tutorial.name`) that code starts or counts.
@@ -117,7 +131,7 @@ inline const std::vector<std::string> kCastleKeys = {"CastleHuman"};
 
 // Reward keys that a reward record understands.
 inline std::vector<std::string> RewardKeys() {
-    std::vector<std::string> keys = {"Gem", "Ruby", "HeroExp", "Contact", "Steel",
+    std::vector<std::string> keys = {"Gem",   "Ruby",    "HeroExp",  "Contact",   "Steel",
                                      "Stats", "Mastery", "Mastery2", "CardPoint", "AddMastery"};
     for (int i = 1; i <= 5; ++i) keys.push_back("Chest" + std::to_string(i));
     for (int i = 1; i <= 10; ++i) keys.push_back("LvCard" + std::to_string(i));
@@ -137,8 +151,8 @@ inline const std::vector<std::string> kMissionRewardTypes = {"Ruby", "Diamond", 
 inline const std::vector<std::string> kEventStageKeys = {"EventGold", "EventRuby", "EventEquip", "EventRandom"};
 
 // What moving on to a quest may grant first.
-inline const std::vector<std::string> kQuestPreRewardTypes = {"None", "Character", "Item", "Skill", "SkillPassive",
-                                                             "SkillActive"};
+inline const std::vector<std::string> kQuestPreRewardTypes = {"None",  "Character",    "Item",
+                                                              "Skill", "SkillPassive", "SkillActive"};
 
 // Saved mission slots of a new save: the Mission table may not have more rows.
 inline constexpr int kMissionSlots = 20;
