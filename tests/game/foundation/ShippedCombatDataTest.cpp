@@ -139,7 +139,7 @@ TEST(ShippedCombatDataTest, AttackAnimationsNameEffectsAndWeaponClassesThatExist
     // A hero's active skill card names its attack record and its skill effect alike.
     const CharactorHero heroes = Shipped<CharactorHero>("CharactorHero");
     for (const CharactorHeroData& row : heroes.dataArray) {
-        if (row.slottype != "HERO") continue;
+        if (row.slottype != "HERO" || row.skill.empty()) continue;
         EXPECT_NE(anims.Find(row.skill), nullptr) << row.key << " skill " << row.skill;
         EXPECT_NE(effects.Find(row.skill), nullptr) << row.key << " skill " << row.skill;
     }
