@@ -84,8 +84,18 @@ TEST_F(ShippedCardTablesTest, EveryCardTheCodeNamesHasARow) {
                                "UndeadLichKingTicket", "ElfArcherTicket"})
         names.push_back(potion);
     for (const std::string& h : kHeroes) {
-        for (const std::string& n : {"Active_" + h, "Passive_" + h, "Passive_" + h + "4", h + "_Stats_6",
-                                     "SelectHero_" + h})
+        for (const std::string& n : {"Active_" + h, "Passive_" + h, "Passive_" + h + "4", h + "_Stats_6"})
+            names.push_back(n);
+        // Upgrade slots of both skills: the hero rows list them as the hero's own cards.
+        for (const char* suffix : {"_1", "_2", "_3"}) {
+            names.push_back("Active_" + h + suffix);
+            names.push_back("Passive_" + h + suffix);
+        }
+    }
+    std::vector<std::string> everyHero = kHeroes;
+    everyHero.insert(everyHero.end(), {"NormalHuman1", "NormalUndead1"});
+    for (const std::string& h : everyHero) {
+        for (const std::string& n : {"SelectHero_" + h, h + "_Stats_1", h + "_Stats_2", h + "_Stats_3"})
             names.push_back(n);
     }
     for (const std::string& n : names) EXPECT_NE(cards_->Find(n), nullptr) << n;
