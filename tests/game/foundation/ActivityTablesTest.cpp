@@ -173,7 +173,9 @@ TEST(ActivityTablesTest, ShopRowsAreBuyableAndGrantKnownHeroes) {
         EXPECT_FALSE(s.itemlist.empty()) << "\"None\" stands for no hero";
         for (const std::string& hero : s.itemlist) {
             if (hero == "None" || d.charactorHero.Count() == 0) continue;
-            EXPECT_NE(d.charactorHero.Find(hero), nullptr) << "no hero '" << hero << "'";
+            const CharactorHeroData* row = d.charactorHero.Find(hero);
+            ASSERT_NE(row, nullptr) << "no hero '" << hero << "'";
+            EXPECT_EQ(row->slottype, "HERO") << "'" << hero << "' is not a hero";
         }
     }
     EXPECT_EQ(offered, buyable) << "every one-time buy button and every pack has its row";
