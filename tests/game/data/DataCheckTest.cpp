@@ -256,8 +256,10 @@ TEST(DataCheck, EachCheckReportsEveryFaultyRowByName) {
              a.eventstage = {"EventRandom", "EventParty"};
              a.clearrewardlist = {"Gold", "Ruby", "Coins"};
              a.clearrewardcount = {1, 1};
+             a.eventstage.push_back("");  // an empty entry is "no event", not a fault
              SingleStageRewardData b;
              b.normalunitlist = {"Goblin"};
+             b.eventboss = {""};
              SingleModeData chapter;
              chapter.gradefactor2 = {1, 2, 3};
              chapter.itemperlist = {1, 1, 1, 1};
@@ -268,8 +270,8 @@ TEST(DataCheck, EachCheckReportsEveryFaultyRowByName) {
          {"SingleStageReward row 0: normalunitlist names 'Nobody'", "row 0: bossunit 'Ghost'",
           "row 0: eventboss 'Wyrm'", "row 0: eventstage 'EventParty'", "row 0: clearrewardlist 'Coins'",
           "row 0: clearrewardcount", "SingleStageReward row 1: epicunitlist is empty",
-          "SingleMode row 0: gradefactor2"},
-         8},
+          "SingleStageReward row 1: eventstage needs at least one entry", "SingleMode row 0: gradefactor2"},
+         9},
         {"heroes naming unknown cards and stats",
          [](GameData& d) {
              d = WithEveryGeneralKey();

@@ -305,11 +305,15 @@ Problems StageReferences(const GameData& data) {
         if (!Utility::IsNullOrEmpty(s.bossunit) && !isUnit(s.bossunit)) {
             problems.push_back(at + ": bossunit " + Quoted(s.bossunit) + ", which CharactorHero lacks");
         }
+        // An empty entry means "no event here": the stage strip needs at least one entry
+        // per row, and an event boss is only offered when the first event entry is empty.
         for (const std::string& key : s.eventboss) {
-            if (!isUnit(key)) problems.push_back(at + ": eventboss " + Quoted(key) + ", which CharactorHero lacks");
+            if (!Utility::IsNullOrEmpty(key) && !isUnit(key))
+                problems.push_back(at + ": eventboss " + Quoted(key) + ", which CharactorHero lacks");
         }
+        if (s.eventstage.empty()) problems.push_back(at + ": eventstage needs at least one entry (\"\" for none)");
         for (const std::string& key : s.eventstage) {
-            if (!Contains(literal_names::kEventStageKeys, key))
+            if (!Utility::IsNullOrEmpty(key) && !Contains(literal_names::kEventStageKeys, key))
                 problems.push_back(at + ": eventstage " + Quoted(key) + " is no event");
         }
         for (const std::string& key : s.clearrewardlist) {
