@@ -26,8 +26,8 @@ bool AudioSource::CanPlay() const {
 
 void AudioSource::Play() {
     if (!CanPlay()) {
-        Debug::LogWarning("Can not play a disabled audio source (" + (gameObject() ? gameObject()->name : std::string()) +
-                          ")");
+        Debug::LogWarning("Can not play a disabled audio source (" +
+                          (gameObject() ? gameObject()->name : std::string()) + ")");
         return;
     }
     if (!clip) return;
@@ -41,8 +41,8 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const AudioClip* oneShotClip, float volumeScale) {
     if (!CanPlay()) {
-        Debug::LogWarning("Can not play a disabled audio source (" + (gameObject() ? gameObject()->name : std::string()) +
-                          ")");
+        Debug::LogWarning("Can not play a disabled audio source (" +
+                          (gameObject() ? gameObject()->name : std::string()) + ")");
         return;
     }
     if (!oneShotClip) return;

@@ -16,12 +16,12 @@ public:
 
     struct Request {
         Kind kind = Kind::Play;
-        int sourceId = 0;                  // the source's instance id
-        const AudioClip* clip = nullptr;   // null for Stop
+        int sourceId = 0;                 // the source's instance id
+        const AudioClip* clip = nullptr;  // null for Stop
         float volume = 0.0f;
         bool loop = false;
-        Vector3 position;                  // where the source stood
-        double time = 0.0;                 // game time of the request
+        Vector3 position;                 // where the source stood
+        double time = 0.0;                // game time of the request
     };
 
     static constexpr int kKeptRequests = 256;

@@ -37,6 +37,12 @@ public:
         return _instance.get();
     }
 
+    // Forgets the loaded asset, as at process start.
+    static void ResetForTests() {
+        _instance.reset();
+        _hasValue = false;
+    }
+
 private:
     static std::string GetFilePath() {
         if constexpr (requires { T::assetPath.Path; }) {

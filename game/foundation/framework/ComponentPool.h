@@ -97,7 +97,8 @@ public:
 
     // Idle copies still alive.
     int idleCount() const {
-        return static_cast<int>(std::count_if(_pool.begin(), _pool.end(), [](const engine::Ref<T>& r) { return r.get(); }));
+        return static_cast<int>(
+            std::count_if(_pool.begin(), _pool.end(), [](const engine::Ref<T>& r) { return r.get(); }));
     }
 
 private:

@@ -14,7 +14,9 @@ FrameCounter::FrameCounter(int logicFrameRate) {
     } else {
         // A step of endless length never completes. A negative step would make Count loop
         // forever, so it is turned away the same way.
-        if (logicFrameRate < 0) Logg::Error(fmt::format("FrameCounter: rate {} is not a rate; it counts no steps", logicFrameRate));
+        if (logicFrameRate < 0) {
+            Logg::Error(fmt::format("FrameCounter: rate {} is not a rate; it counts no steps", logicFrameRate));
+        }
         _secondPerFrame = std::numeric_limits<float>::infinity();
     }
     Logg::Info(fmt::format("{}", _secondPerFrame));

@@ -89,7 +89,9 @@ public:
 
     T* Insert(int index) {
         // Checked before pulling, so a bad index costs no element.
-        if (index < 0 || index > Count()) throw std::out_of_range("Insert: index " + std::to_string(index) + " out of range");
+        if (index < 0 || index > Count()) {
+            throw std::out_of_range("Insert: index " + std::to_string(index) + " out of range");
+        }
         std::unique_ptr<T> item = _objectPool.Pull();
         ++_version;
         T* raw = item.get();

@@ -56,7 +56,8 @@ void SceneObjectPool::Push(engine::GameObject* item) {
         return;
     }
     if (IsIdle(item)) {
-        Logg::Error("SceneObjectPool: " + detail::Describe(item) + " is already idle in the pool; the second push is ignored");
+        Logg::Error("SceneObjectPool: " + detail::Describe(item) +
+                    " is already idle in the pool; the second push is ignored");
         return;
     }
     item->SetActive(false);

@@ -57,13 +57,15 @@ TEST_F(ClipListTest, LengthsComeFromTheClipListAndAreUpdatedOnReload) {
 
 TEST_F(ClipListTest, AnUnknownNameIsLoggedOnceAndGetsTheDefaultLength) {
     UseClipList(R"({"clips": {"ClipTest.Known": 0.5}})");
-    const AudioClip* unknown = AudioClip::Get("ClipTest.NotInTheList");
-    AudioClip::Get("ClipTest.NotInTheList");
-    AudioClip::Get("ClipTest.NotInTheList");
+    static int run = 0;  // a name never made before, also when the test runs again in one process
+    const std::string name = "ClipTest.NotInTheList" + std::to_string(++run);
+    const AudioClip* unknown = AudioClip::Get(name);
+    AudioClip::Get(name);
+    AudioClip::Get(name);
     EXPECT_FLOAT_EQ(unknown->length(), AudioClip::kDefaultLength);
     int lines = 0;
     for (const auto& line : world.log().lines()) {
-        if (line.text.find("'ClipTest.NotInTheList' is not in the clip list") != std::string::npos) ++lines;
+        if (line.text.find("'" + name + "' is not in the clip list") != std::string::npos) ++lines;
     }
     EXPECT_EQ(lines, 1);
 }

@@ -156,7 +156,9 @@ TEST_F(AudioSourceTest, VolumeStaysBetweenZeroAndOneAndThePositionFollowsTheObje
 
 TEST_F(AudioSourceTest, TheHeadlessMixerKeepsOnlyItsLastRequests) {
     AudioSource* source = MakeSource(halfSecond);
-    for (int i = 0; i < HeadlessAudioMixer::kKeptRequests + 10; ++i) source->PlayOneShot(i % 2 ? halfSecond : oneSecond);
+    for (int i = 0; i < HeadlessAudioMixer::kKeptRequests + 10; ++i) {
+        source->PlayOneShot(i % 2 ? halfSecond : oneSecond);
+    }
     auto requests = mixer().recent();
     ASSERT_EQ(static_cast<int>(requests.size()), HeadlessAudioMixer::kKeptRequests);
     EXPECT_EQ(mixer().startedCount(), HeadlessAudioMixer::kKeptRequests + 10);

@@ -152,7 +152,8 @@ TEST_F(ComponentPoolTest, ATemplateWithoutTheComponentMakesAnEmptyPool) {
     auto pool = Kov::ComponentPool<Tip>::CreateInstance(bare, &owner->transform());
     EXPECT_TRUE(world.log().Contains(LogType::Error, "template 'Test/Bare' has no pool_test::Tip"));
     EXPECT_EQ(pool->Pull(&panel->transform()), nullptr);
-    EXPECT_EQ(Kov::ComponentPool<Tip>::CreateInstance(nullptr, &owner->transform())->Pull(&panel->transform()), nullptr);
+    auto none = Kov::ComponentPool<Tip>::CreateInstance(nullptr, &owner->transform());
+    EXPECT_EQ(none->Pull(&panel->transform()), nullptr);
 }
 
 TEST_F(ComponentPoolTest, KeyedComponentPoolsKeepTheFirstTemplateAndLogUnknownKeys) {
