@@ -28,7 +28,9 @@ class TweenCore;
 //   Tween::DOScale(&icon->transform(), 1.0f, 0.4f).SetEase(Ease::OutElastic).SetUpdate(true);
 //
 // Tweens run on game time (stopped by a time scale of 0) unless SetUpdate(true) puts
-// them on real time. Start values are read when the tween first plays (after its
+// them on real time. The frame loop advances them after the sequences of Update and
+// before LateUpdate, in creation order; one made before that point of a frame takes
+// its first step in the same frame. The default ease is OutQuad. Start values are read when the tween first plays (after its
 // delay). A tween dies with its target: once the target object is destroyed the tween
 // is dropped without callbacks. A finished tween is killed unless SetAutoKill(false).
 // Callbacks that throw are logged; the tween goes on. Handles are cheap to copy; a
