@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include <gtest/gtest.h>
 
 #include <string>
@@ -128,20 +129,25 @@ TEST_F(ParticleEffectTest, TheWaitIsCancelledWhenTheEffectGoesFirst) {
     EXPECT_EQ(world.log().Failures(), 0);
 }
 
-TEST_F(ParticleEffectTest, ASpriteEffectEndsWhenThePlayerReportsTheClipFinished) {
+TEST_F(ParticleEffectTest, ASpriteEffectEndsWhenItsClipHasPlayedThrough) {
     GameObject* go = GameObject::Create("Spark");
+    auto* animator = go->AddComponent<engine::Animator>();  // a state the library lacks lasts 1 s
     auto* sprite = go->AddComponent<Kov::SpriteEffect>();
-    std::vector<std::string> played;
-    bool finished = false;
-    sprite->_animation.play = [&](const std::string& clip) { played.push_back(clip); };
-    sprite->_animation.isFinished = [&](const std::string&) { return finished; };
+    sprite->_animation = animator;
     runner->StartCoroutine(runner->Run(sprite->Play("Spark_Burst")));
-    EXPECT_EQ(played, std::vector<std::string>{"Spark_Burst"});
-    world.RunFor(1.0f);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Spark_Burst"));
+    world.RunFor(0.8f);
     EXPECT_LT(runner->endedAt, 0.0f);
-    finished = true;
-    world.RunFor(0.2f);
+    world.RunFor(0.4f);
     EXPECT_GT(runner->endedAt, 0.0f);
+
+    // Moving the animator to another state also ends the wait.
+    EffectRunner* second = GameObject::Create("Runner3")->AddComponent<EffectRunner>();
+    second->StartCoroutine(second->Run(sprite->Play("Spark_Burst")));
+    world.RunFor(0.2f);
+    animator->Play("Idle");
+    world.RunFor(0.1f);
+    EXPECT_GE(second->endedAt, 0.0f);
 
     auto* unwired = GameObject::Create("Bare")->AddComponent<Kov::SpriteEffect>();
     EffectRunner* other = GameObject::Create("Runner2")->AddComponent<EffectRunner>();
