@@ -2,12 +2,23 @@
 
 #include <type_traits>
 
+#include "engine/anim/Tween.h"
+#include "engine/co/NextFrame.h"
+#include "engine/co/WaitForSeconds.h"
 #include "engine/core/Debug.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/io/SystemInfo.h"
+#include "game/economy/ButtonCost.h"
+#include "game/foundation/GoogleDataManager.h"
+#include "game/foundation/HighNumber.h"
 #include "game/foundation/PlayFabSaveData.h"
 #include "game/foundation/Utility.h"
 #include "game/roster/ItemManager.h"
+#include "game/roster/LegionManager.h"
+#include "game/run/ZrGameManager.h"
+#include "game/shell/UIMessage.h"
 
 using engine::BigInteger;
 using engine::DateTime;
@@ -303,4 +314,313 @@ void SaveManager::SaveData(uint32_t saveflag) {
 void SaveManager::SaveES3() {
     store().Save("AudioVolume", audioValume);
     // The currency bar refresh that follows joins here once the bar exists.
+}
+
+// ---- wallet -----------------------------------------------------------------------------
+
+namespace {
+
+// The text of a gain: minus the amount taken.
+std::string Decimal(int value) { return std::to_string(-static_cast<long long>(value)); }
+
+enum class Reward { Gold, Ruby, Gem, HeroExp, Steel, Contact, Scroll };
+
+// The toast picture of a currency.
+const engine::Sprite* RewardSprite(Reward) { return nullptr; }
+
+}  // namespace
+
+engine::GameObject* SaveManager::Icon(BarIcon) const {
+    // The currency bar's icons; none until the bar is part of the lobby.
+    return nullptr;
+}
+
+void SaveManager::UpdateTopList() {
+    // The currency bar takes the balances here once it is part of the lobby.
+}
+
+void SaveManager::Punch(engine::GameObject* icon) {
+    if (!icon) return;
+    engine::Transform& t = icon->transform();
+    t.SetLocalScale(engine::Vector3(0.8f, 0.8f, 0.8f));
+    engine::Tween::Kill(&t);
+    engine::Tween::DOScale(&t, 1.0f, 0.4f).SetEase(engine::Ease::OutElastic).SetUpdate(true);
+}
+
+void SaveManager::RefreshButtons(const std::vector<engine::Ref<ButtonCost>>& buttons) {
+    for (const auto& button : buttons) {
+        if (button) button->UpdateBtnInfo(false);
+    }
+}
+
+void SaveManager::AfterWalletChange(engine::GameObject* icon, bool isGain, const std::string& gainText,
+                                    const engine::Sprite* toastSprite) {
+    UpdateTopList();
+    Punch(icon);
+    if (isGain) UIMessage::DisplayMessageStack(gainText, toastSprite, false);
+}
+
+void SaveManager::UseGold(const BigInteger& c, bool isUpdate) {
+    userDataPlayer.gold -= c;
+    AfterWalletChange(Icon(BarIcon::Gold), c.Sign() < 0, HighNumber(-c).ToString(), RewardSprite(Reward::Gold));
+    if (!isUpdate || !ZrGameManager::InMenu()) return;
+    // The unit-upgrade panel refreshes here once it is part of the lobby.
+    RefreshButtons(goldBtns);
+}
+
+void SaveManager::UseGem(int c) {
+    userDataPlayer.gem -= c;
+    AfterWalletChange(Icon(BarIcon::Ruby), c < 0, Decimal(c), RewardSprite(Reward::Ruby));
+    if (ZrGameManager::InMenu()) RefreshButtons(rubyBtns);
+}
+
+void SaveManager::UseDiamond(int c) {
+    userDataPlayer.diamond -= c;
+    AfterWalletChange(Icon(BarIcon::Gem), c < 0, Decimal(c), RewardSprite(Reward::Gem));
+    if (ZrGameManager::InMenu()) RefreshButtons(diaBtns);
+}
+
+void SaveManager::UseHeroExp(int c) {
+    userDataPlayer.heroExp -= c;
+    // The bar has no hero-experience punch of its own; the Ruby icon answers for it.
+    AfterWalletChange(Icon(BarIcon::Ruby), c < 0, Decimal(c), RewardSprite(Reward::HeroExp));
+    if (ZrGameManager::InMenu()) RefreshButtons(heroExpBtns);
+}
+
+void SaveManager::UseStone(int c) {
+    userDataPlayer.stone -= c;
+    AfterWalletChange(Icon(BarIcon::Steel), c < 0, Decimal(c), RewardSprite(Reward::Steel));
+    if (ZrGameManager::InMenu()) RefreshButtons(stoneBtns);
+}
+
+void SaveManager::UseContact(int c) {
+    userDataPlayer.contact -= c;
+    // Weapon chests punch the stat-point icon.
+    AfterWalletChange(Icon(BarIcon::Scroll), c < 0, Decimal(c), RewardSprite(Reward::Contact));
+    if (ZrGameManager::InMenu()) RefreshButtons(weaponBtns);
+}
+
+void SaveManager::UseScroll(int c) {
+    userDataPlayer.remainScroll -= c;
+    AfterWalletChange(Icon(BarIcon::Scroll), c < 0, Decimal(c), RewardSprite(Reward::Scroll));
+}
+
+void SaveManager::AddScroll(int c) {
+    userDataPlayer.remainScroll += c;
+    userDataPlayer.curScroll += c;
+    // The toast follows the sign rule of the spending calls: a negative amount shows.
+    AfterWalletChange(Icon(BarIcon::Scroll), c < 0, Decimal(c), RewardSprite(Reward::Scroll));
+}
+
+// ---- lookups ----------------------------------------------------------------------------
+
+HeroSaveStruct SaveManager::GetHeroSaveStruct(const std::string& stringKey) const {
+    for (const HeroSaveStruct& h : heroSaveDataDB) {
+        if (h.unitStringKey == stringKey) return h;
+    }
+    return HeroSaveStruct();
+}
+
+void SaveManager::AddMission(MissionNumber mission, int count) {
+    const int slot = static_cast<int>(mission);
+    auto& quests = equippedInfo.questList;
+    if (slot < 0 || slot >= static_cast<int>(quests.size())) {
+        engine::Debug::LogError("Mission " + std::to_string(slot) + " has no slot in the quest list; not counted.");
+        return;
+    }
+    quests[static_cast<size_t>(slot)].count += count;
+    // The mission panel checks the mission here once it is part of the lobby.
+}
+
+bool SaveManager::IsSeverLogin() { return PlayFabSaveData::instance && PlayFabSaveData::instance->isServer; }
+
+// ---- the save gate ----------------------------------------------------------------------
+
+void SaveManager::SaveServer(uint32_t saveFlag) {
+    if (!isLoaded) return;
+    userDataPlayer.curVersion = engine::Application::version();
+    if (isSaving) return;  // dropped: the next save point saves the state again
+    isSaving = true;
+    if (IsSeverLogin()) {
+        userDataPlayer.dateTime = DateTime::UtcNow();
+        if (ItemManager::instance) ItemManager::instance->SaveItemDB();
+        userDataPlayer.isFirstOpen = false;
+        userDataPlayer.curVersion = engine::Application::version();
+        if (PlayFabSaveData::IsClientLoggedIn()) userDataPlayer.curLoginID = PlayFabSaveData::instance->myPlayFabeId;
+        // The cloud write ends the save (EndSave) when its answer arrives.
+        PlayFabSaveData::instance->SetUserDataAll(saveFlag);
+        return;
+    }
+    SaveData(saveFlag);
+    EndSave();
+}
+
+void SaveManager::EndSave() {
+    isSaving = false;
+    if (!quitSavePending_) return;
+    quitSavePending_ = false;
+    SaveServer(SAVEALL);
+}
+
+void SaveManager::QuitSave() {
+    userDataPlayer.lastRewardTime = DateTime::UtcNow();
+    SaveES3();
+    // A quit must not lose its save to one still in flight: it runs once that one ends.
+    if (isLoaded && isSaving) {
+        quitSavePending_ = true;
+        return;
+    }
+    SaveServer(SAVEALL);
+}
+
+// ---- load -------------------------------------------------------------------------------
+
+void SaveManager::LoadData() {
+    if (isLoading) return;
+    userDataPlayer.curVersion = engine::Application::version();
+    equippedInfo = EquippedInfo();
+    equippedInfo.Init();
+    LoadGuestData();
+    isLoaded = false;
+    isLoading = true;
+    if (popupLoading) popupLoading->SetActive(true);
+    PlayFabSaveData* cloud = PlayFabSaveData::instance.get();
+    if (cloud && cloud->isServer && cloud->IsSignedIn() && cloud->isFirstOpen != std::optional<std::string>("true")) {
+        // The cloud answer finishes the load.
+        isfirst = false;
+        cloud->GetUserDataAll();
+        return;
+    }
+    LoadLocal();
+    AfterLoad();
+    isLoaded = true;
+    isfirst = true;
+}
+
+void SaveManager::AfterLoad() {
+    // The item catalogue takes the saved items here once it is built from the item table.
+    if (isLoading && popupLoading) popupLoading->SetActive(false);
+    isLoading = false;
+}
+
+void SaveManager::LoadServer() {
+    if (PlayFabSaveData::instance) PlayFabSaveData::instance->GetUserDataAll();
+}
+
+// ---- lifecycle --------------------------------------------------------------------------
+
+void SaveManager::Awake() {
+    quitHook_ = engine::Application::quitting().Add([] {
+        SaveManager* save = SaveManager::instance.get();
+        if (!save) return;
+        save->userDataPlayer.lastRewardTime = DateTime::UtcNow();
+        save->QuitSave();
+    });
+    instance = this;
+    GoogleDataManager* hub = googleDataManager ? googleDataManager.get() : GoogleDataManager::instance.get();
+    if (hub && !hub->legionManager && legionManager) hub->legionManager = legionManager;
+    if (hub && hub->legionManager) {
+        hub->ReadGoogleData();
+    } else {
+        engine::Debug::LogWarning("The save manager woke without a table hub and roster; heroes start unseeded.");
+    }
+    LoadData();
+    LoadES3();
+}
+
+void SaveManager::Start() {
+    if (isfirst) {
+        if (ZrGameManager::instance) ZrGameManager::instance->AfterLoad();
+        UpdateTopList();
+        RefreshButtons(goldBtns);
+        RefreshButtons(rubyBtns);
+    }
+    // The lobby's level locks update here once they are part of the lobby.
+}
+
+engine::Co SaveManager::StartGame() {
+    for (;;) {
+        while (isLoading) co_await engine::WaitForSeconds(1.0f);
+        if (isLoaded) {
+            if (isfirst) {
+                if (ZrGameManager::instance) ZrGameManager::instance->AfterLoad();
+                UpdateTopList();
+            }
+            co_return;
+        }
+        co_await engine::WaitForSeconds(1.0f);
+    }
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+    // On resume nothing is stopped: a go-to-title load under way must finish.
+    if (!paused) return;
+    userDataPlayer.lastRewardTime = DateTime::UtcNow();
+    QuitSave();
+}
+
+void SaveManager::OnApplicationQuit() { QuitSave(); }
+
+void SaveManager::OnDestroy() {
+    // The hook acts on the shared instance; one per live manager keeps quits to one save each.
+    engine::Application::quitting().Remove(quitHook_);
+    quitHook_ = 0;
+}
+
+// ---- exit, logout, back to the title ----------------------------------------------------
+
+void SaveManager::SaveAndExit() {
+    if (isSaving) {
+        engine::Application::Quit();
+        return;
+    }
+    if (popupEnding) popupEnding->SetActive(true);
+    if (PlayFabSaveData::instance) {
+        PlayFabSaveData::instance->SaveAndExit();
+        return;
+    }
+    SaveData(SAVEALL);
+    engine::Application::Quit();
+}
+
+void SaveManager::SaveAndLogout() {
+    if (isSaving) {
+        LogOut();
+        return;
+    }
+    if (popupEnding) popupEnding->SetActive(true);
+    if (PlayFabSaveData::instance) {
+        PlayFabSaveData::instance->SaveAndLogOut();
+        return;
+    }
+    SaveData(SAVEALL);
+    LogOut();
+}
+
+void SaveManager::LogOut() {
+    engine::PlayerPrefs::SetString("LoginType", "None");
+    if (instance) instance->SaveServer(SAVEALL);
+    StartCoroutine(GotoIntro());
+}
+
+void SaveManager::LogOutForce() {
+    engine::PlayerPrefs::SetString("LoginType", "None");
+    StartCoroutine(GotoIntro());
+}
+
+void SaveManager::OnClickGoIntro() { StartCoroutine(GotoIntro()); }
+
+void SaveManager::PopupGoIntro() {
+    if (popupInto) popupInto->SetActive(true);
+}
+
+engine::Co SaveManager::GotoIntro() {
+    co_await engine::WaitForSeconds(0.2f);
+    auto op = engine::SceneManager::LoadSceneAsync("Intro");
+    op->allowSceneActivation = false;
+    for (;;) {
+        if (op->isDone) co_return;
+        if (op->progress == 0.9f) op->allowSceneActivation = true;
+        co_await engine::NextFrame();
+    }
 }

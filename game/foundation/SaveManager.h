@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/co/Co.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/EnumTable.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/io/SaveStore.h"
+#include "engine/text/BigInteger.h"
+#include "engine/ui/Sprite.h"
 #include "game/combat/UnitUpgrade.h"
 #include "game/foundation/HeroSaveStruct.h"
 #include "game/foundation/ItemSaveStruct.h"
@@ -20,8 +24,16 @@
 #include "game/foundation/save/TutorialData.h"
 #include "game/foundation/save/UserDataPlayer.h"
 #include "game/foundation/save/keyValueForServer.h"
+#include "game/economy/MissionNumber.h"
 
-// Owner of the player's saved state and its storage.
+class ButtonCost;
+class GoogleDataManager;
+class ItemManager;
+class LegionManager;
+
+// Owner of the player's saved state and its storage: the lobby component that loads the
+// state when it wakes, hands over to the roster, the items and the game manager, keeps
+// the wallet, and saves at the save points (pause and quit with everything).
 class SaveManager : public engine::Behaviour {
 public:
     using UserDataPlayer = save::UserDataPlayer;
@@ -62,6 +74,23 @@ public:
     UnitUpgrade unitUpgrade;
     float audioValume = 0.5f;
 
+    bool isfirst = false;    // the state came from the local file at wake: the start step hands over
+    bool isLoading = false;  // a load runs; another load request is ignored
+    bool isLoaded = false;   // a load completed; saves are refused until then
+    bool isSaving = false;   // a save is in flight; further saves are dropped
+    bool isAfterStageOnly = false;
+    bool isSaved = false;
+
+    // Set by the scene builder.
+    engine::Ref<GoogleDataManager> googleDataManager;  // the table hub
+    engine::Ref<ItemManager> itemManager;              // the scene's item manager
+    engine::Ref<LegionManager> legionManager;          // the roster
+    engine::Ref<engine::GameObject> popupLoading;      // shown while the state loads
+    engine::Ref<engine::GameObject> popupEnding;       // shown while the game saves to quit or log out
+    engine::Ref<engine::GameObject> popupInto;         // the go-to-title popup
+    // Cost buttons by the currency they are priced in, refreshed when it changes.
+    std::vector<engine::Ref<ButtonCost>> goldBtns, rubyBtns, diaBtns, stoneBtns, weaponBtns, heroExpBtns;
+
     // New-save lengths of the lists that later code indexes by number.
     static constexpr int kQuestSlots = 20;
     static constexpr int kArtifacts = 60;
@@ -88,14 +117,80 @@ public:
 
     static bool IsNullOrEmpty(const std::string& text);
 
+    // The wallet. Each takes a signed amount that is taken from a balance (a negative
+    // amount is a gain, shown as a toast), refreshes the currency bar and punches the
+    // currency's icon; in the lobby it also refreshes the cost buttons of the currency.
+    // AddScroll adds to the unspent and the total stat points.
+    void UseGold(const engine::BigInteger& c, bool isUpdate);
+    void UseGem(int c);      // "Ruby" (saved as gem)
+    void UseDiamond(int c);  // "Gem" (saved as diamond)
+    void UseHeroExp(int c);
+    void UseStone(int c);    // "Steel"
+    void UseContact(int c);  // weapon chests
+    void UseScroll(int c);   // UseScroll(0) refreshes the bar and punches the stat-point icon
+    void AddScroll(int c);
+
+    // A copy of the saved record of that unit key, or an empty record (level 0).
+    HeroSaveStruct GetHeroSaveStruct(const std::string& stringKey) const;
+    // Counts progress on a mission; does not save.
+    void AddMission(MissionNumber mission, int count);
+    // True when saves go to the cloud.
+    static bool IsSeverLogin();
+    // Passes the balances to the currency bar.
+    void UpdateTopList();
+
+    // The save entry point of every save point: nothing before the state is loaded, and
+    // a request while another save is in flight is dropped.
+    void SaveServer(uint32_t saveFlag);
+    // Ends the save in flight; a quit save that waited for it runs now.
+    void EndSave();
+    // The pause and quit save: the audio volume, then everything.
+    void QuitSave();
+
+    // Loads the state (once, at wake).
+    void LoadData();
+    // Once the state is loaded: the item catalogue takes the saved items, the loading popup closes.
+    void AfterLoad();
+
+    // The settings panel's exit, the lobby's logout and the ways back to the title scene.
+    void SaveAndExit();
+    void SaveAndLogout();
+    void LogOut();
+    void LogOutForce();
+    void OnClickGoIntro();
+    void PopupGoIntro();
+
+    void LoadServer();
+    void TestSave() { SaveServer(SAVEALL); }
+    bool IsFirstOpen() const { return !userDataPlayer.isNameSet; }
+    void InitStart() {}
+
     // The store this manager reads and writes (the game's save file unless a test says otherwise).
     engine::SaveStore& store();
     void SetStoreForTests(engine::SaveStore* store) { store_ = store; }
 
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
 private:
+    engine::Co GotoIntro();
+    engine::Co StartGame();
+    // The common tail of every wallet call: bar refresh, icon punch, gain toast.
+    void AfterWalletChange(engine::GameObject* icon, bool isGain, const std::string& gainText,
+                           const engine::Sprite* toastSprite);
+    static void RefreshButtons(const std::vector<engine::Ref<ButtonCost>>& buttons);
+    enum class BarIcon { Gold, Ruby, Gem, Steel, Scroll };
+    engine::GameObject* Icon(BarIcon which) const;
+    static void Punch(engine::GameObject* icon);
     void WriteUserData(engine::SaveStore::Cache& cache);
     template <class T>
     std::vector<T> ReadJsonList(const char* key, std::vector<T> fallback);
 
     engine::SaveStore* store_ = nullptr;
+    int quitHook_ = 0;
+    bool quitSavePending_ = false;  // a quit save waits for the save in flight
 };

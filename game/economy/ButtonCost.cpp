@@ -1,0 +1,59 @@
+#include "game/economy/ButtonCost.h"
+
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
+#include "game/foundation/SaveManager.h"
+#include "game/foundation/Utility.h"
+
+namespace {
+
+// Whether the player can pay `cost` in `costType`; none for an unknown currency.
+std::optional<bool> CanPay(const SaveManager& save, const std::string& costType, int cost) {
+    const auto& u = save.userDataPlayer;
+    if (costType == "Ruby") return u.gem >= cost;
+    if (costType == "Diamond") return u.diamond >= cost;
+    if (costType == "Steel") return u.stone >= cost;
+    if (costType == "Contact") return u.contact >= cost;
+    if (costType == "Gold") return u.gold >= engine::BigInteger(cost);
+    if (costType == "HeroExp") return u.heroExp >= cost;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void ButtonCost::UseCost() {
+    SaveManager* save = SaveManager::instance.get();
+    if (!save || info.cost <= 0) return;
+    const std::string& type = info.costType;
+    if (type == "Ruby") save->UseGem(info.cost);
+    else if (type == "Diamond") save->UseDiamond(info.cost);
+    else if (type == "Steel") save->UseStone(info.cost);
+    else if (type == "Contact") save->UseContact(info.cost);
+    else if (type == "Gold") save->UseGold(engine::BigInteger(info.cost), true);
+    else if (type == "HeroExp") save->UseHeroExp(info.cost);
+}
+
+void ButtonCost::UpdateBtnInfo(bool forceUpdate) {
+    if (!forceUpdate && !gameObject()->activeInHierarchy()) return;
+    ++refreshCount_;
+    if (info.costText) info.costText->text = info.cost < 0 ? "MAX" : std::to_string(info.cost);
+    if (info.descText) {
+        Utility::SetLocalizeAddLocalize(info.descText.get());
+        Utility::SetLocalizeTerm(info.desc, info.descText.get());
+    }
+    if (info.cost < 0) return;
+    if (info.costImg) info.costImg->sprite = engine::Sprite::Get("Sprite/" + info.costType);
+    SaveManager* save = SaveManager::instance.get();
+    if (!save) return;
+    std::optional<bool> canPay = CanPay(*save, info.costType, info.cost);
+    if (!canPay) return;
+    engine::Selectable* button = gameObject()->GetComponent<engine::Selectable>();
+    if (button) button->interactable = *canPay;
+    const float alpha = *canPay ? 1.0f : (info.costType == "Ruby" ? 0.7f : 0.3f);
+    for (const auto& picture : info.interactiveObj) {
+        if (picture) picture->color = engine::Color(1.0f, 1.0f, 1.0f, alpha);
+    }
+    if (info.costText) info.costText->color = *canPay ? engine::Color(1, 1, 1, 1) : engine::Color(1, 0, 0, 1);
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+// Builds the title scene "Intro": the curtains, the version label, the login panel with
+// its buttons, the waiting circle, and the title and login components, wired together.
+//
+//   IntroCanvas
+//     Background, CurtainLeft, CurtainRight (animators "Curtain")
+//     Version, Status
+//     LoginPanel / ButtonPanel / BtnGoogle, BtnGuest
+//     CirclePanel
+//   Intro        (Intro, PlayFabLogin, AudioSource)
+//   PlayFabSaveData (kept across scenes; made once)
+class IntroScene {
+public:
+    static void Build();
+};
