@@ -1,5 +1,6 @@
-// The game executable. Headless for now: boots the engine, opens the title scene,
-// runs a few frames, prints the version and quits through the normal quit path.
+// The game executable. Headless for now: boots the engine, opens the title scene, goes
+// to the lobby as a guest, prints the player's state and quits through the normal quit
+// path, which saves.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,7 @@
 #include "engine/text/Localization.h"
 #include "game/foundation/data/GameData.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/HeadlessGuest.h"
 
 namespace {
 
@@ -65,11 +67,10 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene("Intro");
 
     const float frameTime = 1.0f / 60.0f;
-    engine::Loop::RunFrames(60, frameTime);
-    std::printf("%s Version.%s\n", engine::Application::productName().c_str(), engine::Application::version().c_str());
+    const int status = HeadlessGuest::Run(frameTime);
 
     engine::Application::Quit();
     for (int i = 0; i < 600 && !engine::Loop::HasQuit(); ++i) engine::Loop::Step(frameTime);
     engine::Loop::Shutdown();
-    return 0;
+    return status;
 }

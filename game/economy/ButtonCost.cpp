@@ -37,7 +37,6 @@ void ButtonCost::UseCost() {
 
 void ButtonCost::UpdateBtnInfo(bool forceUpdate) {
     if (!forceUpdate && !gameObject()->activeInHierarchy()) return;
-    ++refreshCount_;
     if (info.costText) info.costText->text = info.cost < 0 ? "MAX" : std::to_string(info.cost);
     if (info.descText) {
         Utility::SetLocalizeAddLocalize(info.descText.get());

@@ -30,10 +30,4 @@ public:
     void UseCost();
     // Redraws the price, icon and affordability; unless forced, only while shown.
     void UpdateBtnInfo(bool forceUpdate);
-
-    // How many refreshes reached the drawing step (for the lobby's own checks and tests).
-    int refreshCount() const { return refreshCount_; }
-
-private:
-    int refreshCount_ = 0;
 };

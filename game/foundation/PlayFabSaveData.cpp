@@ -1,5 +1,6 @@
 #include "game/foundation/PlayFabSaveData.h"
 
+#include "engine/co/NextFrame.h"
 #include "engine/core/Debug.h"
 #include "engine/io/Application.h"
 #include "game/foundation/SaveManager.h"
@@ -16,12 +17,19 @@ void PlayFabSaveData::GetUserDataAll() {
 }
 
 void PlayFabSaveData::SetUserDataAll(uint32_t saveflag) {
-    SaveManager* save = SaveManager::instance.get();
-    if (IsSignedIn()) {
-        engine::Debug::LogError("No online service: the cloud save (mask " + std::to_string(saveflag) +
-                                ") was not sent; the next save point tries again.");
+    if (!IsSignedIn()) {
+        if (SaveManager::instance) SaveManager::instance->EndSave();
+        return;
     }
-    if (save) save->EndSave();
+    StartCoroutine(AnswerUpload(saveflag));
+}
+
+engine::Co PlayFabSaveData::AnswerUpload(uint32_t saveflag) {
+    // Answers come later, on the main thread; this build has no service to send to.
+    co_await engine::NextFrame();
+    engine::Debug::LogError("No online service: the cloud save (mask " + std::to_string(saveflag) +
+                            ") was not sent; the next save point tries again.");
+    if (SaveManager::instance) SaveManager::instance->EndSave();
 }
 
 void PlayFabSaveData::SaveAndExit() {

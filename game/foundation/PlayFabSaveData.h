@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/co/Co.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -37,4 +38,7 @@ protected:
     void Awake() override {
         if (!instance) instance = this;
     }
+
+private:
+    engine::Co AnswerUpload(uint32_t saveflag);
 };

@@ -1,0 +1,79 @@
+#include "game/scenes/HeadlessGuest.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/RectTransform.h"
+#include "game/foundation/Intro.h"
+#include "game/foundation/SaveManager.h"
+#include "engine/core/FindObjects.h"
+#include "game/run/ZrGameManager.h"
+
+namespace {
+
+std::string& Version() {
+    static std::string version;
+    return version;
+}
+
+bool LobbyReady() {
+    SaveManager* save = SaveManager::instance.get();
+    return save && save->isLoaded && ZrGameManager::instance &&
+           engine::SceneManager::GetActiveScene().name() == "Lobby";
+}
+
+}  // namespace
+
+const std::string& HeadlessGuest::titleVersion() { return Version(); }
+
+bool HeadlessGuest::EnterLobby(float frameTime, float maxSeconds) {
+    const int frames = static_cast<int>(std::ceil(maxSeconds / frameTime));
+    bool pressed = false;
+    for (int i = 0; i < frames; ++i) {
+        if (LobbyReady()) {
+            // One more frame: the lobby's start steps run before its first update.
+            engine::Loop::Step(frameTime);
+            return true;
+        }
+        if (Intro* intro = engine::FindObjectOfType<Intro>()) {
+            if (intro->ver && !intro->ver->text.empty()) Version() = intro->ver->text;
+        }
+        engine::GameObject* guest = engine::GameObject::Find("IntroCanvas/LoginPanel/ButtonPanel/BtnGuest");
+        if (guest && !pressed) {
+            if (auto centre = engine::RectTransform::ScreenCenterOf(guest)) {
+                engine::Input::SimulateClick(*centre);
+                pressed = true;
+            }
+        }
+        engine::Loop::Step(frameTime);
+    }
+    return LobbyReady();
+}
+
+std::string HeadlessGuest::Report() {
+    SaveManager* save = SaveManager::instance.get();
+    if (!save) return "No player state.";
+    const SaveManager::UserDataPlayer& u = save->userDataPlayer;
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "Player level %d | Gold %s, Gem %d, Ruby %d, Steel %d, stat points %d | chapter %d, stage %d | "
+                  "lives %d",
+                  u.userLv, u.gold.ToString().c_str(), u.diamond, u.gem, u.stone, u.remainScroll, u.curSelectMode + 1,
+                  u.curStage + 1, u.playerHP);
+    return line;
+}
+
+int HeadlessGuest::Run(float frameTime) {
+    const bool entered = EnterLobby(frameTime);
+    if (!Version().empty()) std::printf("Title: %s\n", Version().c_str());
+    if (!entered) {
+        std::printf("The lobby did not come up.\n");
+        return 1;
+    }
+    std::printf("Lobby: %s\n", Report().c_str());
+    return 0;
+}

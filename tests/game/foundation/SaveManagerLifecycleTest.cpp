@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Loop.h"
+#include "engine/io/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/economy/ButtonCost.h"
+#include "tests/game/foundation/SaveLobbyFixture.h"
+
+using engine::BigInteger;
+using Texts = std::vector<std::string>;
+
+TEST_F(SaveLobby, WakeLoadsTheNewSaveState) {
+    EXPECT_TRUE(save->isLoaded);
+    EXPECT_TRUE(save->isfirst);
+    EXPECT_FALSE(save->isLoading);
+    EXPECT_FALSE(popupLoading->activeSelf());
+    EXPECT_EQ(SaveManager::instance.get(), save);
+    EXPECT_EQ(save->userDataPlayer.gold, BigInteger(2000));
+    EXPECT_EQ(save->userDataPlayer.playerHP, 3);
+    EXPECT_EQ(save->equippedInfo.lvReward.size(), 10u);
+}
+
+TEST_F(SaveLobby, GainsShowAToastAndSpendsDoNot) {
+    struct Case {
+        const char* what;
+        std::function<void(int)> use;
+        std::function<int()> balance;
+    };
+    auto& u = save->userDataPlayer;
+    const std::vector<Case> cases = {
+        {"Ruby", [&](int c) { save->UseGem(c); }, [&] { return u.gem; }},
+        {"Gem", [&](int c) { save->UseDiamond(c); }, [&] { return u.diamond; }},
+        {"HeroExp", [&](int c) { save->UseHeroExp(c); }, [&] { return u.heroExp; }},
+        {"Steel", [&](int c) { save->UseStone(c); }, [&] { return u.stone; }},
+        {"Contact", [&](int c) { save->UseContact(c); }, [&] { return u.contact; }},
+        {"Scroll", [&](int c) { save->UseScroll(c); }, [&] { return u.remainScroll; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int before = c.balance();
+        const size_t toasts = Toasts().size();
+        c.use(-30);
+        EXPECT_EQ(c.balance(), before + 30);
+        ASSERT_EQ(Toasts().size(), toasts + 1);
+        EXPECT_EQ(Toasts().back(), "30");
+        c.use(30);
+        EXPECT_EQ(c.balance(), before);
+        EXPECT_EQ(Toasts().size(), toasts + 1);
+    }
+
+    // Gold shows the short big-number text; spending it more than the balance goes below zero.
+    save->UseGold(BigInteger(-1234567), false);
+    EXPECT_EQ(u.gold, BigInteger(1236567));
+    EXPECT_EQ(Toasts().back(), "1.234M");
+    save->UseGold(BigInteger(1236568), true);
+    EXPECT_EQ(u.gold, BigInteger(-1));
+    EXPECT_EQ(Toasts().back(), "1.234M");
+
+    // Stat points added raise both counters; a negative amount lowers them and shows.
+    const size_t toasts = Toasts().size();
+    save->AddScroll(5);
+    EXPECT_EQ(u.remainScroll, 5);
+    EXPECT_EQ(u.curScroll, 5);
+    EXPECT_EQ(Toasts().size(), toasts);
+    save->AddScroll(-5);
+    EXPECT_EQ(u.remainScroll, 0);
+    EXPECT_EQ(u.curScroll, 0);
+    EXPECT_EQ(Toasts().back(), "5");
+    EXPECT_EQ(world.log().Failures(), 0);
+}
+
+TEST_F(SaveLobby, CostButtonsOfTheChangedCurrencyRefreshInTheLobbyOnly) {
+    // One shown "Ruby" button priced at 300 (the player holds 250) and one hidden.
+    auto makeButton = [&](const char* name, bool shown) {
+        auto* go = engine::GameObject::Create(name);
+        go->AddComponent<engine::Button>();
+        auto* cost = go->AddComponent<ButtonCost>();
+        cost->info.cost = 300;
+        cost->info.costType = "Ruby";
+        cost->info.costText = engine::GameObject::Create("Price", &go->transform())->AddComponent<engine::Text>();
+        go->SetActive(shown);
+        return cost;
+    };
+    ButtonCost* shown = makeButton("Shown", true);
+    ButtonCost* hidden = makeButton("Hidden", false);
+    save->rubyBtns = {shown, hidden};
+    save->goldBtns = {makeButton("GoldPriced", true)};
+    auto price = [](ButtonCost* b) { return b->info.costText->text; };
+    auto clickable = [](ButtonCost* b) { return b->gameObject()->GetComponent<engine::Button>()->interactable; };
+
+    save->UseGem(-100);  // 350 Ruby: the shown button can be paid
+    EXPECT_EQ(price(shown), "300");
+    EXPECT_TRUE(clickable(shown));
+    EXPECT_EQ(shown->info.costText->color, engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(price(hidden), "");
+    EXPECT_EQ(price(save->goldBtns[0].get()), "");  // another currency's buttons stay
+
+    save->UseGem(100);  // 250: not any more
+    EXPECT_FALSE(clickable(shown));
+    EXPECT_EQ(shown->info.costText->color, engine::Color(1, 0, 0, 1));
+
+    // Gold refreshes its buttons only when the change asks for it.
+    save->UseGold(BigInteger(0), false);
+    EXPECT_EQ(price(save->goldBtns[0].get()), "");
+    save->UseGold(BigInteger(0), true);
+    EXPECT_EQ(price(save->goldBtns[0].get()), "300");
+
+    // In battle the balance changes and shows, but no button is redrawn.
+    game->gameState = ZrGameManager::GAME_STATE::GAME_STATE_PLAY;
+    save->UseGem(-100);
+    EXPECT_EQ(save->userDataPlayer.gem, 350);
+    EXPECT_FALSE(clickable(shown));
+    EXPECT_EQ(Toasts().back(), "100");
+}
+
+TEST_F(SaveLobby, LookupsAndMissionProgress) {
+    HeroSaveStruct none = save->GetHeroSaveStruct("NoSuchHero");
+    EXPECT_EQ(none.lv, 0);
+    EXPECT_FALSE(none.isGenerated);
+    EXPECT_TRUE(none.unitStringKey.empty());
+
+    save->heroSaveDataDB.push_back(HeroSaveStruct{});
+    save->heroSaveDataDB.back().unitStringKey = "HeroX";
+    save->heroSaveDataDB.back().lv = 4;
+    EXPECT_EQ(save->GetHeroSaveStruct("HeroX").lv, 4);
+
+    save->AddMission(MissionNumber::Equip, 2);
+    save->AddMission(MissionNumber::Equip, 1);
+    EXPECT_EQ(save->equippedInfo.questList[1].count, 3);
+    EXPECT_EQ(save->equippedInfo.questList[0].count, 0);
+}
+
+TEST_F(SaveLobby, LocalSaveGateWritesTheMaskedGroupsAndPauseWritesEverything) {
+    save->UseGold(BigInteger(-500), false);
+    save->SaveServer(save->SAVEAFTERPURCHASE);
+    EXPECT_FALSE(save->isSaving);
+    EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "2500");
+    EXPECT_FALSE(OnDisk<bool>("es_isFirstOpen", true));
+
+    save->UseGold(BigInteger(-500), false);
+    save->audioValume = 0.25f;
+    engine::Loop::SendApplicationPause(true);
+    EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "3000");
+    EXPECT_FLOAT_EQ(OnDisk<float>("AudioVolume", 0.5f), 0.25f);
+    EXPECT_EQ(OnDisk<std::string>("es_curVersion", ""), engine::Application::version());
+    engine::Loop::SendApplicationPause(false);
+    EXPECT_EQ(world.log().Failures(), 0);
+}
+
+TEST_F(SaveLobby, QuitWhileASaveIsInFlightSavesOnceThatSaveEnds) {
+    save->UseGold(BigInteger(-700), false);
+    save->isSaving = true;  // a save whose answer has not come yet
+    engine::Application::Quit();
+    world.Step();
+    ASSERT_TRUE(engine::Loop::HasQuit());
+    EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "");
+
+    save->EndSave();
+    EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "2700");
+    EXPECT_FALSE(save->isSaving);
+}
+
+TEST_F(SaveLobby, ExitWhileSavingQuitsAtOnceOtherwiseSavesFirst) {
+    save->isSaving = true;
+    save->SaveAndExit();
+    EXPECT_TRUE(engine::Application::quitRequested());
+    EXPECT_FALSE(popupEnding->activeSelf());
+}
+
+TEST_F(SaveLobby, ExitShowsTheEndingPopupAndSaves) {
+    save->UseGold(BigInteger(-1), false);
+    save->SaveAndExit();
+    EXPECT_TRUE(popupEnding->activeSelf());
+    EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "2001");
+    world.Step();
+    EXPECT_TRUE(engine::Loop::HasQuit());
+}
+
+// Signed in: saves go to the cloud, whose answers arrive later.
+class SignedInLobby : public SaveLobby {
+protected:
+    void SetUp() override { Build(true); }
+};
+
+TEST_F(SignedInLobby, NothingIsSavedBeforeTheStateHasLoaded) {
+    // The cloud read was asked for and answered without the state: it never counts as loaded.
+    EXPECT_FALSE(save->isfirst);
+    EXPECT_FALSE(save->isLoaded);
+    EXPECT_FALSE(save->isLoading);
+    save->SaveServer(save->SAVEALL);
+    EXPECT_FALSE(save->isSaving);
+    engine::Application::Quit();
+    world.Step();
+    EXPECT_FALSE(engine::SaveStore::Main().KeyExists("es_saveTime"));
+    EXPECT_FALSE(world.log().Contains("was not sent"));
+}
+
+TEST_F(SignedInLobby, ASecondSaveWhileTheFirstIsInFlightIsDropped) {
+    save->isLoaded = true;  // as the cloud answer leaves it
+    save->SaveServer(save->SAVEAFTERSTAGE);
+    save->SaveServer(save->SAVEALL);
+    EXPECT_TRUE(save->isSaving);
+    world.Step();
+    EXPECT_FALSE(save->isSaving);
+    EXPECT_TRUE(world.log().Contains("mask 50"));
+    EXPECT_FALSE(world.log().Contains("mask 1022"));
+    // The local file is not written while signed in.
+    EXPECT_FALSE(engine::SaveStore::Main().KeyExists("es_saveTime"));
+    EXPECT_EQ(save->userDataPlayer.curLoginID, "A1B2C3");
+}
