@@ -1,0 +1,12 @@
+#include "game/shell/LevelLock.h"
+
+#include <string>
+
+#include "game/foundation/SaveManager.h"
+
+void LevelLock::UpdateLock() {
+    if (lvText) lvText->text = "Lv." + std::to_string(lockLv);
+    const bool locked = SaveManager::instance->userDataPlayer.userLv < lockLv;
+    if (lockPanel) lockPanel->SetActive(locked);
+    if (isLockHide && btnPanel) btnPanel->SetActive(!locked);
+}
