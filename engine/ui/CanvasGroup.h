@@ -4,12 +4,22 @@
 
 namespace engine {
 
-// Fades and locks a whole UI subtree.
+class GameObject;
+
+// Fades and locks a whole UI subtree. Groups combine down the hierarchy: alphas multiply,
+// and any group that is not interactable (or does not block raycasts) switches that off
+// for everything under it, up to a group that sets ignoreParentGroups.
 class CanvasGroup : public Behaviour {
 public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;
+    bool ignoreParentGroups = false;
+
+    // The values in effect on `go` through the enabled groups on it and above it.
+    static float EffectiveAlpha(const GameObject* go);
+    static bool AllowsInteraction(const GameObject* go);
+    static bool AllowsRaycasts(const GameObject* go);
 };
 
 }  // namespace engine

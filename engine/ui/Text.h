@@ -2,19 +2,17 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
-#include "engine/math/Color.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
 
 enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-// A text label. Rich-text tags stay in `text` as written; the window draws colour tags
-// as colours.
-class Text : public Behaviour {
+// A text label in its rectangle. Rich-text tags stay in `text` as written; the window
+// draws colour tags as colours.
+class Text : public Graphic {
 public:
     std::string text;
-    Color color = Color::white();
     int fontSize = 36;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool richText = true;
