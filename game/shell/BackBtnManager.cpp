@@ -1,5 +1,7 @@
 #include "game/shell/BackBtnManager.h"
 
+#include "engine/ui/Input.h"
+#include "engine/ui/KeyCode.h"
 #include "game/shell/PanelBase.h"
 
 void BackBtnManager::AddPanel(engine::GameObject* panel) { panelStatck.push_back(PanelNode{panel, nullptr}); }
@@ -9,7 +11,7 @@ void BackBtnManager::AddPanel(engine::GameObject* panel, CallbackDelegate callba
 }
 
 void BackBtnManager::Update() {
-    // The back key is polled in the Update once the input module is there.
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) OnBackKey();
 }
 
 void BackBtnManager::OnBackKey() {
