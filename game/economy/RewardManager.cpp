@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/anim/Tween.h"
 #include "engine/co/WaitForSeconds.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"
@@ -16,6 +17,7 @@
 #include "game/roster/ItemGrade.h"
 #include "game/roster/LegionManager.h"
 #include "game/roster/UnitGradeType.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/PlayerInfoUpdater.h"
 
 using engine::BigInteger;
@@ -259,7 +261,10 @@ engine::Co RewardManager::EnableIcons(engine::Ref<engine::Transform> root, float
         co_await engine::WaitForSeconds(delay);
         if (!root || i >= root->childCount()) co_return;
         engine::Transform* child = root->GetChild(i);
+        AudioManager::OnGetItem();
         child->gameObject()->SetActive(true);
+        engine::Tween::Kill(child);
         child->SetLocalScale(engine::Vector3::one());
+        engine::Tween::DOPunchScale(child, engine::Vector3::one(), 0.2f, 10, 1.0f).SetEase(engine::Ease::InOutCubic);
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/Application.h"
 #include "engine/io/SystemInfo.h"
+#include "engine/anim/Tween.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/HighNumber.h"
 #include "game/foundation/PlayFabSaveData.h"
@@ -12,6 +13,7 @@
 #include "game/roster/ItemManager.h"
 #include "game/shell/LevelLock.h"
 #include "game/shell/StatusBar.h"
+#include "game/shell/UIMessage.h"
 
 using engine::BigInteger;
 using engine::DateTime;
@@ -326,10 +328,15 @@ void SaveManager::UpdateTopList() {
 void SaveManager::AfterWalletChange(engine::Ref<engine::GameObject> StatusBar::*icon, bool isGain,
                                     const std::string& gainText, const engine::Sprite* toastSprite) {
     UpdateTopList();
-    (void)icon;
-    (void)isGain;
-    (void)gainText;
-    (void)toastSprite;
+    if (statusBar) {
+        if (engine::GameObject* entry = (statusBar.get()->*icon).get()) {
+            engine::Transform* t = &entry->transform();
+            t->SetLocalScale(engine::Vector3(0.8f, 0.8f, 0.8f));
+            engine::Tween::Kill(t);
+            engine::Tween::DOScale(t, 1.0f, 0.4f).SetEase(engine::Ease::OutElastic).SetUpdate(true);
+        }
+    }
+    if (isGain) UIMessage::DisplayMessageStack(gainText, toastSprite, false);
 }
 
 namespace {

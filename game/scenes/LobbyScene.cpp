@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Template.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -23,6 +24,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/BackBtnManager.h"
 #include "game/shell/ButtonBase.h"
 #include "game/shell/LevelLock.h"
@@ -34,6 +36,8 @@
 #include "game/shell/PopupCloser.h"
 #include "game/shell/PopupManager.h"
 #include "game/shell/StatusBar.h"
+#include "game/shell/UIMessage.h"
+#include "game/shell/UIMessageBuilder.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -269,6 +273,8 @@ void LobbyScene::Build() {
     rewards->rewardSlot = RewardSlotTemplate();
     auto* save = GameObject::Create("SaveManager", &managers->transform())->AddComponent<SaveManager>();
     GameObject::Create("BackBtnManager", &managers->transform())->AddComponent<BackBtnManager>();
+    auto* audio = GameObject::Create("AudioManager", &managers->transform())->AddComponent<AudioManager>();
+    audio->SetClipsFromClipList();
     GameObject::Create("PopupManager", &managers->transform())->AddComponent<PopupManager>();
 
     // The lobby canvas, back to front: panels, tabs, currency bar, HUD, level-up panel.
@@ -373,6 +379,10 @@ void LobbyScene::Build() {
     hud->levelUpRewardPanel = Rect("Rewards", &levelUp->transform(), {0, -40}, {820, 140});
     hud->levelUpPanel = levelUp->gameObject();
     levelUp->gameObject()->SetActive(false);
+    hud->lvUpSound = engine::AudioClip::Get("LevelUp");
+
+    // Toasts and banners over everything else.
+    UIMessageBuilder::Build(canvas);
 
     // Shown while the game saves before quitting.
     engine::Image* ending = Picture("PopupEnding", canvas, {0, 0}, {1920, 1080}, "UI/Shade", true);

@@ -7,7 +7,7 @@
 #include "engine/core/Ref.h"
 #include "game/shell/CtrBase.h"
 #include "game/shell/LoadingPanel.h"
-#include "game/shell/Singleton.h"
+#include "game/foundation/framework/uikit/Singleton.h"
 
 // Knows the current scene controller and loads another scene behind the loading overlay.
 class PlayController : public Singleton<PlayController> {

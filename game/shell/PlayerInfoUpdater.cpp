@@ -12,6 +12,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Utility.h"
 #include "game/roster/LegionManager.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/LevelLock.h"
 
 using engine::BigInteger;
@@ -128,6 +129,7 @@ void PlayerInfoUpdater::AddExp(const BigInteger& exp) {
         // Surplus never carries a second level.
         const BigInteger nextNeed = CurrentNeed();
         if (user.userExp >= nextNeed) user.userExp = BigInteger::Max(nextNeed - 500, BigInteger::Zero());
+        if (lvUpSound) AudioManager::PlaySound(lvUpSound, engine::Vector3::zero(), 2);
         RefreshLocks();
         if (RewardManager* rewards = RewardManager::instance.get()) {
             rewards->SetLevelUpReward(user.userLv);
@@ -207,6 +209,7 @@ void PlayerInfoUpdater::AddExpLoop(const BigInteger& exp) {
     while (user.userLv < maxLevel) {
         const BigInteger need = CurrentNeed();
         if (user.userExp < need) break;
+        if (lvUpSound) AudioManager::PlaySound(lvUpSound, engine::Vector3::zero(), 0);
         user.userExp -= need;
         user.userLv += 1;
         RefreshLocks();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -62,7 +63,11 @@ private:
 // The lobby scene loaded in a headless world, worked through the pointer and keys.
 class LobbyTest : public ::testing::Test {
 protected:
-    LobbyTables tables;  // outlives the world
+    // Loaded once for the suite: reading the shipped tables takes a while.
+    static void SetUpTestSuite() { tables_ = std::make_unique<LobbyTables>(); }
+    static void TearDownTestSuite() { tables_.reset(); }
+    static inline std::unique_ptr<LobbyTables> tables_;
+
     engine::testing::World world;
     PanelController* controller = nullptr;
 

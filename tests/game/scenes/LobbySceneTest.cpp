@@ -8,6 +8,8 @@
 #include "game/shell/ButtonBase.h"
 #include "game/shell/LevelLock.h"
 #include "game/shell/PanelSettings.h"
+#include "game/shell/PlayController.h"
+#include "game/shell/UIMessage.h"
 #include "game/shell/PlayerInfoUpdater.h"
 #include "tests/game/scenes/LobbyFixture.h"
 
@@ -122,4 +124,64 @@ TEST_F(LobbyTest, TheHudShowsTheSavedPlayer) {
     int lives = 0;
     for (auto& icon : PlayerInfoUpdater::instance->playerHPList) lives += icon->activeSelf() ? 1 : 0;
     EXPECT_EQ(lives, 3);
+}
+
+TEST_F(LobbyTest, ALevelUpShowsThePanelWithItsRewardAndToasts) {
+    SaveManager* save = SaveManager::instance.get();
+    save->userDataPlayer.userLv = 1;
+    save->userDataPlayer.userExp = 0;
+    const int ruby = save->userDataPlayer.gem;
+    PlayerInfoUpdater::instance->AddExp(100);
+    EXPECT_EQ(save->userDataPlayer.userLv, 2);
+    EXPECT_TRUE(Object("Canvas/LevelUpPanel"));
+    EXPECT_EQ(save->userDataPlayer.gem, ruby + 16);
+    engine::Transform* row = PlayerInfoUpdater::instance->levelUpRewardPanel.get();
+    ASSERT_EQ(row->childCount(), 2);
+    EXPECT_EQ(row->GetChild(0)->gameObject()->name, "Gem");
+    EXPECT_EQ(row->GetChild(1)->gameObject()->name, "Ruby");
+    EXPECT_EQ(Object("Canvas/StatusBar/Gem/Text")->GetComponent<engine::Text>()->text, std::to_string(ruby + 16));
+    bool toast = false;
+    for (auto& item : UIMessage::instance->msgList) toast = toast || (item.rootObj->activeSelf() && item.label->text == "16");
+    EXPECT_TRUE(toast) << "the Ruby gain shows a toast";
+    world.RunFor(1.1f);
+    EXPECT_TRUE(row->GetChild(0)->gameObject()->activeSelf()) << "the icons appear one by one";
+    world.RunFor(8.0f);
+    EXPECT_EQ(engine::GameObject::Find("Canvas/LevelUpPanel"), nullptr);
+}
+
+TEST_F(LobbyTest, LoadingASceneGoesBehindTheOverlayWithInputOff) {
+    PlayController* play = PlayController::Instance();
+    EXPECT_EQ(play->CurrentCtr(), controller);
+    play->LoadScene("Lobby");
+    EXPECT_TRUE(play->isLoadScene);
+    EXPECT_EQ(engine::GameObject::Find("EventSystem"), nullptr) << "UI input is off during the load";
+    play->LoadScene("Intro");  // ignored: a load is running
+    world.Step();
+    ASSERT_TRUE(play->loading);
+    EXPECT_TRUE(play->loading->gameObject()->activeSelf());
+    world.RunFor(1.0f);
+    EXPECT_EQ(PanelController::instance.get(), controller) << "the scene is not replaced before 1.5 seconds";
+    ASSERT_TRUE(world.RunUntil([&] { return !play->isLoadScene; }, 3.0f));
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Lobby");
+    EXPECT_NE(engine::GameObject::Find("EventSystem"), nullptr) << "input is back on in the new scene";
+    EXPECT_NE(play->CurrentCtr(), nullptr) << "the new lobby's controller took over";
+    world.RunFor(0.5f);
+    EXPECT_FALSE(play->loading->gameObject()->activeSelf()) << "the overlay fades out";
+}
+
+TEST_F(LobbyTest, TappingBesideTheLanguageWindowClosesIt) {
+    Click("Canvas/Tabs/TabSetting");
+    world.RunFor(0.4f);
+    Click("Canvas/Panels/PanelSetting/BtnLanguage");
+    ASSERT_TRUE(Object("Canvas/Panels/PanelSetting/LanguagePopup"));
+    Click("Canvas/Panels/PanelSetting/LanguagePopup/Window");
+    EXPECT_TRUE(Object("Canvas/Panels/PanelSetting/LanguagePopup")) << "a tap on the window keeps it";
+    engine::Input::SimulateClick({100, 600});  // the shade, away from the window and the tabs
+    world.Step();
+    EXPECT_EQ(engine::GameObject::Find("Canvas/Panels/PanelSetting/LanguagePopup"), nullptr);
+    EXPECT_EQ(ShownPanels(), std::vector<int>{P::PanelSetting}) << "only the popup closes";
+
+    Click("Canvas/Panels/PanelSetting/BtnLanguage");
+    Click("Canvas/Panels/PanelSetting/LanguagePopup/BtnClose");
+    EXPECT_EQ(engine::GameObject::Find("Canvas/Panels/PanelSetting/LanguagePopup"), nullptr);
 }
