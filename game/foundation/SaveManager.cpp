@@ -11,6 +11,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SystemInfo.h"
 #include "game/economy/ButtonCost.h"
+#include "game/economy/RewardManager.h"
 #include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/HighNumber.h"
 #include "game/foundation/PlayFabSaveData.h"
@@ -18,6 +19,8 @@
 #include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
 #include "game/run/ZrGameManager.h"
+#include "game/shell/LevelLock.h"
+#include "game/shell/StatusBar.h"
 #include "game/shell/UIMessage.h"
 
 using engine::BigInteger;
@@ -313,7 +316,7 @@ void SaveManager::SaveData(uint32_t saveflag) {
 
 void SaveManager::SaveES3() {
     store().Save("AudioVolume", audioValume);
-    // The currency bar refresh that follows joins here once the bar exists.
+    UpdateTopList();
 }
 
 // ---- wallet -----------------------------------------------------------------------------
@@ -325,18 +328,41 @@ std::string Decimal(int value) { return std::to_string(-static_cast<long long>(v
 
 enum class Reward { Gold, Ruby, Gem, HeroExp, Steel, Contact, Scroll };
 
-// The toast picture of a currency.
-const engine::Sprite* RewardSprite(Reward) { return nullptr; }
+// The toast picture of a currency: the reward manager's.
+const engine::Sprite* RewardSprite(Reward which) {
+    RewardManager* r = RewardManager::instance.get();
+    if (!r) return nullptr;
+    switch (which) {
+        case Reward::Gold: return r->goldSprite;
+        case Reward::Ruby: return r->rubySprite;
+        case Reward::Gem: return r->gemSprite;
+        case Reward::HeroExp: return r->heroExpSprite;
+        case Reward::Steel: return r->steelSprite;
+        case Reward::Contact: return r->contactSprite;
+        case Reward::Scroll: return r->scrollSprite;
+    }
+    return nullptr;
+}
 
 }  // namespace
 
-engine::GameObject* SaveManager::Icon(BarIcon) const {
-    // The currency bar's icons; none until the bar is part of the lobby.
+engine::GameObject* SaveManager::Icon(BarIcon which) const {
+    StatusBar* bar = statusBar.get();
+    if (!bar) return nullptr;
+    switch (which) {
+        case BarIcon::Gold: return bar->statusGold.get();
+        case BarIcon::Ruby: return bar->statusGem.get();  // the bar's "gem" entry shows Ruby
+        case BarIcon::Gem: return bar->statusDiamond.get();
+        case BarIcon::Steel: return bar->statusStone.get();
+        case BarIcon::Scroll: return bar->statusScroll.get();
+    }
     return nullptr;
 }
 
 void SaveManager::UpdateTopList() {
-    // The currency bar takes the balances here once it is part of the lobby.
+    if (!statusBar) return;
+    const UserDataPlayer& u = userDataPlayer;
+    statusBar->UpdateStatus(u.gold, u.gem, u.diamond, u.stone, u.remainScroll, u.contact, u.heroExp);
 }
 
 void SaveManager::Punch(engine::GameObject* icon) {
@@ -535,7 +561,9 @@ void SaveManager::Start() {
         RefreshButtons(goldBtns);
         RefreshButtons(rubyBtns);
     }
-    // The lobby's level locks update here once they are part of the lobby.
+    for (const auto& lock : lockList) {
+        if (lock) lock->UpdateLock();
+    }
 }
 
 engine::Co SaveManager::StartGame() {

@@ -30,6 +30,8 @@ class ButtonCost;
 class GoogleDataManager;
 class ItemManager;
 class LegionManager;
+class LevelLock;
+class StatusBar;
 
 // Owner of the player's saved state and its storage: the lobby component that loads the
 // state when it wakes, hands over to the roster, the items and the game manager, keeps
@@ -85,6 +87,8 @@ public:
     engine::Ref<GoogleDataManager> googleDataManager;  // the table hub
     engine::Ref<ItemManager> itemManager;              // the scene's item manager
     engine::Ref<LegionManager> legionManager;          // the roster
+    engine::Ref<StatusBar> statusBar;                  // the currency bar
+    std::vector<engine::Ref<LevelLock>> lockList;      // the lobby's level locks
     engine::Ref<engine::GameObject> popupLoading;      // shown while the state loads
     engine::Ref<engine::GameObject> popupEnding;       // shown while the game saves to quit or log out
     engine::Ref<engine::GameObject> popupInto;         // the go-to-title popup

@@ -3,7 +3,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/scenes/IntroScene.h"
+#include "game/scenes/LobbyScene.h"
 
 void GameScenes::Register() {
     engine::SceneManager::RegisterScene("Intro", [] { IntroScene::Build(); });
+    engine::SceneManager::RegisterScene("Lobby", [] { LobbyScene::Build(); });
+    LobbyScene::RegisterTemplates();
 }

@@ -144,6 +144,24 @@ TEST_F(Messages, ToastsAndBannersKeepRealTimeWhileTheInfoPanelHoldsOnGameTime) {
     EXPECT_EQ(0.0f, ui->panel->GetComponent<engine::CanvasGroup>()->alpha);
 }
 
+TEST_F(Messages, AnInfoPanelShownWhileOneFadesOutHoldsForItsFullTime) {
+    auto* group = ui->panel->GetComponent<engine::CanvasGroup>();
+    UIMessage::DisplayPanel("first", "one", nullptr, false);
+    world.RunFor(3.5f);  // half way through its fade-out
+    ASSERT_TRUE(ui->panel->activeSelf());
+    ASSERT_LT(group->alpha, 1.0f);
+
+    UIMessage::DisplayPanel("second", "two", nullptr, false);
+    EXPECT_EQ("second", ui->panelName->text);
+    EXPECT_EQ("two", ui->panelDesc->text);
+    world.RunFor(2.8f);  // the cancelled fade-out would have ended long ago
+    EXPECT_TRUE(ui->panel->activeSelf());
+    EXPECT_EQ(1.0f, group->alpha);
+    world.RunFor(1.3f);  // 3 s hold and 1 s fade-out after the second call
+    EXPECT_FALSE(ui->panel->activeSelf());
+    EXPECT_EQ(0.0f, group->alpha);
+}
+
 TEST_F(Messages, ABannerStartedWhileOneRunsShowsForItsFullTime) {
     const engine::Sprite* gem = engine::Sprite::Get("Gem");
     const float start = Now();
