@@ -20,6 +20,12 @@ std::string& Version() {
     return version;
 }
 
+// How the guest got in: through the button, or the stored login of an earlier run.
+bool& PressedGuest() {
+    static bool pressed = false;
+    return pressed;
+}
+
 bool LobbyReady() {
     SaveManager* save = SaveManager::instance.get();
     return save && save->isLoaded && ZrGameManager::instance &&
@@ -33,6 +39,7 @@ const std::string& HeadlessGuest::titleVersion() { return Version(); }
 bool HeadlessGuest::EnterLobby(float frameTime, float maxSeconds) {
     const int frames = static_cast<int>(std::ceil(maxSeconds / frameTime));
     bool pressed = false;
+    PressedGuest() = false;
     for (int i = 0; i < frames; ++i) {
         if (LobbyReady()) {
             // One more frame: the lobby's start steps run before its first update.
@@ -46,7 +53,7 @@ bool HeadlessGuest::EnterLobby(float frameTime, float maxSeconds) {
         if (guest && !pressed) {
             if (auto centre = engine::RectTransform::ScreenCenterOf(guest)) {
                 engine::Input::SimulateClick(*centre);
-                pressed = true;
+                pressed = PressedGuest() = true;
             }
         }
         engine::Loop::Step(frameTime);
@@ -74,6 +81,12 @@ int HeadlessGuest::Run(float frameTime) {
         std::printf("The lobby did not come up.\n");
         return 1;
     }
+    SaveManager* save = SaveManager::instance.get();
+    // Every save marks the record as opened before: a fresh record is a new game.
+    const std::string game = save && !save->userDataPlayer.isFirstOpen
+                                 ? "the game saved at " + save->userDataPlayer.dateTime.ToIso8601() + " goes on"
+                                 : "a new game";
+    std::printf("Guest login (%s): %s\n", PressedGuest() ? "guest button" : "stored login", game.c_str());
     std::printf("Lobby: %s\n", Report().c_str());
     return 0;
 }

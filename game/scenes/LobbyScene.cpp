@@ -38,6 +38,7 @@
 #include "game/shell/StatusBar.h"
 #include "game/shell/UIMessage.h"
 #include "game/shell/UIMessageBuilder.h"
+#include "game/scenes/LobbyStartup.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -389,4 +390,6 @@ void LobbyScene::Build() {
     Label("Text", &ending->transform(), {0, 0}, {800, 80}, "Saving...", 40);
     ending->gameObject()->SetActive(false);
     save->popupEnding = ending->gameObject();
+
+    LobbyStartup::Build(save, hub, legion, canvas);
 }

@@ -1,0 +1,118 @@
+#include "game/scenes/LobbyStartup.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/GoogleDataManager.h"
+#include "game/foundation/SaveManager.h"
+#include "game/foundation/data/GameData.h"
+#include "game/roster/LegionManager.h"
+#include "game/run/ZrGameManager.h"
+#include "game/shell/ButtonBase.h"
+#include "game/shell/TutorialManager.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return rt;
+}
+
+engine::Image* Picture(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
+                       const char* sprite, bool raycast) {
+    auto* image = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Get(sprite);
+    image->raycastTarget = raycast;
+    return image;
+}
+
+engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
+                    const std::string& text, int fontSize = 32) {
+    auto* label = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->raycastTarget = false;
+    return label;
+}
+
+ButtonBase* Button(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
+                   const std::string& caption, std::function<void()> onClick) {
+    engine::Image* back = Picture(name, parent, pos, size, "UI/Button", true);
+    auto* button = back->gameObject()->AddComponent<ButtonBase>();
+    button->onClick.AddPersistentListener(std::move(onClick));
+    Label("Text", &back->transform(), {0, 0}, size, caption, 28);
+    return button;
+}
+
+// One hidden prompt per tutorial row, named by its step key. The prompts let the pointer
+// through: they point at a control, they do not cover it.
+GameObject* TutorialPanel(engine::Transform* canvas, const ::tutorial& table) {
+    engine::RectTransform* panel = Rect("TutorialPanel", canvas, {0, 0}, {1920, 1080});
+    for (const tutorialData& row : table.dataArray) {
+        if (panel->transform().Find(row.name)) continue;  // the first row of a key wins
+        engine::Image* prompt = Picture(row.name, &panel->transform(), {0, -300}, {900, 120}, "UI/TutorialBox", false);
+        Label("Text", &prompt->transform(), {0, 0}, {860, 100}, row.desc, 30);
+        prompt->gameObject()->SetActive(false);
+    }
+    return panel->gameObject();
+}
+
+}  // namespace
+
+void LobbyStartup::Build(SaveManager* save, GoogleDataManager* hub, LegionManager* legion, engine::Transform* canvas) {
+    const GameData& data = GameData::Get();
+    save->googleDataManager = hub;
+    save->legionManager = legion;
+
+    GameObject* managers = GameObject::Find("Managers");
+    engine::Transform* parent = managers ? &managers->transform() : nullptr;
+    auto* game = GameObject::Create("ZrGameManager", parent)->AddComponent<ZrGameManager>();
+    auto* tutorial = GameObject::Create("TutorialManager", parent)->AddComponent<TutorialManager>();
+    tutorial->tutorial = &data.tutorial;
+
+    engine::Text* stage = Label("StageUI", canvas, {-760, 400}, {360, 60}, "", 34);
+    stage->gameObject()->SetActive(false);
+    game->stageUI = stage->gameObject();
+    game->stageUIText = stage;
+
+    tutorial->tutorialPanel = TutorialPanel(canvas, data.tutorial);
+
+    engine::Ref<SaveManager> self(save);
+    engine::RectTransform* into = Rect("PopupInto", canvas, {0, 0}, {1920, 1080});
+    Picture("Background", into, {0, 0}, {1920, 1080}, "UI/Shade", true);
+    Picture("Window", into, {0, 0}, {700, 360}, "UI/Window", true);
+    Label("Text", into, {0, 60}, {640, 120}, "The game must return to the title screen.", 32);
+    Button("BtnOk", into, {0, -100}, {260, 80}, "OK", [self] {
+        if (self) self->OnClickGoIntro();
+    });
+    into->gameObject()->SetActive(false);
+    save->popupInto = into->gameObject();
+
+    if (engine::Transform* settings = canvas->Find("Panels/PanelSetting")) {
+        Button("BtnLogout", settings, {100, -330}, {300, 80}, "Log out", [self] {
+            if (self) self->SaveAndLogout();
+        });
+    }
+
+    // Over every lobby canvas while the state loads.
+    if (GameObject* loading = engine::Instantiate(engine::Resources::Load("Panel_Loading"), canvas)) {
+        loading->SetActive(false);
+        save->popupLoading = loading;
+    } else {
+        engine::Debug::LogError("The \"Panel_Loading\" template is missing: the lobby loads without it.");
+    }
+}
