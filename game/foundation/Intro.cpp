@@ -103,6 +103,7 @@ engine::Co Intro::GameLoadingStart() {
     PlayOnce(startSound);
     auto op = engine::SceneManager::LoadSceneAsync("Lobby");
     op->allowSceneActivation = false;
+    lobbyLoad_ = op;
     for (;;) {
         if (op->isDone) co_return;
         if (op->progress == 0.9f) op->allowSceneActivation = true;

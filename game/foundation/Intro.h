@@ -2,7 +2,10 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include <memory>
+
 #include "engine/co/Co.h"
+#include "engine/core/AsyncOperation.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -39,6 +42,9 @@ public:
 
     void Curtain(bool isOpen);
 
+    // The lobby load once it has started (null before).
+    const std::shared_ptr<engine::AsyncOperation>& lobbyLoad() const { return lobbyLoad_; }
+
 protected:
     void Start() override;
 
@@ -48,4 +54,6 @@ private:
     engine::Co Punch();
     engine::Co GameLoadingStart();
     void PlayOnce(const engine::AudioClip* clip);
+
+    std::shared_ptr<engine::AsyncOperation> lobbyLoad_;
 };

@@ -55,6 +55,15 @@ World::~World() {
     std::filesystem::remove_all(dataDir_, ec);
 }
 
+void World::Relaunch() {
+    Loop::Reset();
+    Application::ResetForTests();
+    Application::SetPersistentDataPath(dataDir_);
+    PlayerPrefs::ResetForTests();
+    SystemInfo::ResetForTests();
+    SaveStore::ResetMainForTests();
+}
+
 Scene World::Load(std::string_view name) {
     auto op = SceneManager::LoadSceneAsync(name);
     RunUntil([&] { return op->isDone; }, 5.0f);

@@ -28,6 +28,10 @@ public:
     // Runs frames until the condition holds; false when maxSeconds of real time pass first.
     bool RunUntil(const std::function<bool()>& condition, float maxSeconds = 10.0f);
 
+    // Starts again as a new run of the game on the same data folder: the objects, scenes,
+    // preferences and save file in memory are gone; what the old run wrote stays.
+    void Relaunch();
+
     float frameTime() const { return frameTime_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     LogCapture& log() { return log_; }
