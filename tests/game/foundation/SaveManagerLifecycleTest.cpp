@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 #include "engine/io/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ButtonCost.h"
+#include "game/economy/RewardManager.h"
+#include "game/shell/StatusBar.h"
 #include "tests/game/foundation/SaveLobbyFixture.h"
 
 using engine::BigInteger;
@@ -212,4 +215,61 @@ TEST_F(SignedInLobby, ASecondSaveWhileTheFirstIsInFlightIsDropped) {
     // The local file is not written while signed in.
     EXPECT_FALSE(engine::SaveStore::Main().KeyExists("es_saveTime"));
     EXPECT_EQ(save->userDataPlayer.curLoginID, "A1B2C3");
+}
+
+TEST_F(SaveLobby, EachCurrencyPunchesItsIconAndToastsWithItsPicture) {
+    auto* rewards = engine::GameObject::Create("RewardManager")->AddComponent<RewardManager>();
+    rewards->goldSprite = engine::Sprite::Get("Sprite/Gold");
+    rewards->rubySprite = engine::Sprite::Get("Sprite/Ruby");
+    rewards->gemSprite = engine::Sprite::Get("Sprite/Gem");
+    rewards->heroExpSprite = engine::Sprite::Get("Sprite/HeroExp");
+    rewards->steelSprite = engine::Sprite::Get("Sprite/Steel");
+    rewards->contactSprite = engine::Sprite::Get("Sprite/Contact");
+    rewards->scrollSprite = engine::Sprite::Get("Sprite/Stats");
+    auto* bar = engine::GameObject::Create("StatusBar")->AddComponent<StatusBar>();
+    bar->statusGold = engine::GameObject::Create("Gold", &bar->transform());
+    bar->statusGem = engine::GameObject::Create("Ruby", &bar->transform());
+    bar->statusDiamond = engine::GameObject::Create("Gem", &bar->transform());
+    bar->statusStone = engine::GameObject::Create("Steel", &bar->transform());
+    bar->statusScroll = engine::GameObject::Create("Scroll", &bar->transform());
+    bar->statusHeroExp = engine::GameObject::Create("HeroExp", &bar->transform());
+    bar->statusWeapon = engine::GameObject::Create("Weapon", &bar->transform());
+    bar->goldText = engine::GameObject::Create("GoldText", &bar->transform())->AddComponent<engine::Text>();
+    save->statusBar = bar;
+    world.Step();
+
+    struct Case {
+        const char* what;
+        std::function<void()> gain;
+        engine::GameObject* icon;
+        const char* sprite;
+    };
+    const std::vector<Case> cases = {
+        {"Gold", [&] { save->UseGold(BigInteger(-10), false); }, bar->statusGold.get(), "Sprite/Gold"},
+        {"Ruby", [&] { save->UseGem(-10); }, bar->statusGem.get(), "Sprite/Ruby"},
+        {"Gem", [&] { save->UseDiamond(-10); }, bar->statusDiamond.get(), "Sprite/Gem"},
+        // Hero experience and weapon chests have no punch of their own on the bar.
+        {"HeroExp", [&] { save->UseHeroExp(-10); }, bar->statusGem.get(), "Sprite/HeroExp"},
+        {"Steel", [&] { save->UseStone(-10); }, bar->statusStone.get(), "Sprite/Steel"},
+        {"Contact", [&] { save->UseContact(-10); }, bar->statusScroll.get(), "Sprite/Contact"},
+        {"Scroll", [&] { save->AddScroll(-10); }, bar->statusScroll.get(), "Sprite/Stats"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.gain();
+        EXPECT_EQ(c.icon->transform().localScale(), engine::Vector3(0.8f, 0.8f, 0.8f));
+        for (engine::Transform* entry : bar->transform().children()) {
+            if (entry->gameObject() == c.icon) continue;
+            EXPECT_EQ(entry->localScale(), engine::Vector3::one()) << entry->gameObject()->name;
+        }
+        const auto& slot = messages->msgList[Toasts().size() - 1];
+        ASSERT_TRUE(slot.image);
+        EXPECT_EQ(slot.image->sprite, engine::Sprite::Get(c.sprite));
+        // The punch runs on real time: it ends back at full size even with the game paused.
+        engine::Time::timeScale = 0.0f;
+        world.RunFor(0.45f);
+        engine::Time::timeScale = 1.0f;
+        EXPECT_EQ(c.icon->transform().localScale(), engine::Vector3::one());
+    }
+    EXPECT_EQ(bar->goldText->text, "2010");
 }
