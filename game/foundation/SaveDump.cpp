@@ -57,13 +57,13 @@ nlohmann::json SaveDump::Current() {
             SaveManager::UserDataPlayer user;
             std::vector<ItemSaveStruct> items;
             ~Restore() {
-                manager->SetStoreForTests(store);
+                manager->UseStore(store);
                 manager->userDataPlayer = std::move(user);
                 manager->itemSaveDB = std::move(items);
             }
         } restore{manager, realIsMain ? nullptr : &real, manager->userDataPlayer, manager->itemSaveDB};
         engine::SaveStore scratch(scratchPath);
-        manager->SetStoreForTests(&scratch);
+        manager->UseStore(&scratch);
         manager->SaveData(manager->SAVEALL);
     } catch (...) {
         engine::FileIO::Delete(scratchPath);

@@ -62,7 +62,7 @@ TEST(SaveDump, WithASaveManagerItIsAFullSaveThatChangesNothing) {
 
     // A store of its own stays the manager's store.
     SaveStore own(world.dataDir() / "other.json");
-    manager->SetStoreForTests(&own);
+    manager->UseStore(&own);
     SaveDump::Current();
     EXPECT_EQ(&manager->store(), &own);
     EXPECT_FALSE(engine::FileIO::Exists(own.path()));
