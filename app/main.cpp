@@ -1,17 +1,21 @@
 // The game executable. Headless for now: boots the engine, opens the title scene, goes
 // to the lobby as a guest, prints the player's state and quits through the normal quit
-// path, which saves.
+// path, which saves. With --script FILE (or - for standard input) it plays the script
+// instead and exits 1 when a line fails; --log FILE keeps the whole engine log.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/LogFile.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
 #include "engine/io/DataError.h"
+#include "engine/script/ScriptDriver.h"
 #include "engine/text/Localization.h"
+#include "game/foundation/SaveDump.h"
 #include "game/foundation/data/GameData.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HeadlessGuest.h"
@@ -23,6 +27,9 @@ struct Options {
     int seed = 0;
     bool seeded = false;
     int stages = 1;
+    std::string script;   // --script FILE ("-": standard input)
+    std::string logFile;  // --log FILE
+    std::string error;    // a bad command line
 };
 
 Options ParseOptions() {
@@ -39,16 +46,40 @@ Options ParseOptions() {
             value(options.seed);
             options.seeded = true;
         } else if (a == "--stages") value(options.stages);
-        else engine::Debug::LogWarning("Unknown argument: " + a);
+        else if (a == "--script" || a == "--log") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) options.error = a + " needs a file name";
+            else (a == "--script" ? options.script : options.logFile) = args[++i];
+        } else engine::Debug::LogWarning("Unknown argument: " + a);
     }
     return options;
+}
+
+// Plays the script against the running game; the exit status of the run.
+int RunScript(const std::string& path, float frameTime) {
+    engine::Loop::Step(frameTime);  // the first frame builds the title scene
+    engine::ScriptDriver driver([frameTime] { engine::Loop::Step(frameTime); });
+    driver.AddDump("dump-save", [] { return SaveDump::Current(); });
+    engine::ScriptDriver::Result result = driver.RunFile(path);
+    if (result.ok) return 0;
+    std::fprintf(stderr, "%s\n", result.Describe().c_str());
+    return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::Application::Init(argc, argv);
+    engine::Debug::SetConsoleLevel(engine::LogType::Warning);
     Options options = ParseOptions();
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "%s\n", options.error.c_str());
+        return 2;
+    }
+    engine::LogFile log;
+    if (std::string error; !options.logFile.empty() && !log.Open(options.logFile, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
     if (options.seeded) {
         engine::Random::InitState(options.seed);
         engine::Random::SeedTimeSeeds(static_cast<uint32_t>(options.seed));
@@ -67,7 +98,7 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene("Intro");
 
     const float frameTime = 1.0f / 60.0f;
-    const int status = HeadlessGuest::Run(frameTime);
+    const int status = options.script.empty() ? HeadlessGuest::Run(frameTime) : RunScript(options.script, frameTime);
 
     engine::Application::Quit();
     for (int i = 0; i < 600 && !engine::Loop::HasQuit(); ++i) engine::Loop::Step(frameTime);
