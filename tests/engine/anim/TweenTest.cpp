@@ -268,6 +268,37 @@ TEST_F(Tweens, TweenDiesSilentlyWithItsTarget) {
     EXPECT_EQ(0, world.log().Failures());
 }
 
+// Between the end of the frame that destroys the target and the next tween update, a
+// handle still points at the tween: controlling it must not run callbacks on the gone object.
+TEST_F(Tweens, HandleCallsOnATweenWhoseTargetIsGoneDoNothing) {
+    RectTransform* rect = MakeRect();
+    engine::Ref<RectTransform> ref(rect);
+    int calls = 0;
+    auto touch = [&] {
+        ++calls;
+        (void)ref->anchoredPosition;  // would throw once the target is gone
+    };
+    Tween kept = Tween::DOAnchorPosX(rect, 100.0f, 1.0f)
+                     .SetAutoKill(false)
+                     .OnComplete(touch)
+                     .OnKill(touch)
+                     .OnRewind(touch)
+                     .OnUpdate(touch);
+    world.RunFrames(2);
+    engine::Object::Destroy(rect->gameObject());
+    world.RunFrames(1);  // destroyed at the end of this frame
+    calls = 0;
+    kept.Complete();
+    kept.Rewind();
+    kept.Restart();
+    kept.Kill(true);
+    EXPECT_EQ(0, calls);
+    EXPECT_FALSE(kept.IsActive());
+    world.RunFrames(2);
+    EXPECT_EQ(0, calls);
+    EXPECT_EQ(0, world.log().Failures());
+}
+
 TEST_F(Tweens, PunchSwingsBothWaysAndReturnsExactlyToTheStart) {
     GameObject* go = GameObject::Create("Icon");
     go->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
