@@ -93,6 +93,12 @@ void TweenCore::Update(float dt) {
 
 void TweenCore::GotoNested(double p) {
     if (killed) return;
+    if (!TargetAlive()) {
+        // Died with its target: dropped without a callback, as a top-level tween is.
+        killed = true;
+        playing = false;
+        return;
+    }
     EnsureStarted();
     const double total = TotalDuration();
     p = std::clamp(p, 0.0, total);

@@ -6,6 +6,7 @@
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/World.h"
@@ -166,6 +167,37 @@ TEST(Sequences, KillStopsTheNestedTweensAndTheTargetTakesItsSequenceAlong) {
     EXPECT_FALSE(late);
     EXPECT_FALSE(owned.IsActive());
     EXPECT_FALSE(other.IsActive());
+}
+
+TEST(Sequences, ANestedTweenDiesSilentlyWithItsTargetAndTheRestPlaysOn) {
+    engine::testing::World world(1, 0.1f);
+    RectTransform* first = MakeRect("First");
+    RectTransform* doomed = MakeRect("Doomed");
+    RectTransform* last = MakeRect("Last");
+    engine::Ref<RectTransform> ref(doomed);
+    int doomedCalls = 0;
+    bool after = false, done = false;
+    auto touch = [&] {
+        ++doomedCalls;
+        (void)ref->anchoredPosition;  // would throw once the target is gone
+    };
+    Sequence seq = Sequence::Create();
+    seq.Append(MoveX(first, 10.0f, 0.3f))
+        .Append(MoveX(doomed, 10.0f, 1.0f).OnUpdate(touch).OnComplete(touch).OnKill(touch))
+        .AppendCallback([&] { after = true; })
+        .Append(MoveX(last, 10.0f, 0.2f))
+        .OnComplete([&] { done = true; });
+    world.RunFrames(5);  // the doomed tween is under way
+    EXPECT_GT(doomedCalls, 0);
+    engine::Object::Destroy(doomed->gameObject());
+    world.RunFrames(1);
+    doomedCalls = 0;
+    world.RunFrames(15);
+    EXPECT_EQ(0, doomedCalls);
+    EXPECT_TRUE(after);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(10.0f, last->anchoredPosition.x);
+    EXPECT_EQ(0, world.log().Failures());
 }
 
 TEST(Sequences, RefusesTweensThatAlreadyPlayAndSettlesEmptySequences) {
