@@ -38,7 +38,10 @@ Sequence& Sequence::Insert(float atPosition, const Tween& tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (auto* core = Building(); core && seconds > 0.0f) core->duration += seconds;
+    if (auto* core = Building(); core && seconds > 0.0f) {
+        core->lastInsert = core->duration;
+        core->duration += seconds;
+    }
     return *this;
 }
 

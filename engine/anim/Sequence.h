@@ -32,7 +32,8 @@ public:
 
     // At the end of the timeline.
     Sequence& Append(const Tween& tween);
-    // At the start of the tween added last (by Append, Join or Insert).
+    // Where the tween, callback or interval added last begins (a delayed tween: after its
+    // delay).
     Sequence& Join(const Tween& tween);
     Sequence& Insert(float atPosition, const Tween& tween);
     Sequence& AppendInterval(float seconds);

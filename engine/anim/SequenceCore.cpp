@@ -30,7 +30,7 @@ bool SequenceCore::Place(const std::shared_ptr<TweenCore>& tween, double at) {
     e.span = tween->TotalDuration();
     e.tween = tween;
     elements.push_back(std::move(e));
-    lastInsert = at;
+    lastInsert = elements.back().start;
     duration = std::max<float>(duration, static_cast<float>(elements.back().start + elements.back().span));
     return true;
 }
@@ -40,12 +40,13 @@ void SequenceCore::PlaceCallback(std::function<void()> fn, double at) {
     e.start = at;
     e.callback = std::move(fn);
     elements.push_back(std::move(e));
+    lastInsert = at;
     duration = std::max<float>(duration, static_cast<float>(at));
 }
 
 void SequenceCore::ShiftAll(double by) {
     for (Element& e : elements) e.start += by;
-    lastInsert += by;
+    lastInsert = 0.0;  // the interval itself was added last, at the start
     duration += static_cast<float>(by);
 }
 

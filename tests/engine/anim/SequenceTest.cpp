@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,41 @@ TEST(Sequences, EventsComeInTimelineOrderEvenWithinOneLongFrame) {
     EXPECT_EQ(10.0f, b->anchoredPosition.x);
     EXPECT_EQ(10.0f, c->anchoredPosition.x);
     EXPECT_FALSE(seq.IsActive());
+}
+
+TEST(Sequences, JoinStartsWhereTheTweenCallbackOrIntervalAddedLastBegins) {
+    struct Case {
+        const char* what;
+        std::function<void(Sequence&, RectTransform*)> build;
+        float joinedAt;
+    };
+    const Case cases[] = {
+        {"after a tween", [](Sequence& s, RectTransform* r) { s.Append(MoveX(r, 1.0f, 1.0f)); }, 0.0f},
+        {"after a second tween",
+         [](Sequence& s, RectTransform* r) { s.Append(MoveX(r, 1.0f, 1.0f)).Append(MoveX(r, 2.0f, 0.5f)); }, 1.0f},
+        {"after an interval",
+         [](Sequence& s, RectTransform* r) { s.Append(MoveX(r, 1.0f, 1.0f)).AppendInterval(1.0f); }, 1.0f},
+        {"after a callback",
+         [](Sequence& s, RectTransform* r) { s.Append(MoveX(r, 1.0f, 1.0f)).AppendInterval(0.5f).AppendCallback([] {}); },
+         1.5f},
+        {"after an inserted callback",
+         [](Sequence& s, RectTransform* r) { s.Append(MoveX(r, 1.0f, 1.0f)).InsertCallback(0.7f, [] {}); }, 0.7f},
+        {"after a delayed tween",
+         [](Sequence& s, RectTransform* r) { s.Insert(0.2f, MoveX(r, 1.0f, 1.0f).SetDelay(0.5f)); }, 0.7f},
+        {"after a prepended interval",
+         [](Sequence& s, RectTransform* r) { s.Append(MoveX(r, 1.0f, 1.0f)).PrependInterval(0.4f); }, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::testing::World world(1, 0.1f);
+        RectTransform* other = MakeRect("Other");
+        RectTransform* joined = MakeRect("Joined");
+        Sequence seq = Sequence::Create();
+        c.build(seq, other);
+        seq.Join(MoveX(joined, 10.0f, 2.0f));
+        world.RunFrames(16);
+        EXPECT_NEAR(5.0f * (1.6f - c.joinedAt), joined->anchoredPosition.x, 1e-3f);
+    }
 }
 
 TEST(Sequences, LaterTweensStartFromWhereEarlierOnesLeftTheValue) {
