@@ -19,6 +19,11 @@ detail::SequenceCore* Sequence::Building() const {
         Debug::LogWarning("Sequence: cannot add to a sequence that has started");
         return nullptr;
     }
+    // The outer timeline has its length already, and adding the outer one would loop.
+    if (core->nested) {
+        Debug::LogWarning("Sequence: cannot add to a sequence inside another");
+        return nullptr;
+    }
     return core;
 }
 

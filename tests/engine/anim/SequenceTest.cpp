@@ -236,6 +236,25 @@ TEST(Sequences, ANestedTweenDiesSilentlyWithItsTargetAndTheRestPlaysOn) {
     EXPECT_EQ(0, world.log().Failures());
 }
 
+TEST(Sequences, ASequenceInsideAnotherTakesNoMoreTweens) {
+    engine::testing::World world(1, 0.1f);
+    RectTransform* r = MakeRect("R");
+    RectTransform* loose = MakeRect("Loose");
+    Sequence inner = Sequence::Create();
+    inner.Append(MoveX(r, 10.0f, 0.5f));
+    Sequence outer = Sequence::Create();
+    outer.Append(inner).AppendCallback([] {});
+    // Growing the inner one now would leave the outer timeline with its old length;
+    // nesting the outer one in it would make a loop. A refused tween plays on its own.
+    inner.Append(MoveX(loose, 20.0f, 0.5f)).Append(outer);
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Warning, "inside another"));
+    EXPECT_FLOAT_EQ(0.5f, inner.Duration());
+    EXPECT_FLOAT_EQ(0.5f, outer.Duration());
+    world.RunFrames(6);
+    EXPECT_EQ(10.0f, r->anchoredPosition.x);
+    EXPECT_FALSE(outer.IsActive());
+}
+
 TEST(Sequences, RefusesTweensThatAlreadyPlayAndSettlesEmptySequences) {
     engine::testing::World world(1, 0.1f);
     RectTransform* r = MakeRect("R");
