@@ -94,9 +94,10 @@ void SequenceCore::MoveTo(double to) {
     stops_.erase(std::unique(stops_.begin(), stops_.end()), stops_.end());
     // A callback may change the timeline's lists; work from a copy of the stops.
     std::vector<double> stops = stops_;
+    const int resetsBefore = resets;
     for (double at : stops) {
         ShowAt(at, forward);
-        if (killed) return;
+        if (killed || resets != resetsBefore) return;  // killed, rewound or completed by a callback
     }
     ShowAt(to, forward);
 }
@@ -104,6 +105,7 @@ void SequenceCore::MoveTo(double to) {
 void SequenceCore::ShowAt(double at, bool forward) {
     const double prev = head_;
     head_ = at;
+    const int resetsBefore = resets;
     const size_t count = elements.size();
     for (size_t n = 0; n < count && n < elements.size(); ++n) {
         Element& e = elements[forward ? n : count - 1 - n];
@@ -126,7 +128,7 @@ void SequenceCore::ShowAt(double at, bool forward) {
                 }
             }
         }
-        if (killed) return;
+        if (killed || resets != resetsBefore) return;
     }
 }
 

@@ -138,6 +138,35 @@ TEST(Sequences, LoopsRestartOrGoBackAndForth) {
     EXPECT_EQ(2, steps);
 }
 
+TEST(Sequences, ACallbackThatRestartsItsSequencePlaysItFromTheStart) {
+    engine::testing::World world(1, 0.1f);
+    RectTransform* r = MakeRect("R");
+    int restarts = 0, completions = 0, marks = 0;
+    Sequence seq = Sequence::Create();
+    seq.Append(MoveX(r, 10.0f, 0.2f))
+        .AppendCallback([&] {
+            if (restarts < 3) {
+                ++restarts;
+                seq.Restart();
+            }
+        })
+        .InsertCallback(0.2f, [&] { ++marks; })  // after the restarting one: skipped by a restart
+        .SetLoops(2)
+        .OnComplete([&] { ++completions; });
+    world.RunFrames(2);
+    EXPECT_EQ(1, restarts);
+    EXPECT_EQ(0, marks);
+    EXPECT_EQ(0.0f, r->anchoredPosition.x);  // rewound to its start
+    world.RunFrames(1);
+    EXPECT_EQ(0, seq.CompletedLoops());
+    EXPECT_NEAR(0.1f, seq.Elapsed(), 1e-4f);
+    EXPECT_NEAR(5.0f, r->anchoredPosition.x, 1e-3f);
+    world.RunFrames(20);
+    EXPECT_EQ(3, restarts);
+    EXPECT_EQ(2, marks);  // both loops of the last play
+    EXPECT_EQ(1, completions);
+}
+
 TEST(Sequences, KeptSequenceRewindsToItsStartValuesAndRestarts) {
     engine::testing::World world(1, 0.1f);
     RectTransform* r = MakeRect("R");

@@ -404,6 +404,46 @@ TEST_F(Tweens, KeptTweenRewindsAndRestarts) {
     EXPECT_FALSE(t.IsActive());
 }
 
+// A tween restarted from its own callbacks starts over in the next frame: the frame that
+// restarted it neither plays on over the restart nor loops on it.
+TEST_F(Tweens, RestartFromItsOwnCallbacksPlaysItAgain) {
+    RectTransform* rect = MakeRect();
+    int restarts = 0, completions = 0;
+    // Loops of 0.05 s: each 0.1 s frame ends one; every end restarts it, five times.
+    Tween looping;
+    looping = Tween::DOAnchorPosX(rect, 10.0f, 0.05f).SetEase(Ease::Linear).SetLoops(3).OnStepComplete([&] {
+        if (restarts < 5) {
+            ++restarts;
+            looping.Restart();
+        }
+    });
+    looping.OnComplete([&] { ++completions; });
+    world.RunFrames(1);
+    EXPECT_EQ(1, restarts);
+    EXPECT_EQ(0, looping.CompletedLoops());
+    EXPECT_EQ(0.0f, looping.Elapsed());
+    world.RunFrames(4);
+    EXPECT_EQ(5, restarts);
+    world.RunFrames(3);
+    EXPECT_EQ(1, completions);
+    EXPECT_FALSE(looping.IsActive());
+
+    // Restarted by OnComplete, an auto-killed tween is not killed but plays once more.
+    RectTransform* other = MakeRect("Other");
+    int ends = 0;
+    Tween again;
+    again = Tween::DOAnchorPosX(other, 10.0f, 0.2f).SetEase(Ease::Linear).OnComplete([&] {
+        if (++ends == 1) again.Restart();
+    });
+    world.RunFrames(3);
+    EXPECT_EQ(1, ends);
+    EXPECT_TRUE(again.IsActive());
+    EXPECT_NEAR(5.0f, other->anchoredPosition.x, 1e-3f);
+    world.RunFrames(2);
+    EXPECT_EQ(2, ends);
+    EXPECT_FALSE(again.IsActive());
+}
+
 TEST_F(Tweens, PauseRelativeAndGenericValues) {
     RectTransform* rect = MakeRect();
     rect->anchoredPosition = {5.0f, 5.0f};
