@@ -406,7 +406,7 @@ TEST_F(Tweens, KeptTweenRewindsAndRestarts) {
 
 // A tween restarted from its own callbacks starts over in the next frame: the frame that
 // restarted it neither plays on over the restart nor loops on it.
-TEST_F(Tweens, RestartFromItsOwnCallbacksPlaysItAgain) {
+TEST_F(Tweens, RestartOrCompleteFromItsOwnCallbacks) {
     RectTransform* rect = MakeRect();
     int restarts = 0, completions = 0;
     // Loops of 0.05 s: each 0.1 s frame ends one; every end restarts it, five times.
@@ -442,6 +442,17 @@ TEST_F(Tweens, RestartFromItsOwnCallbacksPlaysItAgain) {
     world.RunFrames(2);
     EXPECT_EQ(2, ends);
     EXPECT_FALSE(again.IsActive());
+
+    // Completed from its own OnUpdate, a kept tween completes once.
+    RectTransform* third = MakeRect("Third");
+    int done = 0;
+    Tween kept;
+    kept = Tween::DOAnchorPosX(third, 10.0f, 1.0f).SetAutoKill(false).OnUpdate([&] { kept.Complete(); }).OnComplete([&] {
+        ++done;
+    });
+    world.RunFrames(3);
+    EXPECT_EQ(1, done);
+    EXPECT_EQ(10.0f, third->anchoredPosition.x);
 }
 
 TEST_F(Tweens, PauseRelativeAndGenericValues) {
