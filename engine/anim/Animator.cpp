@@ -77,6 +77,7 @@ void Animator::EnsureStates() const {
     if (statesLoaded_ && loadedController_ == controller) return;
     statesLoaded_ = true;
     loadedController_ = controller;
+    ++serial_;  // a step under way (an event handler changed the controller) must stop
     states_.clear();
     if (!controller.empty()) {
         if (const AnimatorControllerDef* def = AnimationLibrary::Find(controller)) {

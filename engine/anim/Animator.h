@@ -82,7 +82,7 @@ private:
     mutable int current_ = -1;
     mutable double time_ = 0.0;  // seconds into the current state
     mutable bool fresh_ = false;    // entered and not advanced yet: events at its start are due
-    int serial_ = 0;         // counts state changes (events stop when the state changes)
+    mutable int serial_ = 0;  // counts state changes and reloads (events stop at either)
     std::map<std::string, bool, std::less<>> triggers_;
     std::map<std::string, bool, std::less<>> bools_;
     std::map<std::string, float, std::less<>> floats_;

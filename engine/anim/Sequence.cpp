@@ -19,6 +19,11 @@ detail::SequenceCore* Sequence::Building() const {
         Debug::LogWarning("Sequence: cannot add to a sequence that has started");
         return nullptr;
     }
+    // The outer timeline has its length already, and adding the outer one would loop.
+    if (core->nested) {
+        Debug::LogWarning("Sequence: cannot add to a sequence inside another");
+        return nullptr;
+    }
     return core;
 }
 
@@ -38,7 +43,10 @@ Sequence& Sequence::Insert(float atPosition, const Tween& tween) {
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    if (auto* core = Building(); core && seconds > 0.0f) core->duration += seconds;
+    if (auto* core = Building(); core && seconds > 0.0f) {
+        core->lastInsert = core->duration;
+        core->duration += seconds;
+    }
     return *this;
 }
 

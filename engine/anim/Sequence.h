@@ -20,8 +20,9 @@ class SequenceCore;
 //      .Insert(0.2f, Tween::DOMoveY(t, 3.0f, 1.0f))  // 0.2 .. 1.2
 //      .SetUpdate(true);
 //
-// Add tweens before the sequence first plays, each set up beforehand (a nested tween's
-// delay moves it later on the timeline; its own update clock is not used). Nested
+// Add tweens before the sequence first plays and before it goes into another sequence,
+// each set up beforehand (a nested tween's delay moves it later on the timeline; its
+// own update clock is not used). Nested
 // tweens read their start values when the play head first reaches them; rewinding
 // shows the start values again. Callbacks run when the play head passes them.
 // Sequences ease linearly unless SetEase says otherwise.
@@ -32,7 +33,8 @@ public:
 
     // At the end of the timeline.
     Sequence& Append(const Tween& tween);
-    // At the start of the tween added last (by Append, Join or Insert).
+    // Where the tween, callback or interval added last begins (a delayed tween: after its
+    // delay).
     Sequence& Join(const Tween& tween);
     Sequence& Insert(float atPosition, const Tween& tween);
     Sequence& AppendInterval(float seconds);

@@ -30,7 +30,7 @@ bool SequenceCore::Place(const std::shared_ptr<TweenCore>& tween, double at) {
     e.span = tween->TotalDuration();
     e.tween = tween;
     elements.push_back(std::move(e));
-    lastInsert = at;
+    lastInsert = elements.back().start;
     duration = std::max<float>(duration, static_cast<float>(elements.back().start + elements.back().span));
     return true;
 }
@@ -40,12 +40,13 @@ void SequenceCore::PlaceCallback(std::function<void()> fn, double at) {
     e.start = at;
     e.callback = std::move(fn);
     elements.push_back(std::move(e));
+    lastInsert = at;
     duration = std::max<float>(duration, static_cast<float>(at));
 }
 
 void SequenceCore::ShiftAll(double by) {
     for (Element& e : elements) e.start += by;
-    lastInsert += by;
+    lastInsert = 0.0;  // the interval itself was added last, at the start
     duration += static_cast<float>(by);
 }
 
@@ -93,9 +94,10 @@ void SequenceCore::MoveTo(double to) {
     stops_.erase(std::unique(stops_.begin(), stops_.end()), stops_.end());
     // A callback may change the timeline's lists; work from a copy of the stops.
     std::vector<double> stops = stops_;
+    const int resetsBefore = resets;
     for (double at : stops) {
         ShowAt(at, forward);
-        if (killed) return;
+        if (killed || resets != resetsBefore) return;  // killed, rewound or completed by a callback
     }
     ShowAt(to, forward);
 }
@@ -103,6 +105,7 @@ void SequenceCore::MoveTo(double to) {
 void SequenceCore::ShowAt(double at, bool forward) {
     const double prev = head_;
     head_ = at;
+    const int resetsBefore = resets;
     const size_t count = elements.size();
     for (size_t n = 0; n < count && n < elements.size(); ++n) {
         Element& e = elements[forward ? n : count - 1 - n];
@@ -125,7 +128,7 @@ void SequenceCore::ShowAt(double at, bool forward) {
                 }
             }
         }
-        if (killed) return;
+        if (killed || resets != resetsBefore) return;
     }
 }
 

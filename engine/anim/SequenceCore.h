@@ -22,7 +22,8 @@ public:
     };
 
     std::vector<Element> elements;
-    double lastInsert = 0.0;  // where the last tween went in; Join puts the next one there
+    // Where the last tween, callback or interval went in; Join puts the next tween there.
+    double lastInsert = 0.0;
 
     // Places a nested tween at `at`; returns false (and logs) when it cannot be nested.
     bool Place(const std::shared_ptr<TweenCore>& tween, double at);

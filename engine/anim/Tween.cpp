@@ -103,7 +103,11 @@ Tween Tween::Register(std::shared_ptr<detail::TweenCore> core) {
     return Tween(std::move(core));
 }
 
-detail::TweenCore* Tween::Usable() const { return core_ && !core_->killed ? core_.get() : nullptr; }
+// A tween whose target is gone is dead even before the frame loop drops it: no call
+// through a handle may run its callbacks on a destroyed object.
+detail::TweenCore* Tween::Usable() const {
+    return core_ && !core_->killed && core_->TargetAlive() ? core_.get() : nullptr;
+}
 
 // ---- making tweens ------------------------------------------------------------------
 

@@ -41,8 +41,10 @@ void TweenCore::EnsureStarted() {
 
 void TweenCore::Advance(double to) {
     if (!Infinite()) to = std::min(to, TotalDuration());
+    const int resetsBefore = resets;
     if (duration <= 0.0f) {
         ApplyLoop(0, 0.0);
+        if (killed || resets != resetsBefore) return;
         position = 0.0;
         completedLoops = 1;
         complete = true;
@@ -56,15 +58,16 @@ void TweenCore::Advance(double to) {
         double seg = std::min(to, loopEnd);
         if (seg >= loopEnd - kEpsilon) seg = loopEnd;  // float frame times add up a hair short
         ApplyLoop(loop, seg - loopStart);
+        if (killed || resets != resetsBefore) return;  // a sequence callback took over
         position = seg;
-        if (seg < loopEnd || killed) return;
+        if (seg < loopEnd) return;
         ++completedLoops;
         if (!Infinite() && completedLoops >= loops) {
             complete = true;
             return;
         }
         Call(onStepComplete, "tween OnStepComplete");
-        if (killed) return;
+        if (killed || resets != resetsBefore) return;
         BeginLoop(completedLoops);
         if (to <= loopEnd) return;
     }
@@ -81,18 +84,26 @@ void TweenCore::Update(float dt) {
     } else if (started && d <= 0.0) {
         return;  // a stopped clock changes nothing
     }
+    const int resetsBefore = resets;
     EnsureStarted();
-    if (killed) return;
+    if (killed || resets != resetsBefore) return;
     Advance(position + d);
-    if (killed) return;
+    if (killed || resets != resetsBefore) return;
     Call(onUpdate, "tween OnUpdate");
-    if (killed || !complete) return;
+    if (killed || resets != resetsBefore || !complete) return;
     Call(onComplete, "tween OnComplete");
-    if (autoKill && !killed) KillNow(false);
+    // Restarted or rewound by OnComplete: it plays on.
+    if (autoKill && !killed && resets == resetsBefore) KillNow(false);
 }
 
 void TweenCore::GotoNested(double p) {
     if (killed) return;
+    if (!TargetAlive()) {
+        // Died with its target: dropped without a callback, as a top-level tween is.
+        killed = true;
+        playing = false;
+        return;
+    }
     EnsureStarted();
     const double total = TotalDuration();
     p = std::clamp(p, 0.0, total);
@@ -128,15 +139,16 @@ void TweenCore::GotoNested(double p) {
 
 void TweenCore::CompleteNow() {
     if (killed || complete || Infinite()) return;
+    const int mine = ++resets;
     EnsureStarted();
-    if (killed) return;
+    if (killed || resets != mine) return;
     Advance(TotalDuration());
-    if (killed) return;
+    if (killed || resets != mine) return;
     complete = true;
     Call(onUpdate, "tween OnUpdate");
-    if (killed) return;
+    if (killed || resets != mine) return;
     Call(onComplete, "tween OnComplete");
-    if (autoKill && !killed) KillNow(false);
+    if (autoKill && !killed && resets == mine) KillNow(false);
 }
 
 void TweenCore::KillNow(bool completeFirst) {
@@ -155,6 +167,7 @@ void TweenCore::KillNow(bool completeFirst) {
 
 void TweenCore::RewindNow() {
     if (killed) return;
+    ++resets;
     if (started && TargetAlive()) RewindValues();
     position = 0.0;
     completedLoops = 0;

@@ -44,6 +44,9 @@ public:
     double delayElapsed = 0.0;
     double position = 0.0;  // time played, over all loops, 0 .. TotalDuration()
     int completedLoops = 0;
+    // Counts rewinds, restarts and jumps to the end. A callback that makes one ends the
+    // step under way: the step must neither overwrite the new state nor loop on it.
+    int resets = 0;
 
     std::function<void()> onStart, onUpdate, onStepComplete, onComplete, onKill, onRewind;
 

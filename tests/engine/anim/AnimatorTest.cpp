@@ -25,7 +25,12 @@ constexpr const char* kControllers = R"({
     "Open": { "length": 0.5, "loop": true, "events": [ { "time": 0.25, "name": "Swing" } ],
               "transitions": { "Close": "Shut" } },
     "Fast": { "length": 1.0, "speed": 2.0 }
-  }
+  },
+  "Lamp": {
+    "Off": 1.0,
+    "Flicker": { "length": 0.01, "loop": true, "events": [ { "time": 0.005, "name": "Blink" } ] }
+  },
+  "Bulb": { "Dark": 1.0 }
 })";
 
 class Animators : public ::testing::Test {
@@ -146,6 +151,23 @@ TEST_F(Animators, FailingOrMissingHandlersAreLoggedAndPlayGoesOn) {
     EXPECT_TRUE(world.log().Contains(engine::LogType::Exception, "handler failed"));
     EXPECT_TRUE(world.log().Contains(engine::LogType::Warning, "'Creak' has no handler"));
     EXPECT_NEAR(0.4f, a->GetCurrentAnimatorStateInfo().normalizedTime, 1e-4f);
+}
+
+TEST_F(Animators, AHandlerThatSwitchesTheControllerEndsTheStep) {
+    // Many loops of "Flicker" pass in one frame; the first event swaps the controller for
+    // one with fewer states, so the rest of the step must not read the old states.
+    Animator* a = MakeAnimator("Lamp");
+    int blinks = 0;
+    a->AddEventHandler("Blink", [&] {
+        ++blinks;
+        a->controller = "Bulb";
+        EXPECT_TRUE(a->HasState("Dark"));
+    });
+    a->Play("Flicker");
+    world.RunFrames(3);
+    EXPECT_EQ(1, blinks);
+    EXPECT_TRUE(a->GetCurrentAnimatorStateInfo().IsName("Dark"));
+    EXPECT_EQ(0, world.log().Failures());
 }
 
 TEST_F(Animators, GameTimeStopsThemUnlessTheyRunOnRealTimeAndDisabledOnesWait) {

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Sequence.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/support/World.h"
@@ -50,6 +52,41 @@ TEST(Sequences, EventsComeInTimelineOrderEvenWithinOneLongFrame) {
     EXPECT_EQ(10.0f, b->anchoredPosition.x);
     EXPECT_EQ(10.0f, c->anchoredPosition.x);
     EXPECT_FALSE(seq.IsActive());
+}
+
+TEST(Sequences, JoinStartsWhereTheTweenCallbackOrIntervalAddedLastBegins) {
+    struct Case {
+        const char* what;
+        std::function<void(Sequence&, RectTransform*)> build;
+        float joinedAt;
+    };
+    const Case cases[] = {
+        {"after a tween", [](Sequence& s, RectTransform* r) { s.Append(MoveX(r, 1.0f, 1.0f)); }, 0.0f},
+        {"after a second tween",
+         [](Sequence& s, RectTransform* r) { s.Append(MoveX(r, 1.0f, 1.0f)).Append(MoveX(r, 2.0f, 0.5f)); }, 1.0f},
+        {"after an interval",
+         [](Sequence& s, RectTransform* r) { s.Append(MoveX(r, 1.0f, 1.0f)).AppendInterval(1.0f); }, 1.0f},
+        {"after a callback",
+         [](Sequence& s, RectTransform* r) { s.Append(MoveX(r, 1.0f, 1.0f)).AppendInterval(0.5f).AppendCallback([] {}); },
+         1.5f},
+        {"after an inserted callback",
+         [](Sequence& s, RectTransform* r) { s.Append(MoveX(r, 1.0f, 1.0f)).InsertCallback(0.7f, [] {}); }, 0.7f},
+        {"after a delayed tween",
+         [](Sequence& s, RectTransform* r) { s.Insert(0.2f, MoveX(r, 1.0f, 1.0f).SetDelay(0.5f)); }, 0.7f},
+        {"after a prepended interval",
+         [](Sequence& s, RectTransform* r) { s.Append(MoveX(r, 1.0f, 1.0f)).PrependInterval(0.4f); }, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::testing::World world(1, 0.1f);
+        RectTransform* other = MakeRect("Other");
+        RectTransform* joined = MakeRect("Joined");
+        Sequence seq = Sequence::Create();
+        c.build(seq, other);
+        seq.Join(MoveX(joined, 10.0f, 2.0f));
+        world.RunFrames(16);
+        EXPECT_NEAR(5.0f * (1.6f - c.joinedAt), joined->anchoredPosition.x, 1e-3f);
+    }
 }
 
 TEST(Sequences, LaterTweensStartFromWhereEarlierOnesLeftTheValue) {
@@ -99,6 +136,35 @@ TEST(Sequences, LoopsRestartOrGoBackAndForth) {
     EXPECT_EQ(10.0f, restart->anchoredPosition.x);
     EXPECT_EQ(3, restartCalls);
     EXPECT_EQ(2, steps);
+}
+
+TEST(Sequences, ACallbackThatRestartsItsSequencePlaysItFromTheStart) {
+    engine::testing::World world(1, 0.1f);
+    RectTransform* r = MakeRect("R");
+    int restarts = 0, completions = 0, marks = 0;
+    Sequence seq = Sequence::Create();
+    seq.Append(MoveX(r, 10.0f, 0.2f))
+        .AppendCallback([&] {
+            if (restarts < 3) {
+                ++restarts;
+                seq.Restart();
+            }
+        })
+        .InsertCallback(0.2f, [&] { ++marks; })  // after the restarting one: skipped by a restart
+        .SetLoops(2)
+        .OnComplete([&] { ++completions; });
+    world.RunFrames(2);
+    EXPECT_EQ(1, restarts);
+    EXPECT_EQ(0, marks);
+    EXPECT_EQ(0.0f, r->anchoredPosition.x);  // rewound to its start
+    world.RunFrames(1);
+    EXPECT_EQ(0, seq.CompletedLoops());
+    EXPECT_NEAR(0.1f, seq.Elapsed(), 1e-4f);
+    EXPECT_NEAR(5.0f, r->anchoredPosition.x, 1e-3f);
+    world.RunFrames(20);
+    EXPECT_EQ(3, restarts);
+    EXPECT_EQ(2, marks);  // both loops of the last play
+    EXPECT_EQ(1, completions);
 }
 
 TEST(Sequences, KeptSequenceRewindsToItsStartValuesAndRestarts) {
@@ -166,6 +232,56 @@ TEST(Sequences, KillStopsTheNestedTweensAndTheTargetTakesItsSequenceAlong) {
     EXPECT_FALSE(late);
     EXPECT_FALSE(owned.IsActive());
     EXPECT_FALSE(other.IsActive());
+}
+
+TEST(Sequences, ANestedTweenDiesSilentlyWithItsTargetAndTheRestPlaysOn) {
+    engine::testing::World world(1, 0.1f);
+    RectTransform* first = MakeRect("First");
+    RectTransform* doomed = MakeRect("Doomed");
+    RectTransform* last = MakeRect("Last");
+    engine::Ref<RectTransform> ref(doomed);
+    int doomedCalls = 0;
+    bool after = false, done = false;
+    auto touch = [&] {
+        ++doomedCalls;
+        (void)ref->anchoredPosition;  // would throw once the target is gone
+    };
+    Sequence seq = Sequence::Create();
+    seq.Append(MoveX(first, 10.0f, 0.3f))
+        .Append(MoveX(doomed, 10.0f, 1.0f).OnUpdate(touch).OnComplete(touch).OnKill(touch))
+        .AppendCallback([&] { after = true; })
+        .Append(MoveX(last, 10.0f, 0.2f))
+        .OnComplete([&] { done = true; });
+    world.RunFrames(5);  // the doomed tween is under way
+    EXPECT_GT(doomedCalls, 0);
+    engine::Object::Destroy(doomed->gameObject());
+    world.RunFrames(1);
+    doomedCalls = 0;
+    world.RunFrames(15);
+    EXPECT_EQ(0, doomedCalls);
+    EXPECT_TRUE(after);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(10.0f, last->anchoredPosition.x);
+    EXPECT_EQ(0, world.log().Failures());
+}
+
+TEST(Sequences, ASequenceInsideAnotherTakesNoMoreTweens) {
+    engine::testing::World world(1, 0.1f);
+    RectTransform* r = MakeRect("R");
+    RectTransform* loose = MakeRect("Loose");
+    Sequence inner = Sequence::Create();
+    inner.Append(MoveX(r, 10.0f, 0.5f));
+    Sequence outer = Sequence::Create();
+    outer.Append(inner).AppendCallback([] {});
+    // Growing the inner one now would leave the outer timeline with its old length;
+    // nesting the outer one in it would make a loop. A refused tween plays on its own.
+    inner.Append(MoveX(loose, 20.0f, 0.5f)).Append(outer);
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Warning, "inside another"));
+    EXPECT_FLOAT_EQ(0.5f, inner.Duration());
+    EXPECT_FLOAT_EQ(0.5f, outer.Duration());
+    world.RunFrames(6);
+    EXPECT_EQ(10.0f, r->anchoredPosition.x);
+    EXPECT_FALSE(outer.IsActive());
 }
 
 TEST(Sequences, RefusesTweensThatAlreadyPlayAndSettlesEmptySequences) {

@@ -268,6 +268,37 @@ TEST_F(Tweens, TweenDiesSilentlyWithItsTarget) {
     EXPECT_EQ(0, world.log().Failures());
 }
 
+// Between the end of the frame that destroys the target and the next tween update, a
+// handle still points at the tween: controlling it must not run callbacks on the gone object.
+TEST_F(Tweens, HandleCallsOnATweenWhoseTargetIsGoneDoNothing) {
+    RectTransform* rect = MakeRect();
+    engine::Ref<RectTransform> ref(rect);
+    int calls = 0;
+    auto touch = [&] {
+        ++calls;
+        (void)ref->anchoredPosition;  // would throw once the target is gone
+    };
+    Tween kept = Tween::DOAnchorPosX(rect, 100.0f, 1.0f)
+                     .SetAutoKill(false)
+                     .OnComplete(touch)
+                     .OnKill(touch)
+                     .OnRewind(touch)
+                     .OnUpdate(touch);
+    world.RunFrames(2);
+    engine::Object::Destroy(rect->gameObject());
+    world.RunFrames(1);  // destroyed at the end of this frame
+    calls = 0;
+    kept.Complete();
+    kept.Rewind();
+    kept.Restart();
+    kept.Kill(true);
+    EXPECT_EQ(0, calls);
+    EXPECT_FALSE(kept.IsActive());
+    world.RunFrames(2);
+    EXPECT_EQ(0, calls);
+    EXPECT_EQ(0, world.log().Failures());
+}
+
 TEST_F(Tweens, PunchSwingsBothWaysAndReturnsExactlyToTheStart) {
     GameObject* go = GameObject::Create("Icon");
     go->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -371,6 +402,57 @@ TEST_F(Tweens, KeptTweenRewindsAndRestarts) {
     EXPECT_EQ(2, completions);
     t.Kill();
     EXPECT_FALSE(t.IsActive());
+}
+
+// A tween restarted from its own callbacks starts over in the next frame: the frame that
+// restarted it neither plays on over the restart nor loops on it.
+TEST_F(Tweens, RestartOrCompleteFromItsOwnCallbacks) {
+    RectTransform* rect = MakeRect();
+    int restarts = 0, completions = 0;
+    // Loops of 0.05 s: each 0.1 s frame ends one; every end restarts it, five times.
+    Tween looping;
+    looping = Tween::DOAnchorPosX(rect, 10.0f, 0.05f).SetEase(Ease::Linear).SetLoops(3).OnStepComplete([&] {
+        if (restarts < 5) {
+            ++restarts;
+            looping.Restart();
+        }
+    });
+    looping.OnComplete([&] { ++completions; });
+    world.RunFrames(1);
+    EXPECT_EQ(1, restarts);
+    EXPECT_EQ(0, looping.CompletedLoops());
+    EXPECT_EQ(0.0f, looping.Elapsed());
+    world.RunFrames(4);
+    EXPECT_EQ(5, restarts);
+    world.RunFrames(3);
+    EXPECT_EQ(1, completions);
+    EXPECT_FALSE(looping.IsActive());
+
+    // Restarted by OnComplete, an auto-killed tween is not killed but plays once more.
+    RectTransform* other = MakeRect("Other");
+    int ends = 0;
+    Tween again;
+    again = Tween::DOAnchorPosX(other, 10.0f, 0.2f).SetEase(Ease::Linear).OnComplete([&] {
+        if (++ends == 1) again.Restart();
+    });
+    world.RunFrames(3);
+    EXPECT_EQ(1, ends);
+    EXPECT_TRUE(again.IsActive());
+    EXPECT_NEAR(5.0f, other->anchoredPosition.x, 1e-3f);
+    world.RunFrames(2);
+    EXPECT_EQ(2, ends);
+    EXPECT_FALSE(again.IsActive());
+
+    // Completed from its own OnUpdate, a kept tween completes once.
+    RectTransform* third = MakeRect("Third");
+    int done = 0;
+    Tween kept;
+    kept = Tween::DOAnchorPosX(third, 10.0f, 1.0f).SetAutoKill(false).OnUpdate([&] { kept.Complete(); }).OnComplete([&] {
+        ++done;
+    });
+    world.RunFrames(3);
+    EXPECT_EQ(1, done);
+    EXPECT_EQ(10.0f, third->anchoredPosition.x);
 }
 
 TEST_F(Tweens, PauseRelativeAndGenericValues) {
