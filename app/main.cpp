@@ -1,7 +1,10 @@
-// The game executable. Headless for now: boots the engine, opens the title scene,
-// runs a few frames, prints the version and quits through the normal quit path.
+// The game executable: boots the engine and opens the title scene, then plays in a window
+// when a display is there (or with --window), else headless: a few frames back to back,
+// the version printed, and a quit through the normal quit path. --screenshot FILE with
+// --frames N renders N frames in the window and writes the last one as a PNG.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -10,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
 #include "engine/io/DataError.h"
+#include "engine/render/window/GameWindow.h"
 #include "engine/text/Localization.h"
 #include "game/foundation/data/GameData.h"
 #include "game/scenes/GameScenes.h"
@@ -17,7 +21,9 @@
 namespace {
 
 struct Options {
-    bool headless = true;
+    std::optional<bool> window;  // forced by --window / --headless; else a display decides
+    std::string screenshot;
+    int frames = 0;
     int seed = 0;
     bool seeded = false;
     int stages = 1;
@@ -31,8 +37,10 @@ Options ParseOptions() {
         auto value = [&](int& out) {
             if (i + 1 < args.size()) out = std::atoi(args[++i].c_str());
         };
-        if (a == "--headless") options.headless = true;
-        else if (a == "--window") options.headless = false;
+        if (a == "--headless") options.window = false;
+        else if (a == "--window") options.window = true;
+        else if (a == "--screenshot" && i + 1 < args.size()) options.screenshot = args[++i];
+        else if (a == "--frames") value(options.frames);
         else if (a == "--seed") {
             value(options.seed);
             options.seeded = true;
@@ -51,7 +59,6 @@ int main(int argc, char** argv) {
         engine::Random::InitState(options.seed);
         engine::Random::SeedTimeSeeds(static_cast<uint32_t>(options.seed));
     }
-    if (!options.headless) engine::Debug::LogWarning("No window backend yet: running headless.");
 
     engine::Localization::LoadFile((engine::Application::dataPath() / "localization" / "en.json").string());
     try {
@@ -65,7 +72,23 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene("Intro");
 
     const float frameTime = 1.0f / 60.0f;
-    engine::Loop::RunFrames(60, frameTime);
+    if (options.window.value_or(engine::GameWindow::DisplayPresent() || !options.screenshot.empty())) {
+        engine::GameWindow window;
+        engine::WindowOptions windowOptions;
+        windowOptions.frames = options.frames;
+        windowOptions.screenshot = options.screenshot;
+        if (window.Open(windowOptions)) {
+            int code = window.Run();
+            engine::Loop::Shutdown();
+            return code;
+        }
+        if (!options.screenshot.empty()) return 1;  // no window, no picture
+        engine::Debug::LogWarning("No window could be opened: running headless.");
+    } else if (!options.screenshot.empty()) {
+        engine::Debug::LogWarning("--screenshot needs the window; none is taken when headless.");
+    }
+
+    engine::Loop::RunFrames(options.frames > 0 ? options.frames : 60, frameTime);
     std::printf("%s Version.%s\n", engine::Application::productName().c_str(), engine::Application::version().c_str());
 
     engine::Application::Quit();
