@@ -208,6 +208,14 @@ bool GameWindow::Open(const WindowOptions& options) {
         font = kDefaultFont;
     }
 
+    if (!DisplayPresent()) {
+        // A screenshot can be drawn off screen; play needs a display.
+        if (w.options.screenshot.empty()) {
+            Debug::LogError("Window: no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+            return false;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         Debug::LogError(fmt::format("Window: cannot start the video system: {}", SDL_GetError()));
         return false;
@@ -235,6 +243,11 @@ bool GameWindow::Open(const WindowOptions& options) {
         Debug::LogError(fmt::format("Window: cannot draw in the window: {}", SDL_GetError()));
         return false;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(w.renderer, &info);
+    Debug::Log(fmt::format("Window: {}x{} on the '{}' video driver, drawn by '{}'", width, height,
+                           SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?",
+                           info.name ? info.name : "?"));
     w.painter = std::make_unique<SdlPainter>(w.renderer, font, Application::dataPath() / "sprites");
     w.UpdateScreenSize();
     SDL_StartTextInput();

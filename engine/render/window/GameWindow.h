@@ -36,7 +36,8 @@ public:
     // True when a display is there to open a window on (DISPLAY or WAYLAND_DISPLAY set).
     static bool DisplayPresent();
 
-    // Opens the window; false (with a log line) when it cannot be made.
+    // Opens the window; false (with a log line) when it cannot be made. Without a display
+    // only a screenshot run opens, drawing off screen (where the system can).
     bool Open(const WindowOptions& options);
     // Runs frames until the game has quit. Returns the process exit code: 0, or 1 when a
     // requested screenshot could not be written.
