@@ -5,9 +5,15 @@
 #include "engine/core/Debug.h"
 #include "engine/io/Application.h"
 #include "engine/io/SystemInfo.h"
+#include "engine/anim/Tween.h"
+#include "game/economy/RewardManager.h"
+#include "game/foundation/HighNumber.h"
 #include "game/foundation/PlayFabSaveData.h"
 #include "game/foundation/Utility.h"
 #include "game/roster/ItemManager.h"
+#include "game/shell/LevelLock.h"
+#include "game/shell/StatusBar.h"
+#include "game/shell/UIMessage.h"
 
 using engine::BigInteger;
 using engine::DateTime;
@@ -303,4 +309,102 @@ void SaveManager::SaveData(uint32_t saveflag) {
 void SaveManager::SaveES3() {
     store().Save("AudioVolume", audioValume);
     // The currency bar refresh that follows joins here once the bar exists.
+}
+
+// ---- Wallet and lobby hand-offs ----
+
+void SaveManager::Start() {
+    for (auto& lock : lockList) {
+        if (lock) lock->UpdateLock();
+    }
+}
+
+void SaveManager::UpdateTopList() {
+    if (!statusBar) return;
+    const UserDataPlayer& u = userDataPlayer;
+    statusBar->UpdateStatus(u.gold, u.gem, u.diamond, u.stone, u.remainScroll, u.contact, u.heroExp);
+}
+
+void SaveManager::AfterWalletChange(engine::Ref<engine::GameObject> StatusBar::*icon, bool isGain,
+                                    const std::string& gainText, const engine::Sprite* toastSprite) {
+    UpdateTopList();
+    if (statusBar) {
+        if (engine::GameObject* entry = (statusBar.get()->*icon).get()) {
+            engine::Transform* t = &entry->transform();
+            t->SetLocalScale(engine::Vector3(0.8f, 0.8f, 0.8f));
+            engine::Tween::Kill(t);
+            engine::Tween::DOScale(t, 1.0f, 0.4f).SetEase(engine::Ease::OutElastic).SetUpdate(true);
+        }
+    }
+    if (isGain) UIMessage::DisplayMessageStack(gainText, toastSprite, false);
+}
+
+namespace {
+
+const engine::Sprite* RewardSprite(const engine::Sprite* RewardManager::*sprite) {
+    return RewardManager::instance ? RewardManager::instance.get()->*sprite : nullptr;
+}
+
+}  // namespace
+
+void SaveManager::UseGold(const BigInteger& c, bool isUpdate) {
+    userDataPlayer.gold -= c;
+    AfterWalletChange(&StatusBar::statusGold, c.Sign() < 0, HighNumber(-c).ToString(),
+                      RewardSprite(&RewardManager::goldSprite));
+    (void)isUpdate;
+}
+
+void SaveManager::UseGem(int c) {
+    userDataPlayer.gem -= c;
+    AfterWalletChange(&StatusBar::statusGem, c < 0, std::to_string(-static_cast<long long>(c)),
+                      RewardSprite(&RewardManager::rubySprite));
+}
+
+void SaveManager::UseDiamond(int c) {
+    userDataPlayer.diamond -= c;
+    AfterWalletChange(&StatusBar::statusDiamond, c < 0, std::to_string(-static_cast<long long>(c)),
+                      RewardSprite(&RewardManager::gemSprite));
+}
+
+void SaveManager::UseHeroExp(int c) {
+    userDataPlayer.heroExp -= c;
+    // The bar has no hero-experience punch of its own; the Ruby icon answers for it.
+    AfterWalletChange(&StatusBar::statusGem, c < 0, std::to_string(-static_cast<long long>(c)),
+                      RewardSprite(&RewardManager::heroExpSprite));
+}
+
+void SaveManager::UseStone(int c) {
+    userDataPlayer.stone -= c;
+    AfterWalletChange(&StatusBar::statusStone, c < 0, std::to_string(-static_cast<long long>(c)),
+                      RewardSprite(&RewardManager::steelSprite));
+}
+
+void SaveManager::UseContact(int c) {
+    userDataPlayer.contact -= c;
+    // Weapon chests punch the stat-point icon.
+    AfterWalletChange(&StatusBar::statusScroll, c < 0, std::to_string(-static_cast<long long>(c)),
+                      RewardSprite(&RewardManager::contactSprite));
+}
+
+void SaveManager::UseScroll(int c) {
+    userDataPlayer.remainScroll -= c;
+    AfterWalletChange(&StatusBar::statusScroll, c < 0, std::to_string(-static_cast<long long>(c)),
+                      RewardSprite(&RewardManager::scrollSprite));
+}
+
+void SaveManager::AddScroll(int c) {
+    userDataPlayer.remainScroll += c;
+    userDataPlayer.curScroll += c;
+    AfterWalletChange(&StatusBar::statusScroll, c < 0, std::to_string(-static_cast<long long>(c)),
+                      RewardSprite(&RewardManager::scrollSprite));
+}
+
+void SaveManager::SaveAndExit() {
+    if (isSaving) {
+        engine::Application::Quit();
+        return;
+    }
+    if (popupEnding) popupEnding->SetActive(true);
+    SaveData(SAVEALL);
+    engine::Application::Quit();
 }

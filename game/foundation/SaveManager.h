@@ -7,7 +7,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/EnumTable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/GameObject.h"
 #include "engine/io/SaveStore.h"
+#include "engine/text/BigInteger.h"
+#include "engine/ui/Sprite.h"
 #include "game/combat/UnitUpgrade.h"
 #include "game/foundation/HeroSaveStruct.h"
 #include "game/foundation/ItemSaveStruct.h"
@@ -20,6 +23,9 @@
 #include "game/foundation/save/TutorialData.h"
 #include "game/foundation/save/UserDataPlayer.h"
 #include "game/foundation/save/keyValueForServer.h"
+
+class LevelLock;
+class StatusBar;
 
 // Owner of the player's saved state and its storage.
 class SaveManager : public engine::Behaviour {
@@ -61,6 +67,12 @@ public:
     std::vector<HeroSaveStruct> heroSaveDataDB;
     UnitUpgrade unitUpgrade;
     float audioValume = 0.5f;
+    bool isSaving = false;  // a save is in flight
+
+    // Set by the scene builder.
+    engine::Ref<StatusBar> statusBar;                 // the currency bar
+    std::vector<engine::Ref<LevelLock>> lockList;     // the lobby's level locks
+    engine::Ref<engine::GameObject> popupEnding;      // shown while the game saves to quit
 
     // New-save lengths of the lists that later code indexes by number.
     static constexpr int kQuestSlots = 20;
@@ -88,11 +100,36 @@ public:
 
     static bool IsNullOrEmpty(const std::string& text);
 
+    // The wallet. Each takes a signed amount that is taken from a balance (a negative
+    // amount is a gain), refreshes the currency bar and punches the entry's icon; a
+    // gain shows a toast. AddScroll adds to the unspent and the total stat points.
+    void UseGold(const engine::BigInteger& c, bool isUpdate);
+    void UseGem(int c);       // "Ruby" (saved as gem)
+    void UseDiamond(int c);   // "Gem" (saved as diamond)
+    void UseHeroExp(int c);
+    void UseStone(int c);     // "Steel"
+    void UseContact(int c);   // weapon chests
+    void UseScroll(int c);
+    void AddScroll(int c);
+
+    // Passes the balances to the currency bar.
+    void UpdateTopList();
+
+    // The settings panel's exit: writes the save and quits.
+    void SaveAndExit();
+
     // The store this manager reads and writes (the game's save file unless a test says otherwise).
     engine::SaveStore& store();
     void SetStoreForTests(engine::SaveStore* store) { store_ = store; }
 
+protected:
+    void Awake() override { instance = this; }
+    void Start() override;
+
 private:
+    // The common tail of every wallet call: bar refresh, icon punch, gain toast.
+    void AfterWalletChange(engine::Ref<engine::GameObject> StatusBar::*icon, bool isGain, const std::string& gainText,
+                           const engine::Sprite* toastSprite);
     void WriteUserData(engine::SaveStore::Cache& cache);
     template <class T>
     std::vector<T> ReadJsonList(const char* key, std::vector<T> fallback);

@@ -8,7 +8,9 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "game/combat/HeroInfo.h"
+#include "engine/text/BigInteger.h"
 #include "game/foundation/data/CharactorHeroData.h"
+#include "game/foundation/data/PlayerCardTypeData.h"
 
 class HeroAbillity;
 
@@ -17,6 +19,7 @@ class LegionManager : public engine::Behaviour {
 public:
     static inline engine::Ref<LegionManager> instance;  // the first to wake keeps it
 
+    const PlayerCardType* playerCardType = nullptr;  // the account-level table, set in the scene
     std::vector<engine::Ref<HeroInfo>> heroInfos;  // every unit template, set in the scene
     // Templates by unit key, in the order of heroInfos.
     engine::OrderedMap<std::string, engine::Ref<engine::GameObject>> unitDB;
@@ -36,6 +39,15 @@ public:
     std::vector<std::string> randomList;
     // Stores the grid cell in the saved record of that unit; nothing when there is none.
     void SaveUnitPos(const std::string& key, int idx);
+
+    // Gives a hero unlocked in this run experience and raises its run level for every
+    // need passed; each level gained adds a pending level card to the hero's offer
+    // slot when the hero is in the hero list. True when a level was gained.
+    bool AddExpHero(const std::string& heroIdx, int addExp);
+    // The account experience needed to leave level `forceLv` (the player's level when
+    // 0 or less). A level the table lacks, or a need that is not a number, is logged
+    // and reads as 0.
+    engine::BigInteger GetCurExp(int forceLv) const;
 
 protected:
     void Awake() override {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -11,6 +12,7 @@
 
 #include "engine/io/Application.h"
 #include "engine/io/DataError.h"
+#include "engine/text/BigInteger.h"
 #include "game/foundation/data/GameData.h"
 
 namespace {
@@ -304,6 +306,19 @@ TEST_F(DataTablesTest, ExperienceDigitsStayText) {
         EXPECT_EQ(levels.dataArray[i].exp, digits[i]);
         EXPECT_EQ(levels.dataArray[i].Exp(), digits[i]);
     }
+}
+
+TEST_F(DataTablesTest, ThirtyDigitsOfExperienceParseToThatBigInteger) {
+    const PlayerCardType levels =
+        PlayerCardType::Load(WriteRows("PlayerCardType", R"([{"lv": 7, "exp": "123456789012345678901234567890"}])"));
+    ASSERT_EQ(levels.Count(), 1);
+    const engine::BigInteger exp = engine::BigInteger::Parse(levels.dataArray[0].exp);
+    // The same number built by arithmetic: 123456789012345 * 10^15 + 678901234567890.
+    const engine::BigInteger expected =
+        engine::BigInteger(123456789012345LL) * engine::BigInteger::Pow(10, 15) + engine::BigInteger(678901234567890LL);
+    EXPECT_EQ(exp, expected);
+    EXPECT_GT(exp, engine::BigInteger(std::numeric_limits<long long>::max())) << "beyond every built-in integer";
+    EXPECT_EQ(exp - engine::BigInteger(1), engine::BigInteger::Parse("123456789012345678901234567889"));
 }
 
 TEST_F(DataTablesTest, ARowWithoutColumnsIsBlank) {

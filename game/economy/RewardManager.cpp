@@ -1,0 +1,270 @@
+#include "game/economy/RewardManager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/anim/Tween.h"
+#include "engine/co/WaitForSeconds.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Instantiate.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CardManager.h"
+#include "game/foundation/GoogleDataManager.h"
+#include "game/foundation/HighNumber.h"
+#include "game/foundation/SaveManager.h"
+#include "game/foundation/Utility.h"
+#include "game/roster/ItemGrade.h"
+#include "game/roster/LegionManager.h"
+#include "game/roster/UnitGradeType.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/PlayerInfoUpdater.h"
+
+using engine::BigInteger;
+
+void RewardManager::RewardInfo::Clear() {
+    gold = 0;
+    exp = 0;
+    gem = ruby = heroExp = scroll = steel = mastery = mastery2 = addMastery = cardpoint = contact = 0;
+    curAddGold = curStageGold = curBossGold = 0;
+    chest = std::vector<int>(5, 0);
+    lvCard = std::vector<int>(10, 0);
+}
+
+void RewardManager::ClearPoint() {
+    curRewardInfo.Clear();
+    curRewardInfoOffLine.Clear();
+}
+
+void RewardManager::AddRewardInfo(const std::vector<std::string>& keys, const std::vector<int>& counts,
+                                  RewardInfo& record) {
+    if (counts.size() < keys.size()) {
+        engine::Debug::LogError("A reward list has " + std::to_string(keys.size()) + " keys but " +
+                                std::to_string(counts.size()) + " counts; the keys without a count add nothing.");
+    }
+    const size_t n = std::min(keys.size(), counts.size());
+    for (size_t i = 0; i < n; ++i) {
+        const std::string& key = keys[i];
+        const int count = counts[i];
+        if (key == "Gem") record.gem += count;
+        else if (key == "Ruby") record.ruby += count;
+        else if (key == "HeroExp") record.heroExp += count;
+        else if (key == "Contact") record.contact += count;
+        else if (key == "Steel") record.steel += count;
+        else if (key == "Stats") record.scroll += count;
+        else if (key == "Mastery") record.mastery += count;
+        else if (key == "Mastery2") record.mastery2 += count;
+        else if (key == "CardPoint") record.cardpoint += count;
+        else if (key == "AddMastery") record.addMastery += count;
+        else if (key.starts_with("Chest") || key.starts_with("LvCard")) {
+            const bool isChest = key.starts_with("Chest");
+            const std::string digits = key.substr(isChest ? 5 : 6);
+            std::vector<int>& list = isChest ? record.chest : record.lvCard;
+            for (size_t slot = 0; slot < list.size(); ++slot) {
+                if (digits == std::to_string(slot + 1)) {
+                    list[slot] += count;
+                    break;
+                }
+            }
+        }
+    }
+}
+
+void RewardManager::SetLevelUpReward(int curlv) {
+    curRewardInfo.Clear();
+    const GoogleDataManager* hub = GoogleDataManager::instance.get();
+    if (!hub) {
+        engine::Debug::LogError("No table hub: the level-up reward is empty.");
+        return;
+    }
+    // A base plus a step per level, up to a cap.
+    auto stepped = [&](const char* key) {
+        const std::vector<int> list = hub->GetGeneralValue<std::vector<int>>(key);
+        const int cap = hub->GetGeneralValue<int>(key);
+        if (list.size() < 2) {
+            engine::Debug::LogError(std::string(key) + " needs a base and a step; it adds nothing.");
+            return 0;
+        }
+        const long long value = list[0] + static_cast<long long>(list[1]) * (static_cast<long long>(curlv) + 1);
+        return static_cast<int>(std::min<long long>(value, cap));
+    };
+    curRewardInfo.ruby = stepped("LevelRuby");
+    curRewardInfo.gem = stepped("LevelDiamond");
+
+    const PlayerCardTypeData* row = CardManager::instance ? CardManager::instance->GetCardType(curlv) : nullptr;
+    if (!row) {
+        engine::Debug::LogError("The account-level table has no row " + std::to_string(curlv) +
+                                "; the level reward has no reward lines.");
+        return;
+    }
+    AddRewardInfo(row->valuestringlist, row->valueintlist, curRewardInfo);
+}
+
+void RewardManager::GrantCurrencies(const RewardInfo& record) {
+    SaveManager* save = SaveManager::instance.get();
+    save->UseGold(-record.gold, true);
+    save->UseDiamond(-record.gem);
+    save->UseGem(-record.ruby);
+    save->UseHeroExp(-record.heroExp);
+    save->AddScroll(record.scroll);
+    save->UseStone(-record.steel);
+    save->UseContact(-record.contact);
+}
+
+void RewardManager::GetReward(bool isOffline) {
+    SaveManager* save = SaveManager::instance.get();
+    if (!save) {
+        engine::Debug::LogError("No save manager: the reward cannot be granted and is kept.");
+        return;
+    }
+    auto& equipped = save->equippedInfo;
+    auto& user = save->userDataPlayer;
+    // Copied: the experience grant below may refill the current record with a level reward.
+    const RewardInfo record = isOffline ? curRewardInfoOffLine : curRewardInfo;
+
+    GrantCurrencies(record);
+    if (!isOffline && LegionManager::instance) {
+        for (const std::string& key : std::vector<std::string>(equipped.heroList)) {
+            LegionManager::instance->AddExpHero(key, record.heroExp);
+        }
+    }
+    const size_t chests = isOffline ? std::min<size_t>(5, record.chest.size()) : record.chest.size();
+    for (size_t i = 0; i < chests && i < equipped.chestReward.size(); ++i) {
+        equipped.chestReward[i].rewardCount += record.chest[i];
+    }
+    if (!isOffline) {
+        for (size_t i = 0; i < record.lvCard.size() && i < equipped.lvReward.size(); ++i) {
+            equipped.lvReward[i].rewardCount += record.lvCard[i];
+        }
+    }
+    user.curMastery += record.mastery + record.addMastery;
+    user.curMastery2 += record.mastery2;
+    user.addMastery += record.addMastery;
+    user.curCardPoint.rewardCount += record.cardpoint;
+
+    // Account experience last: a level-up grants its own reward through a nested call.
+    if (PlayerInfoUpdater::instance) PlayerInfoUpdater::instance->AddExp(record.exp);
+    curRewardInfo.Clear();
+}
+
+namespace {
+
+const std::array<const char*, 6> kSkillGradeNames{"D", "C", "B", "A", "S", "SS"};
+
+engine::Transform* Child(engine::GameObject* go, int index) {
+    return go && index < go->transform().childCount() ? go->transform().GetChild(index) : nullptr;
+}
+
+template <class T>
+T* ChildComponent(engine::GameObject* go, int index) {
+    engine::Transform* child = Child(go, index);
+    return child ? child->gameObject()->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* RewardManager::MakeSlot(const engine::Sprite* sprite, const std::string& countString,
+                                            engine::Transform* root, bool isGradeText, bool isSkillGrade, int gradeType,
+                                            bool isCharacter) {
+    engine::GameObject* slot = engine::Instantiate(rewardSlot, root);
+    if (!slot) {
+        engine::Debug::LogError("The reward slot template is missing; no reward icon is made.");
+        return nullptr;
+    }
+    slot->SetActive(false);
+    if (auto* icon = ChildComponent<engine::Image>(slot, 1)) icon->sprite = sprite;
+    if (auto* frame = slot->GetComponent<engine::Image>()) {
+        if (gradeType >= 0 && gradeType < static_cast<int>(gradeSprite.size())) {
+            frame->sprite = gradeSprite[static_cast<size_t>(gradeType)];
+        }
+    }
+    if (auto* count = ChildComponent<engine::Text>(slot, 2)) count->text = countString;
+    if (isGradeText) {
+        if (engine::Transform* badge = Child(slot, 5)) {
+            badge->gameObject()->SetActive(true);
+            const std::string term = isCharacter ? engine::EnumToString(static_cast<UnitGradeType>(gradeType))
+                                                 : engine::EnumToString(static_cast<ItemGrade>(gradeType));
+            if (auto* text = ChildComponent<engine::Text>(badge->gameObject(), 0)) Utility::SetLocalizeTerm(term, text);
+        }
+    }
+    if (isSkillGrade) {
+        if (engine::Transform* badge = Child(slot, 4)) {
+            badge->gameObject()->SetActive(true);
+            if (auto* text = ChildComponent<engine::Text>(badge->gameObject(), 0)) {
+                text->text = gradeType >= 0 && gradeType < static_cast<int>(kSkillGradeNames.size())
+                                 ? kSkillGradeNames[static_cast<size_t>(gradeType)]
+                                 : std::to_string(gradeType);
+            }
+        }
+    }
+    if (root) slot->transform().SetParent(root, false);
+    slot->transform().SetLocalScale(engine::Vector3::one());
+    return slot;
+}
+
+void RewardManager::MakeCurrentRewardIcon(engine::Transform* root, bool isOffline) {
+    if (!root) return;
+    for (int i = root->childCount() - 1; i >= 0; --i) engine::Destroy(root->GetChild(i)->gameObject());
+
+    const RewardInfo& r = isOffline ? curRewardInfoOffLine : curRewardInfo;
+    // Each slot is named after the reward key its tooltip shows.
+    auto slot = [&](const engine::Sprite* sprite, const std::string& count, const std::string& key) {
+        if (engine::GameObject* go = MakeSlot(sprite, count, root, false, false, 0, false)) go->name = key;
+    };
+    auto big = [](const BigInteger& v) { return HighNumber(v).ToString(); };
+
+    if (r.gold > 0) {
+        if (isOffline || r.curAddGold < 1) {
+            slot(goldSprite, big(r.gold), "Gold");
+        } else {
+            slot(goldSprite, big(r.gold - r.curAddGold), "Gold");
+            slot(goldSprite, big(r.curAddGold), "GoldAddInterest");
+        }
+        if (!isOffline && tempBossGold > 0) slot(goldSprite, big(tempBossGold), "GoldBoss");
+    }
+    if (r.gem > 0) slot(gemSprite, std::to_string(r.gem), "Gem");
+    if (r.ruby > 0) slot(rubySprite, std::to_string(r.ruby), "Ruby");
+    if (r.heroExp > 0) slot(heroExpSprite, std::to_string(r.heroExp), "HeroExp");
+    if (r.exp > 0) slot(expSprite, big(r.exp), "Exp");
+    if (r.scroll > 0) slot(scrollSprite, big(r.scroll), "Statspoint");
+    if (r.steel > 0) slot(steelSprite, big(r.steel), "Steel");
+    if (r.contact > 0) slot(contactSprite, big(r.contact), "Contact");
+    if (r.mastery > 0) slot(masterySprite, big(r.mastery), "Masterypoint");
+    if (r.mastery2 > 0) slot(mastery2Sprite, big(r.mastery2), "ConquerorPoint");
+    if (r.cardpoint > 0) slot(cardSprite, big(r.cardpoint), "Cardpoint");
+    if (!isOffline) {
+        for (size_t i = 0; i < r.chest.size(); ++i) {
+            if (r.chest[i] > 0) {
+                slot(i < chestSprite.size() ? chestSprite[i] : nullptr, big(r.chest[i]), "Chest" + std::to_string(i + 1));
+            }
+        }
+        for (size_t i = 0; i < r.lvCard.size(); ++i) {
+            if (r.lvCard[i] > 0) {
+                slot(i < lvCardSprite.size() ? lvCardSprite[i] : nullptr, big(r.lvCard[i]),
+                     "LvCard" + std::to_string(i + 1));
+            }
+        }
+    }
+    StopAllCoroutines();
+    StartCoroutine(EnableIcons(engine::Ref<engine::Transform>(root), 0.5f));
+}
+
+engine::Co RewardManager::EnableIcons(engine::Ref<engine::Transform> root, float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (!root) co_return;
+    for (int i = root->childCount() - 1; i >= 0; --i) {
+        engine::Transform* child = root->GetChild(i);
+        child->SetLocalScale(engine::Vector3::one());
+        child->gameObject()->SetActive(false);
+    }
+    for (int i = 0; root && i < root->childCount(); ++i) {
+        co_await engine::WaitForSeconds(delay);
+        if (!root || i >= root->childCount()) co_return;
+        engine::Transform* child = root->GetChild(i);
+        AudioManager::OnGetItem();
+        child->gameObject()->SetActive(true);
+        engine::Tween::Kill(child);
+        child->SetLocalScale(engine::Vector3::one());
+        engine::Tween::DOPunchScale(child, engine::Vector3::one(), 0.2f, 10, 1.0f).SetEase(engine::Ease::InOutCubic);
+    }
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/co/Co.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "engine/text/BigInteger.h"
+#include "engine/ui/Sprite.h"
+#include "game/foundation/data/BossModeData.h"
+
+// The one place rewards pass through: a formula fills a reward record, a row of icons
+// shows it and GetReward moves it into the balances and the saved offer slots.
+class RewardManager : public engine::Behaviour {
+public:
+    // What one result is worth. Copying a record copies its lists.
+    struct RewardInfo {
+        engine::BigInteger gold;
+        int gem = 0;       // shown as "Gem" (saved as diamond)
+        int ruby = 0;      // shown as "Ruby" (saved as gem)
+        int heroExp = 0;
+        engine::BigInteger exp;  // account experience
+        int scroll = 0;    // stat points
+        int steel = 0;
+        int mastery = 0;
+        int mastery2 = 0;
+        int addMastery = 0;  // mastery points that also count as bought
+        int cardpoint = 0;
+        int contact = 0;   // weapon chests
+        std::vector<int> chest = std::vector<int>(5, 0);    // "Chest1" to "Chest5"
+        std::vector<int> lvCard = std::vector<int>(10, 0);  // "LvCard1" to "LvCard10"
+        int curAddGold = 0;    // the interest part of gold
+        int curStageGold = 0;
+        int curBossGold = 0;
+
+        void Clear();
+    };
+
+    static inline engine::Ref<RewardManager> instance;  // the first to wake keeps it
+
+    const BossMode* bossStageData = nullptr;
+    RewardInfo curRewardInfo;
+    RewardInfo curRewardInfoOffLine;
+
+    // One icon per reward kind, set by the scene builder.
+    const engine::Sprite* steelSprite = nullptr;
+    const engine::Sprite* goldSprite = nullptr;
+    const engine::Sprite* gemSprite = nullptr;
+    const engine::Sprite* rubySprite = nullptr;
+    const engine::Sprite* expSprite = nullptr;
+    const engine::Sprite* scrollSprite = nullptr;
+    const engine::Sprite* contactSprite = nullptr;
+    const engine::Sprite* heroExpSprite = nullptr;
+    const engine::Sprite* masterySprite = nullptr;
+    const engine::Sprite* mastery2Sprite = nullptr;
+    const engine::Sprite* cardSprite = nullptr;
+    const engine::Sprite* statsSprite = nullptr;
+    const engine::Sprite* dungeonChestSprite = nullptr;
+    std::vector<const engine::Sprite*> chestSprite;   // five chest offers
+    std::vector<const engine::Sprite*> lvCardSprite;  // ten level-card offers
+    std::vector<const engine::Sprite*> gradeSprite;   // slot frames by grade
+    engine::Template rewardSlot;                      // one reward icon
+    int tempBossGold = 0;  // the last stage-boss kill's gold of the battle
+
+    // Clears both records.
+    void ClearPoint();
+    // Adds counts[i] to the field that keys[i] names; unknown keys add nothing.
+    void AddRewardInfo(const std::vector<std::string>& keys, const std::vector<int>& counts, RewardInfo& record);
+    // Fills the current record with the reward for reaching account level `curlv`.
+    void SetLevelUpReward(int curlv);
+    // Grants the offline record (isOffline) or the current one, then clears the current one.
+    void GetReward(bool isOffline);
+
+    // Replaces the icons under `root` by those of the chosen record and reveals them.
+    void MakeCurrentRewardIcon(engine::Transform* root, bool isOffline);
+    // One reward icon under `root`, returned hidden.
+    engine::GameObject* MakeSlot(const engine::Sprite* sprite, const std::string& countString, engine::Transform* root,
+                                 bool isGradeText, bool isSkillGrade, int gradeType, bool isCharacter);
+    // Hides the children of `root`, then shows them one by one, `delay` seconds apart.
+    engine::Co EnableIcons(engine::Ref<engine::Transform> root, float delay);
+
+protected:
+    void Awake() override {
+        if (!instance) instance = this;
+    }
+
+private:
+    void GrantCurrencies(const RewardInfo& record);
+};

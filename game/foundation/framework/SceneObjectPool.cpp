@@ -1,0 +1,95 @@
+#include "game/foundation/framework/SceneObjectPool.h"
+
+#include <algorithm>
+
+#include "game/foundation/framework/Logg.h"
+
+namespace Kov {
+
+SceneObjectPool::SceneObjectPool(const engine::Template& baseObject, engine::Transform* owner, int defaultCapacity)
+    : _owner(owner), _template(baseObject) {
+    _pool.reserve(defaultCapacity > 0 ? static_cast<size_t>(defaultCapacity) : 0);
+}
+
+std::unique_ptr<SceneObjectPool> SceneObjectPool::CreateInstance(const engine::Template& baseObject,
+                                                                 engine::Transform* owner, int defaultCapacity,
+                                                                 bool useBase) {
+    std::unique_ptr<SceneObjectPool> pool(new SceneObjectPool(baseObject, owner, defaultCapacity));
+    engine::GameObject* copy = detail::MakeInactiveCopy(baseObject, owner);
+    if (!copy) {
+        Logg::Warn("SceneObjectPool: template '" + baseObject.path() + "' made nothing");
+        return pool;
+    }
+    pool->_baseObject = copy;
+    pool->_basePose = detail::LocalPose::Of(copy->transform());
+    if (useBase) pool->_pool.emplace_back(copy);
+    return pool;
+}
+
+std::unique_ptr<SceneObjectPool> SceneObjectPool::CreateInstance(const engine::Template* baseObject,
+                                                                 engine::Transform* owner, int defaultCapacity,
+                                                                 bool useBase) {
+    return CreateInstance(baseObject ? *baseObject : engine::Template(), owner, defaultCapacity, useBase);
+}
+
+engine::GameObject* SceneObjectPool::Pull(engine::Transform* parent) {
+    engine::GameObject* item = PopIdle();
+    if (item) {
+        item->transform().SetParent(parent);
+    } else {
+        if (!_baseObject) {
+            Logg::Warn("SceneObjectPool: no base copy of '" + _template.path() + "' left to make a copy from");
+            return nullptr;
+        }
+        item = detail::MakeInactiveCopy(_template, parent);
+        if (!item) return nullptr;
+        item->name = _baseObject->name;
+    }
+    Pose().ApplyTo(item->transform());
+    item->SetActive(true);
+    return item;
+}
+
+void SceneObjectPool::Push(engine::GameObject* item) {
+    if (!item) {
+        Logg::Warn("SceneObjectPool: nothing to push");
+        return;
+    }
+    if (IsIdle(item)) {
+        Logg::Error("SceneObjectPool: " + detail::Describe(item) +
+                    " is already idle in the pool; the second push is ignored");
+        return;
+    }
+    item->SetActive(false);
+    item->transform().SetParent(_owner.get());
+    _pool.emplace_back(item);
+}
+
+void SceneObjectPool::DestroyBaseObject() {
+    if (_baseObject) engine::Destroy(_baseObject.get());
+}
+
+int SceneObjectPool::idleCount() const {
+    return static_cast<int>(
+        std::count_if(_pool.begin(), _pool.end(), [](const engine::Ref<engine::GameObject>& r) { return r.get(); }));
+}
+
+engine::GameObject* SceneObjectPool::PopIdle() {
+    while (!_pool.empty()) {
+        engine::GameObject* top = _pool.back().get();
+        _pool.pop_back();
+        if (top) return top;
+    }
+    return nullptr;
+}
+
+bool SceneObjectPool::IsIdle(const engine::GameObject* item) const {
+    return std::any_of(_pool.begin(), _pool.end(),
+                       [item](const engine::Ref<engine::GameObject>& r) { return r.get() == item; });
+}
+
+detail::LocalPose SceneObjectPool::Pose() const {
+    return _baseObject ? detail::LocalPose::Of(_baseObject->transform()) : _basePose;
+}
+
+}  // namespace Kov

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Template.h"
+#include "game/foundation/framework/PoolCopy.h"
+
+namespace Kov {
+
+// Reused copies of a whole template, like ComponentPool but for plain scene objects: no
+// hooks run on pull or push, the base copy is by default the first idle copy, and copies
+// made by Pull are named like the base copy.
+//
+// A copy that is already idle in the pool is not taken a second time when pushed again.
+class SceneObjectPool {
+public:
+    static std::unique_ptr<SceneObjectPool> CreateInstance(const engine::Template& baseObject, engine::Transform* owner,
+                                                           int defaultCapacity = 16, bool useBase = true);
+    static std::unique_ptr<SceneObjectPool> CreateInstance(const engine::Template* baseObject, engine::Transform* owner,
+                                                           int defaultCapacity = 16, bool useBase = true);
+
+    // A copy under `parent`, active. Null when the pool has no base copy to make one from.
+    engine::GameObject* Pull(engine::Transform* parent);
+    void Push(engine::GameObject* item);
+    void DestroyBaseObject();
+
+    int idleCount() const;
+
+private:
+    SceneObjectPool(const engine::Template& baseObject, engine::Transform* owner, int defaultCapacity);
+
+    engine::GameObject* PopIdle();
+    bool IsIdle(const engine::GameObject* item) const;
+    detail::LocalPose Pose() const;
+
+    std::vector<engine::Ref<engine::GameObject>> _pool;
+    engine::Ref<engine::GameObject> _baseObject;
+    engine::Ref<engine::Transform> _owner;
+    engine::Template _template;
+    detail::LocalPose _basePose;
+};
+
+}  // namespace Kov

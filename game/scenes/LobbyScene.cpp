@@ -1,0 +1,392 @@
+#include "game/scenes/LobbyScene.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Template.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "game/cards/CardManager.h"
+#include "game/economy/RewardManager.h"
+#include "game/foundation/GoogleDataManager.h"
+#include "game/foundation/SaveManager.h"
+#include "game/foundation/data/GameData.h"
+#include "game/roster/LegionManager.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/BackBtnManager.h"
+#include "game/shell/ButtonBase.h"
+#include "game/shell/LevelLock.h"
+#include "game/shell/LoadingPanel.h"
+#include "game/shell/PanelBase.h"
+#include "game/shell/PanelController.h"
+#include "game/shell/PanelSettings.h"
+#include "game/shell/PlayerInfoUpdater.h"
+#include "game/shell/PopupCloser.h"
+#include "game/shell/PopupManager.h"
+#include "game/shell/StatusBar.h"
+#include "game/shell/UIMessage.h"
+#include "game/shell/UIMessageBuilder.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+const engine::Sprite* SpriteNamed(const char* name) { return name ? engine::Sprite::Get(name) : nullptr; }
+
+// A rectangle at `pos` (reference pixels from the parent's centre).
+engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size) {
+    GameObject* go = GameObject::Create(name, parent);
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
+    return rt;
+}
+
+// A rectangle that fills its parent.
+engine::RectTransform* Fill(const std::string& name, engine::Transform* parent) {
+    engine::RectTransform* rt = Rect(name, parent, {0, 0}, {0, 0});
+    rt->anchorMin = {0, 0};
+    rt->anchorMax = {1, 1};
+    return rt;
+}
+
+engine::Image* Picture(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
+                       const char* sprite, bool raycast = false) {
+    auto* image = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Image>();
+    image->sprite = SpriteNamed(sprite);
+    image->raycastTarget = raycast;
+    return image;
+}
+
+engine::Image* Bar(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size, const char* sprite) {
+    engine::Image* image = Picture(name, parent, pos, size, sprite);
+    image->type = engine::ImageType::Filled;
+    image->fillAmount = 0.0f;
+    return image;
+}
+
+// Labels never catch the pointer: the control under them does.
+engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
+                    const std::string& text = "", int fontSize = 32) {
+    auto* label = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Text>();
+    label->text = text;
+    label->fontSize = fontSize;
+    label->raycastTarget = false;
+    return label;
+}
+
+ButtonBase* Button(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
+                   const std::string& caption, std::function<void()> onClick) {
+    engine::Image* back = Picture(name, parent, pos, size, "UI/Button", true);
+    auto* button = back->gameObject()->AddComponent<ButtonBase>();
+    if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
+    if (!caption.empty()) Label("Text", &back->transform(), {0, 0}, size, caption, 28);
+    return button;
+}
+
+// A full-screen panel with a background that takes the pointer.
+template <class T>
+T* Panel(const std::string& name, engine::Transform* parent) {
+    engine::RectTransform* rt = Fill(name, parent);
+    auto* back = rt->gameObject()->AddComponent<engine::Image>();
+    back->sprite = SpriteNamed("UI/PanelBack");
+    return rt->gameObject()->template AddComponent<T>();
+}
+
+// One entry of the currency bar: icon and amount.
+engine::Text* StatusEntry(StatusBar* bar, engine::Ref<GameObject> StatusBar::*entry, const std::string& name,
+                          float x, const char* icon) {
+    engine::RectTransform* rt = Rect(name, &bar->transform(), {x, 0}, {260, 70});
+    bar->*entry = rt->gameObject();
+    Picture("Icon", rt, {-95, 0}, {60, 60}, icon);
+    return Label("Text", rt, {30, 0}, {180, 60}, "0");
+}
+
+engine::Template RewardSlotTemplate() {
+    return engine::Template("RewardSlot", [](engine::Transform* parent) {
+        engine::Image* frame = Picture("RewardSlot", parent, {0, 0}, {120, 120}, "UI/SlotFrame");
+        engine::Transform* slot = &frame->transform();
+        Picture("Back", slot, {0, 0}, {110, 110}, "UI/SlotBack");
+        Picture("Icon", slot, {0, 8}, {80, 80}, nullptr);
+        Label("Count", slot, {0, -40}, {110, 36}, "", 26);
+        Rect("Space", slot, {0, 0}, {0, 0});
+        engine::RectTransform* skillGrade = Rect("SkillGrade", slot, {-40, 40}, {40, 30});
+        Label("Text", skillGrade, {0, 0}, {40, 30}, "", 22);
+        skillGrade->gameObject()->SetActive(false);
+        engine::RectTransform* grade = Rect("Grade", slot, {40, 40}, {60, 30});
+        Label("Text", grade, {0, 0}, {60, 30}, "", 22);
+        grade->gameObject()->SetActive(false);
+        Picture("Glow", slot, {0, 0}, {120, 120}, "UI/SlotGlow");
+        return frame->gameObject();
+    });
+}
+
+void BuildHud(PlayerInfoUpdater* hud, engine::Transform* lobbyLayer, engine::Transform* battleLayer) {
+    // Lobby: level, experience, name and the run's lives.
+    engine::RectTransform* info = Rect("PlayerInfo", lobbyLayer, {-700, 420}, {480, 160});
+    hud->userLevelMain = Label("Level", info, {-170, 40}, {120, 50}, "Lv.1");
+    hud->userName = Label("Name", info, {60, 40}, {320, 50});
+    hud->playerEXPMain = Bar("Exp", info, {0, -10}, {440, 24}, "UI/ExpBar");
+    hud->playerExpTextMain = Label("ExpText", info, {0, -10}, {440, 30}, "Exp. 0%", 22);
+    for (int i = 0; i < LobbyScene::kLifeIcons; ++i) {
+        engine::Image* life = Picture("Life" + std::to_string(i), info, {-200.0f + 44.0f * i, -55}, {40, 40}, "UI/Life");
+        hud->playerHPList.emplace_back(life->gameObject());
+    }
+    // Battle: castle HP, level, experience and the mana bar.
+    engine::RectTransform* battle = Rect("BattleHud", battleLayer, {0, 420}, {900, 180});
+    hud->playerHPSlider = Bar("CastleHP", battle, {0, 40}, {700, 40}, "UI/HPBar");
+    hud->playerText = Label("CastleHPText", battle, {0, 40}, {700, 40}, "30 / 30", 28);
+    hud->userLevelPlay = Label("Level", battle, {-420, 40}, {120, 40}, "Lv.1");
+    hud->playerEXP = Bar("Exp", battle, {0, -5}, {700, 20}, "UI/ExpBar");
+    hud->playerExpText = Label("ExpText", battle, {0, -5}, {700, 26}, "Exp. 0%", 22);
+    engine::Image* mana = Picture("Mana", battle, {0, -55}, {700, 30}, "UI/ManaBack");
+    Bar("Fill", &mana->transform(), {0, 0}, {700, 30}, "UI/ManaFill");
+    Picture("SkillIcon", &mana->transform(), {-380, 0}, {60, 60}, nullptr);
+    hud->playerMPSlider = mana;
+    hud->manaColorSword = engine::Color(0.85f, 0.25f, 0.2f, 1);
+    hud->manaColorDagger = engine::Color(0.3f, 0.8f, 0.3f, 1);
+    hud->manaColorStaff = engine::Color(0.3f, 0.45f, 0.95f, 1);
+}
+
+PanelSettings* BuildSettings(engine::Transform* panels) {
+    auto* settings = Panel<PanelSettings>("PanelSetting", panels);
+    engine::Transform* root = &settings->transform();
+    settings->movePos = {-800, 0};
+    settings->isDiaStatus = false;
+    settings->isSteelStatus = false;
+    engine::Ref<PanelSettings> self(settings);
+
+    Label("Title", root, {0, 300}, {600, 80}, "Settings", 48);
+    Label("NameLabel", root, {-300, 150}, {200, 60}, "Name");
+    engine::Image* fieldBack = Picture("NameField", root, {100, 150}, {500, 70}, "UI/Field", true);
+    auto* field = fieldBack->gameObject()->AddComponent<engine::InputField>();
+    field->textComponent = Label("Text", &fieldBack->transform(), {0, 0}, {480, 60});
+    field->onEndEdit.AddPersistentListener([self](const std::string& name) {
+        if (self) self->EndNameEdit(name);
+    });
+    settings->userNameField = field;
+
+    Label("SoundLabel", root, {-300, 30}, {200, 60}, "Sound");
+    engine::Image* sliderBack = Picture("SoundSlider", root, {100, 30}, {500, 40}, "UI/SliderBack", true);
+    auto* slider = sliderBack->gameObject()->AddComponent<engine::Slider>();
+    slider->SetMaxValue(100.0f);
+    slider->fillRect = Fill("Fill", &sliderBack->transform());
+    slider->handleRect = Rect("Handle", &sliderBack->transform(), {0, 0}, {30, 50});
+    slider->onValueChanged.AddPersistentListener([self](float value) {
+        if (self) self->OnAudioValueChange(value);
+    });
+    settings->sliderBarSoundFx = slider;
+    settings->imageSoundFx = Picture("SoundIcon", root, {-420, 30}, {50, 50}, "UI/Sound");
+
+    settings->eng = SpriteNamed("Flag/eng");
+    settings->imgLanguge = Picture("LanguageFlag", root, {-300, -90}, {80, 60}, "Flag/eng");
+    Button("BtnLanguage", root, {100, -90}, {300, 80}, "Language", [self] {
+        if (self) self->PopupLanguage();
+    });
+    Button("BtnExit", root, {100, -210}, {300, 80}, "Exit", [self] {
+        if (self) self->Exit();
+    });
+
+    engine::RectTransform* popup = Fill("LanguagePopup", root);
+    engine::Image* shade = Picture("Background", popup, {0, 0}, {1920, 1080}, "UI/Shade", true);
+    Picture("Window", popup, {0, 0}, {600, 400}, "UI/Window", true);
+    settings->checkEng = Picture("CheckEng", popup, {-150, 60}, {50, 50}, "UI/Check")->gameObject();
+    Label("English", popup, {0, 60}, {240, 60}, "English");
+    Button("BtnClose", popup, {0, -120}, {240, 80}, "Close", [self] {
+        if (self) self->PopupClose();
+    });
+    auto* closer = popup->gameObject()->AddComponent<PopupCloser>();
+    closer->popup = popup->gameObject();
+    closer->background = shade->gameObject();
+    popup->gameObject()->SetActive(false);
+    settings->languagePopup = popup->gameObject();
+    return settings;
+}
+
+}  // namespace
+
+void LobbyScene::RegisterTemplates() {
+    engine::Resources::Register("Panel_Loading", [](engine::Transform* parent) {
+        GameObject* go = GameObject::Create("Panel_Loading", parent);
+        auto* rt = go->AddComponent<engine::RectTransform>();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {0, 0};
+        auto* canvas = go->AddComponent<engine::Canvas>();
+        canvas->sortingOrder = 100;  // over every lobby canvas
+        go->AddComponent<engine::CanvasGroup>();
+        Picture("Back", &go->transform(), {0, 0}, {1920, 1080}, "UI/LoadingBack", true);
+        Label("Text", &go->transform(), {0, -400}, {600, 80}, "Loading...", 40);
+        go->AddComponent<LoadingPanel>();
+        return go;
+    });
+}
+
+void LobbyScene::Build() {
+    const GameData& data = GameData::Get();
+
+    engine::EventSystem::FindOrCreate();
+
+    // Managers. The card manager comes before the save manager, whose load reads it.
+    GameObject* managers = GameObject::Create("Managers");
+    auto* hub = GameObject::Create("GoogleDataManager", &managers->transform())->AddComponent<GoogleDataManager>();
+    hub->UseTables(data);
+    auto* cards = GameObject::Create("CardManager", &managers->transform())->AddComponent<CardManager>();
+    cards->cardDB = &data.card;
+    cards->playerCardType = &data.playerCardType;
+    auto* legion = GameObject::Create("LegionManager", &managers->transform())->AddComponent<LegionManager>();
+    legion->playerCardType = &data.playerCardType;
+    hub->legionManager = legion;
+    auto* rewards = GameObject::Create("RewardManager", &managers->transform())->AddComponent<RewardManager>();
+    rewards->bossStageData = &data.bossMode;
+    rewards->goldSprite = SpriteNamed("Sprite/Gold");
+    rewards->gemSprite = SpriteNamed("Sprite/Gem");
+    rewards->rubySprite = SpriteNamed("Sprite/Ruby");
+    rewards->expSprite = SpriteNamed("Sprite/Exp");
+    rewards->heroExpSprite = SpriteNamed("Sprite/HeroExp");
+    rewards->steelSprite = SpriteNamed("Sprite/Steel");
+    rewards->contactSprite = SpriteNamed("Sprite/Contact");
+    rewards->scrollSprite = SpriteNamed("Sprite/Stats");
+    rewards->statsSprite = SpriteNamed("Sprite/Stats");
+    rewards->dungeonChestSprite = SpriteNamed("Sprite/DungeonChest");
+    rewards->masterySprite = SpriteNamed("Sprite/Mastery");
+    rewards->mastery2Sprite = SpriteNamed("Sprite/Mastery2");
+    rewards->cardSprite = SpriteNamed("Sprite/CardPoint");
+    for (int i = 1; i <= 5; ++i) rewards->chestSprite.push_back(SpriteNamed(("Sprite/Chest" + std::to_string(i)).c_str()));
+    for (int i = 1; i <= 10; ++i) {
+        rewards->lvCardSprite.push_back(SpriteNamed(("Sprite/LvCard" + std::to_string(i)).c_str()));
+    }
+    for (int i = 0; i < 6; ++i) rewards->gradeSprite.push_back(SpriteNamed(("UI/Grade" + std::to_string(i)).c_str()));
+    rewards->rewardSlot = RewardSlotTemplate();
+    auto* save = GameObject::Create("SaveManager", &managers->transform())->AddComponent<SaveManager>();
+    GameObject::Create("BackBtnManager", &managers->transform())->AddComponent<BackBtnManager>();
+    auto* audio = GameObject::Create("AudioManager", &managers->transform())->AddComponent<AudioManager>();
+    audio->SetClipsFromClipList();
+    GameObject::Create("PopupManager", &managers->transform())->AddComponent<PopupManager>();
+
+    // The lobby canvas, back to front: panels, tabs, currency bar, HUD, level-up panel.
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<engine::RectTransform>();
+    canvasObject->AddComponent<engine::Canvas>();
+    engine::Transform* canvas = &canvasObject->transform();
+
+    auto* controller = canvasObject->AddComponent<PanelController>();
+    engine::Transform* panels = &Fill("Panels", canvas)->transform();
+    static constexpr std::array<const char*, 13> kPanelNames{
+        "PanelBasic", "PanelTown",  "PanelCastle", "PanelPlay", "PanelShop",    "PanelHero",   "PanelCollection",
+        "PanelSetting", "PanelStage", "PanelSkill", "PanelItem", "PanelDungeon", "PanelLvPass"};
+    for (int i = 0; i < static_cast<int>(kPanelNames.size()); ++i) {
+        PanelBase* panel = i == PanelController::PanelSetting ? BuildSettings(panels)
+                                                             : Panel<PanelBase>(kPanelNames[static_cast<size_t>(i)], panels);
+        // The home and battle screens are where the back key leads, never what it closes.
+        if (i == PanelController::PanelBasic || i == PanelController::PanelPlay) panel->isBackBtn = false;
+        if (i != PanelController::PanelSetting) {
+            Label("Title", &panel->transform(), {0, 300}, {600, 80}, kPanelNames[static_cast<size_t>(i)], 48);
+        }
+        controller->panelBase.emplace_back(panel);
+    }
+    // The item panel shows its own bar: Gold and Gem only.
+    PanelBase* itemPanel = controller->panelBase[PanelController::PanelItem].get();
+    itemPanel->isGemStatus = false;
+    itemPanel->isSteelStatus = false;
+
+    engine::Ref<PanelController> ctr(controller);
+    engine::RectTransform* tabs = Rect("Tabs", canvas, {0, -480}, {1920, 120});
+    struct Tab {
+        const char* name;
+        const char* caption;
+        int panel;
+        int lockLv;
+        bool hideWhileLocked;
+    };
+    static constexpr std::array<Tab, 10> kTabs{{{"TabHome", "Home", PanelController::PanelBasic, 0, false},
+                                                {"TabShop", "Shop", PanelController::PanelShop, 0, false},
+                                                {"TabHero", "Hero", PanelController::PanelHero, 0, false},
+                                                {"TabCollection", "Collection", PanelController::PanelCollection, 3, false},
+                                                {"TabStage", "Stage", PanelController::PanelStage, 0, false},
+                                                {"TabSkill", "Skill", PanelController::PanelSkill, 2, false},
+                                                {"TabItem", "Item", PanelController::PanelItem, 0, false},
+                                                {"TabDungeon", "Dungeon", PanelController::PanelDungeon, 10, false},
+                                                {"TabLvPass", "Pass", PanelController::PanelLvPass, 5, true},
+                                                {"TabSetting", "Settings", PanelController::PanelSetting, 0, false}}};
+    for (size_t i = 0; i < kTabs.size(); ++i) {
+        const Tab& tab = kTabs[i];
+        const int num = tab.panel;
+        ButtonBase* button = Button(tab.name, tabs, {-855.0f + 190.0f * static_cast<float>(i), 0}, {180, 100},
+                                    tab.caption, [ctr, num] {
+                                        if (ctr) ctr->Click_Panel(num);
+                                    });
+        if (tab.lockLv <= 0) continue;
+        auto* lock = button->gameObject()->AddComponent<LevelLock>();
+        lock->lockLv = tab.lockLv;
+        lock->isLockHide = tab.hideWhileLocked;
+        lock->btnPanel = button->gameObject();
+        engine::Image* overlay = Picture("Lock", &button->transform(), {0, 0}, {180, 100}, "UI/Lock");
+        lock->lockPanel = overlay->gameObject();
+        lock->lvText = Label("LockLevel", &overlay->transform(), {0, -30}, {160, 36}, "", 24);
+        save->lockList.emplace_back(lock);
+    }
+    // Shortcuts on the home panel that open a panel on its own.
+    engine::Transform* home = &controller->panelBase[PanelController::PanelBasic]->transform();
+    Button("BtnHero", home, {-300, 0}, {240, 100}, "Heroes", [ctr] {
+        if (ctr) ctr->OpenCharactorPanel();
+    });
+    Button("BtnStage", home, {0, 0}, {240, 100}, "Stages", [ctr] {
+        if (ctr) ctr->OpenStagePanel();
+    });
+    Button("BtnSetting", home, {300, 0}, {240, 100}, "Settings", [ctr] {
+        if (ctr) ctr->OpenSettingPanel();
+    });
+    Button("BtnItem", home, {-300, -150}, {240, 100}, "Items", [ctr] {
+        if (ctr) ctr->OpenItemPanel();
+    });
+
+    // Currency bar.
+    engine::RectTransform* barRect = Rect("StatusBar", canvas, {250, 490}, {1400, 80});
+    auto* bar = barRect->gameObject()->AddComponent<StatusBar>();
+    bar->gemText = StatusEntry(bar, &StatusBar::statusGem, "Gem", -560, "Sprite/Ruby");
+    bar->diamondText = StatusEntry(bar, &StatusBar::statusDiamond, "Diamond", -280, "Sprite/Gem");
+    bar->goldText = StatusEntry(bar, &StatusBar::statusGold, "Gold", 0, "Sprite/Gold");
+    bar->stoneText = StatusEntry(bar, &StatusBar::statusStone, "Stone", 280, "Sprite/Steel");
+    bar->scrollText = StatusEntry(bar, &StatusBar::statusScroll, "Scroll", 560, "Sprite/Stats");
+    bar->weaponText = StatusEntry(bar, &StatusBar::statusWeapon, "Weapon", 560, "Sprite/Contact");
+    bar->heroExpText = StatusEntry(bar, &StatusBar::statusHeroExp, "HeroExp", 560, "Sprite/HeroExp");
+    controller->statusBar = bar;
+    save->statusBar = bar;
+
+    // HUD: the lobby part over the panels, the battle part on the play panel.
+    auto* hud = Rect("HUD", canvas, {0, 0}, {0, 0})->gameObject()->AddComponent<PlayerInfoUpdater>();
+    BuildHud(hud, &hud->transform(), &controller->panelBase[PanelController::PanelPlay]->transform());
+    auto* settings = controller->panelBase[PanelController::PanelSetting].get();
+    hud->userNameSetting = Label("PlayerName", &settings->transform(), {0, 230}, {600, 60});
+
+    // Level-up panel with its reward row.
+    engine::Image* levelUp = Picture("LevelUpPanel", canvas, {0, 100}, {900, 420}, "UI/LevelUp");
+    Label("Title", &levelUp->transform(), {0, 140}, {800, 90}, "Level Up!", 56);
+    hud->levelUpRewardPanel = Rect("Rewards", &levelUp->transform(), {0, -40}, {820, 140});
+    hud->levelUpPanel = levelUp->gameObject();
+    levelUp->gameObject()->SetActive(false);
+    hud->lvUpSound = engine::AudioClip::Get("LevelUp");
+
+    // Toasts and banners over everything else.
+    UIMessageBuilder::Build(canvas);
+
+    // Shown while the game saves before quitting.
+    engine::Image* ending = Picture("PopupEnding", canvas, {0, 0}, {1920, 1080}, "UI/Shade", true);
+    Label("Text", &ending->transform(), {0, 0}, {800, 80}, "Saving...", 40);
+    ending->gameObject()->SetActive(false);
+    save->popupEnding = ending->gameObject();
+}
