@@ -202,36 +202,35 @@ void UIDrawList::ApplyFill(const Image& image, UIDrawItem& item) {
     if (amount >= 1.0f) return;  // a full radial fill is the whole picture
     // Radial fills turn about a pivot: the centre (360), the middle of the origin edge
     // (180) or the origin corner (90), starting from the origin side and turning
-    // clockwise unless told otherwise.
+    // clockwise unless told otherwise. Angles are those of the picture's own square, so
+    // a half fill splits any rectangle in half.
     const float direction = image.fillClockwise ? -1.0f : 1.0f;
-    Vector2 pivot = r.center();
+    const int o = std::clamp(origin, 0, 3);
+    Vector2 pivot{0.5f, 0.5f};
     float start = 0.0f;
     float sweep = 0.0f;
     if (image.fillMethod == FillMethod::Radial360) {
         static constexpr float kStart[] = {-90.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left
-        start = kStart[std::clamp(origin, 0, 3)];
+        start = kStart[o];
         sweep = 360.0f * amount * direction;
     } else if (image.fillMethod == FillMethod::Radial180) {
         // Bottom, left, top, right edges; the fill covers the half facing inward.
         static constexpr float kInward[] = {90.0f, 0.0f, -90.0f, 180.0f};
-        int o = std::clamp(origin, 0, 3);
-        const Vector2 edges[] = {{r.center().x, r.yMin()}, {r.xMin(), r.center().y}, {r.center().x, r.yMax()},
-                                 {r.xMax(), r.center().y}};
-        pivot = edges[o];
+        static constexpr Vector2 kEdges[] = {{0.5f, 0.0f}, {0.0f, 0.5f}, {0.5f, 1.0f}, {1.0f, 0.5f}};
+        pivot = kEdges[o];
         start = kInward[o] - 90.0f * direction;
         sweep = 180.0f * amount * direction;
     } else {
         // Bottom-left, top-left, top-right, bottom-right corners.
         static constexpr float kInward[] = {45.0f, -45.0f, -135.0f, 135.0f};
-        int o = std::clamp(origin, 0, 3);
-        const Vector2 corners[] = {{r.xMin(), r.yMin()}, {r.xMin(), r.yMax()}, {r.xMax(), r.yMax()},
-                                   {r.xMax(), r.yMin()}};
-        pivot = corners[o];
+        static constexpr Vector2 kCorners[] = {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
+        pivot = kCorners[o];
         start = kInward[o] - 45.0f * direction;
         sweep = 90.0f * amount * direction;
     }
     item.fill = UIDrawItem::Fill::Fan;
-    item.fan = RadialFan(r, pivot, start, sweep);
+    item.fan = RadialFan(Rect(0.0f, 0.0f, 1.0f, 1.0f), pivot, start, sweep);
+    for (Vector2& p : item.fan) p = r.min() + Vector2::Scale(p, r.size());
 }
 
 namespace {
