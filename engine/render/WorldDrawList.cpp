@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 
 namespace engine {
@@ -55,25 +56,52 @@ Color Shaded(const Color& c, float shade) { return {c.r * shade, c.g * shade, c.
 // A round outline in the plane of `right` and `up` around `centre`; `stretch` keeps the
 // two half circles `stretch` apart along `up` (a capsule; 0 for a disc).
 std::vector<Vector3> RoundOutline(const Vector3& centre, const Vector3& right, const Vector3& up, float radius,
-                                  float stretch) {
+                                  float stretch, int segments = kRoundSegments) {
     std::vector<Vector3> points;
-    points.reserve(kRoundSegments + 2);
+    const int half = segments / 2;
+    points.reserve(static_cast<size_t>(segments) + 2);
     Vector3 top = centre + up * (stretch * 0.5f);
     Vector3 bottom = centre - up * (stretch * 0.5f);
-    for (int i = 0; i <= kRoundSegments / 2; ++i) {
-        float a = Mathf::PI * static_cast<float>(i) / (kRoundSegments / 2);
+    for (int i = 0; i <= half; ++i) {
+        float a = Mathf::PI * static_cast<float>(i) / static_cast<float>(half);
         points.push_back(top + right * (radius * std::cos(a)) + up * (radius * std::sin(a)));
     }
-    for (int i = 0; i <= kRoundSegments / 2; ++i) {
-        float a = Mathf::PI + Mathf::PI * static_cast<float>(i) / (kRoundSegments / 2);
+    for (int i = 0; i <= half; ++i) {
+        float a = Mathf::PI + Mathf::PI * static_cast<float>(i) / static_cast<float>(half);
         points.push_back(bottom + right * (radius * std::cos(a)) + up * (radius * std::sin(a)));
     }
     if (stretch <= 0.0f) {
         // The two halves meet: drop the doubled points where they join.
-        points.erase(points.begin() + kRoundSegments / 2);
+        points.erase(points.begin() + half);
         points.pop_back();
     }
     return points;
+}
+
+// A playing particle system as a short burst: sparks flying out from its position and
+// fading, over and over while it plays.
+constexpr int kSparks = 10;
+constexpr float kBurstSeconds = 0.5f;
+const Color kSparkColour(1.0f, 0.78f, 0.3f, 1.0f);
+
+void AddBurst(const Camera& camera, const ParticleSystem& system, std::vector<WorldDrawItem>& out) {
+    const Transform& t = system.transform();
+    Vector3 centre = t.position();
+    float depth = camera.WorldToScreenPoint(centre).z;
+    float phase = std::fmod(std::max(system.time(), 0.0f), kBurstSeconds) / kBurstSeconds;
+    float spread = 0.2f + 1.3f * phase;
+    Vector3 scale = t.lossyScale();
+    float size = std::max(std::fabs(scale.x), 0.01f);
+    Color colour = kSparkColour;
+    colour.a = 1.0f - phase * 0.85f;
+    const Transform& view = camera.transform();
+    // Each system turns its sparks by its own id, so bursts side by side do not look alike.
+    float turn = static_cast<float>(system.GetInstanceID() % 97) * 0.37f;
+    for (int i = 0; i < kSparks; ++i) {
+        float a = turn + 2.0f * Mathf::PI * static_cast<float>(i) / kSparks;
+        Vector3 at = centre + (view.right() * std::cos(a) + view.up() * std::sin(a)) * (spread * size);
+        Emit(camera, RoundOutline(at, view.right(), view.up(), 0.12f * size, 0.0f, 8), colour, depth, 0, out);
+    }
 }
 
 void AddBox(const Camera& camera, const ShapeRenderer& shape, float depth, std::vector<WorldDrawItem>& out) {
@@ -140,6 +168,9 @@ std::vector<WorldDrawItem> WorldDrawList::Build(const Camera* camera) {
         if (!go || go->IsDestroyPending() || !go->activeInHierarchy()) continue;
         for (auto* shape : go->GetComponents<ShapeRenderer>()) {
             if (shape->enabled()) AddShape(*camera, *shape, items);
+        }
+        for (auto* system : go->GetComponents<ParticleSystem>()) {
+            if (system->isPlaying()) AddBurst(*camera, *system, items);
         }
     }
     std::stable_sort(items.begin(), items.end(),

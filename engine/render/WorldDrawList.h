@@ -11,9 +11,10 @@ class ShapeRenderer;
 
 // Turns the shapes of the world into polygons on the screen through a camera, in drawing
 // order: by the renderers' sorting order, then farthest first, so that near things come
-// over far ones. Shapes of
-// inactive objects, disabled renderers, fully clear colours and shapes that reach
-// behind the camera's near plane are left out.
+// over far ones. Shapes of inactive objects, disabled renderers, fully clear colours and
+// shapes that reach behind the camera's near plane are left out. A playing particle
+// system shows as a burst of sparks around its position, flying out and fading every
+// half second.
 class WorldDrawList {
 public:
     // Every shape in the world through `camera` (the main camera when null; nothing

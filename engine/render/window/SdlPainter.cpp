@@ -217,10 +217,18 @@ void SdlPainter::DrawImage(const UIDrawItem& item) {
             case UIDrawItem::Fill::Part: FillRect(item.shown, item.color); break;
             case UIDrawItem::Fill::Fan: FillPolygon(item.fan, item.color, nullptr, {}, {}); break;
         }
-        // A picture the game names but the folder lacks: its name, small, inside.
-        if (!item.picture.empty() && item.rect.width >= 24.0f && item.rect.height >= 12.0f) {
-            Color ink = item.color.grayscale() > 0.5f ? Color(0.0f, 0.0f, 0.0f, 0.75f) : Color(1.0f, 1.0f, 1.0f, 0.75f);
-            ink.a *= item.color.a;
+        if (item.picture.empty()) return;
+        // A picture the game names but the folder lacks: a thin frame, so that pictures
+        // of one colour stay apart, and its name, small, inside.
+        Color ink = item.color.grayscale() > 0.5f ? Color(0.0f, 0.0f, 0.0f, 0.75f) : Color(1.0f, 1.0f, 1.0f, 0.75f);
+        ink.a *= item.color.a;
+        Color frame = ink;
+        frame.a *= 0.4f;
+        SDL_Color f = ToSdl(frame);
+        SDL_SetRenderDrawColor(renderer_, f.r, f.g, f.b, f.a);
+        SDL_FRect outline = Flip(item.rect);
+        SDL_RenderDrawRectF(renderer_, &outline);
+        if (item.rect.width >= 24.0f && item.rect.height >= 12.0f) {
             float pixels = std::clamp(item.rect.height * 0.3f, 9.0f, 14.0f);
             std::optional<Rect> clip = item.clip;
             Rect inside = item.rect;

@@ -7,6 +7,7 @@
 #include "engine/core/Loop.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/render/WorldDrawList.h"
@@ -139,6 +140,39 @@ TEST_F(WorldDrawListTest, HiddenClearAndBehindTheCameraShapesAreLeftOut) {
     EXPECT_EQ(Color::yellow(), items[0].color);
     Rect b = Bounds(items[0]);
     EXPECT_GT(b.height, b.width * 1.5f) << "a capsule twice as tall as wide stands upright";
+}
+
+TEST_F(WorldDrawListTest, PlayingParticleSystemsBurstAroundTheirPlace) {
+    Camera* cam = FieldCamera();
+    GameObject* go = GameObject::Create("Hit");
+    go->transform().SetPosition({20.0f, 1.0f, 5.0f});
+    auto* burst = go->AddComponent<ParticleSystem>();
+    burst->Stop();  // it started on waking; again as a one-second burst
+    burst->duration = 1.0f;
+    burst->loop = false;
+    burst->Play();
+    world.Step();
+    ASSERT_TRUE(burst->isPlaying());
+    auto early = WorldDrawList::Build();
+    ASSERT_FALSE(early.empty());
+    Vector3 centre = cam->WorldToScreenPoint({20.0f, 1.0f, 5.0f});
+    auto spread = [&](const std::vector<WorldDrawItem>& items) {
+        float far = 0.0f;
+        for (const auto& item : items) {
+            Rect b = Bounds(item);
+            far = std::max(far, Vector2::Distance(b.center(), {centre.x, centre.y}));
+        }
+        return far;
+    };
+    world.RunFor(0.3f);
+    auto later = WorldDrawList::Build();
+    ASSERT_EQ(early.size(), later.size());
+    EXPECT_GT(spread(later), spread(early)) << "the sparks fly outward";
+    EXPECT_LT(later.front().color.a, early.front().color.a) << "and fade";
+
+    world.RunFor(1.0f);  // its one cycle is over
+    EXPECT_FALSE(burst->isPlaying());
+    EXPECT_TRUE(WorldDrawList::Build().empty());
 }
 
 }  // namespace engine::testing
