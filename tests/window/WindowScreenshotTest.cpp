@@ -115,12 +115,25 @@ std::string Quote(const std::string& s) { return "'" + s + "'"; }
 // the life of the process. The window code's own leaks are covered by the headless
 // tests of the draw lists it feeds on.
 int RunUnderXvfb(const std::string& program, const std::vector<std::string>& args, const fs::path& log) {
+    // The program's own exit code goes through a file: xvfb-run now and then fails to
+    // tidy its temporary folder after a quick program and reports that instead.
+    fs::path script = log;
+    script.replace_extension(".sh");
+    fs::path codeFile = log;
+    codeFile.replace_extension(".code");
+    {
+        std::ofstream out(script);
+        out << "ASAN_OPTIONS=detect_leaks=0 " << Quote(program);
+        for (const auto& a : args) out << " " << Quote(a);
+        out << " >" << Quote(log.string()) << " 2>&1\necho $? >" << Quote(codeFile.string()) << "\n";
+    }
     std::string cmd = "timeout 120 xvfb-run -a -n " + std::to_string(60 + getpid() % 400) +
-                      " -s '-screen 0 1600x1000x24' env ASAN_OPTIONS=detect_leaks=0 " + Quote(program);
-    for (const auto& a : args) cmd += " " + Quote(a);
-    cmd += " >" + Quote(log.string()) + " 2>&1";
-    int status = std::system(cmd.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+                      " -s '-screen 0 1600x1000x24' sh " + Quote(script.string()) + " >/dev/null 2>&1";
+    std::system(cmd.c_str());
+    std::ifstream in(codeFile);
+    int code = -1;
+    if (!(in >> code)) return -1;
+    return code;
 }
 
 int RunWithoutDisplay(const std::string& program, const std::vector<std::string>& args, const fs::path& log,
@@ -247,6 +260,53 @@ TEST(WindowScreenshot, TheWindowDrawsTheSceneWhereTheLayoutPutsIt) {
     EXPECT_TRUE(p.b > 200 && p.r < 100) << p.r << "," << p.g << "," << p.b;
     Screen::width = 1920;
     Screen::height = 1080;
+}
+
+TEST(WindowInput, ClicksKeysTypingAndClosingReachTheGame) {
+    SKIP_WITHOUT_XVFB();
+    World world;
+    fs::path data = world.dataDir() / "player";
+    WriteWindowSize(data, 960, 540);
+    // Where the red button is drawn, in window pixels from the top left.
+    Screen::width = 960;
+    Screen::height = 540;
+    WindowFixtureScene scene = WindowFixtureScene::Build();
+    Rect button = RectTransform::ScreenRectOf(scene.redButton->gameObject()).value();
+    Screen::width = 1920;
+    Screen::height = 1080;
+    auto px = [](float v) { return std::to_string(static_cast<int>(v)); };
+    std::string x = px(button.center().x);
+    std::string y = px(540.0f - button.center().y);
+    // Mirrored top to bottom, the same point misses.
+    std::string missY = px(button.center().y);
+
+    fs::path log = world.dataDir() / "input.log";
+    int code = RunUnderXvfb(KEEPFRONT_WINDOW_FIXTURE_PATH,
+                            {"--frames", "120", "--data-dir", data.string(), "--click", x, missY, "--click", x, y,
+                             "--escape", "--type", "h\xc3\xa9llo", "--close"},
+                            log);
+    ASSERT_EQ(0, code) << ReadText(log);
+    std::string out = ReadText(log);
+    size_t first = out.find("clicked RedButton");
+    EXPECT_NE(std::string::npos, first) << out;
+    EXPECT_EQ(std::string::npos, out.find("clicked RedButton", first + 1)) << "one click only: " << out;
+    EXPECT_NE(std::string::npos, out.find("escape")) << out;
+    EXPECT_NE(std::string::npos, out.find("typed h\xc3\xa9llo")) << out;
+    EXPECT_NE(std::string::npos, out.find("quit")) << "closing runs the quit hooks: " << out;
+}
+
+TEST(WindowScreenshot, AWindowClosedBeforeTheShotIsAFailure) {
+    SKIP_WITHOUT_XVFB();
+    World world;
+    fs::path data = world.dataDir() / "player";
+    WriteWindowSize(data, 320, 200);
+    fs::path shot = world.dataDir() / "never.png";
+    fs::path log = world.dataDir() / "closed.log";
+    EXPECT_EQ(1, RunUnderXvfb(KEEPFRONT_WINDOW_FIXTURE_PATH,
+                              {"--screenshot", shot.string(), "--frames", "30", "--data-dir", data.string(), "--close"},
+                              log))
+        << ReadText(log);
+    EXPECT_FALSE(fs::exists(shot));
 }
 
 TEST(WindowScreenshot, WithoutADisplayTheGameRunsHeadless) {

@@ -301,6 +301,12 @@ int GameWindow::Run() {
         next += kFramePeriod;
         if (now > next) next = now + kFramePeriod;
     }
+    if (wantShot && frame < w.options.frames) {
+        // Closed before the picture was taken: that is no screenshot.
+        Debug::LogError(fmt::format("Window: the game quit after {} frames; no screenshot written to '{}'", frame,
+                                    w.options.screenshot.string()));
+        exitCode = 1;
+    }
     return exitCode;
 }
 
