@@ -295,6 +295,35 @@ TEST(WindowInput, ClicksKeysTypingAndClosingReachTheGame) {
     EXPECT_NE(std::string::npos, out.find("quit")) << "closing runs the quit hooks: " << out;
 }
 
+TEST(WindowScreenshot, AResizedWindowLaysTheUiOutAfresh) {
+    SKIP_WITHOUT_XVFB();
+    World world;
+    fs::path data = world.dataDir() / "player";
+    WriteWindowSize(data, 960, 540);
+    fs::path shot = world.dataDir() / "resized.png";
+    fs::path log = world.dataDir() / "resized.log";
+    ASSERT_EQ(0, RunUnderXvfb(KEEPFRONT_WINDOW_FIXTURE_PATH, {"--screenshot", shot.string(), "--frames", "20",
+                                                              "--data-dir", data.string(), "--resize", "640", "480"},
+                              log))
+        << ReadText(log);
+    auto pic = ReadPng(shot);
+    ASSERT_TRUE(pic.has_value()) << ReadText(log);
+    ASSERT_EQ(640, pic->width);
+    ASSERT_EQ(480, pic->height);
+    // The canvas scales to the new width: the button is where the layout says at 640 x 480.
+    Screen::width = 640;
+    Screen::height = 480;
+    WindowFixtureScene scene = WindowFixtureScene::Build();
+    Rect button = RectTransform::ScreenRectOf(scene.redButton->gameObject()).value();
+    Rect bar = RectTransform::ScreenRectOf(scene.greenFill->gameObject()).value();
+    Screen::width = 1920;
+    Screen::height = 1080;
+    auto p = pic->At(button.x + 4, button.yMax() - 4);
+    EXPECT_TRUE(p.r > 240 && p.g < 20 && p.b < 20) << p.r << "," << p.g << "," << p.b;
+    p = pic->At(bar.x + bar.width * 0.1f, bar.center().y);
+    EXPECT_TRUE(p.g > 240 && p.r < 20) << p.r << "," << p.g << "," << p.b;
+}
+
 TEST(WindowScreenshot, AWindowClosedBeforeTheShotIsAFailure) {
     SKIP_WITHOUT_XVFB();
     World world;
