@@ -2,19 +2,24 @@
 // when a display is there (or with --window), else headless: a few frames back to back,
 // the version printed, and a quit through the normal quit path. --screenshot FILE with
 // --frames N renders N frames in the window and writes the last one as a PNG.
+// With --script FILE (or - for standard input) it plays the script instead (headless)
+// and exits 1 when a line fails; --log FILE keeps the whole engine log.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "engine/core/LogFile.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
 #include "engine/io/DataError.h"
 #include "engine/render/window/GameWindow.h"
+#include "engine/script/ScriptDriver.h"
 #include "engine/text/Localization.h"
+#include "game/foundation/SaveDump.h"
 #include "game/foundation/data/GameData.h"
 #include "game/scenes/GameScenes.h"
 
@@ -27,6 +32,9 @@ struct Options {
     int seed = 0;
     bool seeded = false;
     int stages = 1;
+    std::string script;   // --script FILE ("-": standard input)
+    std::string logFile;  // --log FILE
+    std::string error;    // a bad command line
 };
 
 Options ParseOptions() {
@@ -45,16 +53,40 @@ Options ParseOptions() {
             value(options.seed);
             options.seeded = true;
         } else if (a == "--stages") value(options.stages);
-        else engine::Debug::LogWarning("Unknown argument: " + a);
+        else if (a == "--script" || a == "--log") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) options.error = a + " needs a file name";
+            else (a == "--script" ? options.script : options.logFile) = args[++i];
+        } else engine::Debug::LogWarning("Unknown argument: " + a);
     }
     return options;
+}
+
+// Plays the script against the running game; the exit status of the run.
+int RunScript(const std::string& path, float frameTime) {
+    engine::Loop::Step(frameTime);  // the first frame builds the title scene
+    engine::ScriptDriver driver([frameTime] { engine::Loop::Step(frameTime); });
+    driver.AddDump("dump-save", [] { return SaveDump::Current(); });
+    engine::ScriptDriver::Result result = driver.RunFile(path);
+    if (result.ok) return 0;
+    std::fprintf(stderr, "%s\n", result.Describe().c_str());
+    return 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     engine::Application::Init(argc, argv);
+    engine::Debug::SetConsoleLevel(engine::LogType::Warning);
     Options options = ParseOptions();
+    if (!options.error.empty()) {
+        std::fprintf(stderr, "%s\n", options.error.c_str());
+        return 2;
+    }
+    engine::LogFile log;
+    if (std::string error; !options.logFile.empty() && !log.Open(options.logFile, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
     if (options.seeded) {
         engine::Random::InitState(options.seed);
         engine::Random::SeedTimeSeeds(static_cast<uint32_t>(options.seed));
@@ -72,15 +104,17 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene("Intro");
 
     const float frameTime = 1.0f / 60.0f;
-    if (options.window.value_or(engine::GameWindow::DisplayPresent() || !options.screenshot.empty())) {
+    int status = 0;
+    bool useWindow = options.window.value_or(engine::GameWindow::DisplayPresent() || !options.screenshot.empty());
+    if (useWindow && options.script.empty()) {
         engine::GameWindow window;
         engine::WindowOptions windowOptions;
         windowOptions.frames = options.frames;
         windowOptions.screenshot = options.screenshot;
         if (window.Open(windowOptions)) {
-            int code = window.Run();
+            status = window.Run();
             engine::Loop::Shutdown();
-            return code;
+            return status;
         }
         if (!options.screenshot.empty()) return 1;  // no window, no picture
         engine::Debug::LogWarning("No window could be opened: running headless.");
@@ -88,11 +122,16 @@ int main(int argc, char** argv) {
         engine::Debug::LogWarning("--screenshot needs the window; none is taken when headless.");
     }
 
-    engine::Loop::RunFrames(options.frames > 0 ? options.frames : 60, frameTime);
-    std::printf("%s Version.%s\n", engine::Application::productName().c_str(), engine::Application::version().c_str());
+    if (!options.script.empty()) {
+        status = RunScript(options.script, frameTime);
+    } else {
+        engine::Loop::RunFrames(options.frames > 0 ? options.frames : 60, frameTime);
+        std::printf("%s Version.%s\n", engine::Application::productName().c_str(),
+                    engine::Application::version().c_str());
+    }
 
     engine::Application::Quit();
     for (int i = 0; i < 600 && !engine::Loop::HasQuit(); ++i) engine::Loop::Step(frameTime);
     engine::Loop::Shutdown();
-    return 0;
+    return status;
 }

@@ -228,6 +228,16 @@ bool PlayerPrefs::Save() {
 
 bool PlayerPrefs::dirty() { return State().dirty; }
 
+Json PlayerPrefs::Snapshot() {
+    Json doc = Json::object();
+    for (const auto& [key, value] : Loaded().values) {
+        if (const int* n = std::get_if<int>(&value)) doc[key] = *n;
+        else if (const float* f = std::get_if<float>(&value)) doc[key] = FloatToJson(*f);
+        else doc[key] = std::get<std::string>(value);
+    }
+    return doc;
+}
+
 std::filesystem::path PlayerPrefs::filePath() {
     const PrefsState& state = State();
     return state.loaded ? state.path : Application::persistentDataPath() / kFileName;

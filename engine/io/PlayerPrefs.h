@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 
 // Small typed settings kept between runs in `prefs.json` in the persistent data folder.
@@ -35,6 +37,10 @@ public:
     // the write failed (logged); the changes stay pending for the next Save.
     static bool Save();
     static bool dirty();
+
+    // Every key with its value as one JSON object ({"key": value}, keys in order), saved
+    // or not; floats that JSON cannot hold read "nan", "inf" or "-inf". For tools and dumps.
+    static nlohmann::json Snapshot();
 
     // The file the settings are loaded from and saved to.
     static std::filesystem::path filePath();

@@ -14,6 +14,8 @@
 #include "game/foundation/data/CardData.h"
 #include "game/foundation/data/PlayerCardTypeData.h"
 
+class RenderUnitManager;
+
 // Owner of everything the game calls a card: the card table, the lists of cards owned
 // from each source, their merge into the owned-card dictionary and the account-wide
 // stat sums of the global stat cards.
@@ -27,6 +29,7 @@ public:
     // Tables, set by the scene builder.
     const Card* cardDB = nullptr;
     const PlayerCardType* playerCardType = nullptr;
+    engine::Ref<RenderUnitManager> renderUnitManager;  // the portrait store, set by the scene builder
 
     // The owned-card lists. A setter keeps the caller's list itself (not a copy), so
     // later changes to it are seen by the next merge; the caller's list must live as

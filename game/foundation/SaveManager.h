@@ -118,9 +118,10 @@ public:
     // The settings panel's exit: writes the save and quits.
     void SaveAndExit();
 
-    // The store this manager reads and writes (the game's save file unless a test says otherwise).
+    // The store this manager reads and writes: the game's save file unless another is given
+    // (a scratch copy for dumps, a test's own store); null goes back to the save file.
     engine::SaveStore& store();
-    void SetStoreForTests(engine::SaveStore* store) { store_ = store; }
+    void UseStore(engine::SaveStore* store) { store_ = store; }
 
 protected:
     void Awake() override { instance = this; }

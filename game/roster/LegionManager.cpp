@@ -9,6 +9,22 @@
 #include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/SaveManager.h"
 
+void LegionManager::Awake() {
+    if (!instance) instance = this;
+    curUnitType.clear();
+    curUnitType.set("ARCHER", "UnitArcher0");
+    curUnitType.set("SWORD", "UnitSword0");
+    curUnitType.set("SHIELD", "UnitShield0");
+    curUnitType.set("MAGE", "UnitMage0");
+}
+
+HeroAbillity* LegionManager::FindUnitByType(UNIYTYPE type) const {
+    // Units are placed on the grid and registered there by the battlefield; until it places
+    // any, no unit stands on the player's grid.
+    (void)type;
+    return nullptr;
+}
+
 void LegionManager::Init() {
     if (bInit) return;
     bInit = true;

@@ -8,6 +8,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "game/combat/HeroInfo.h"
+#include "game/combat/UNIYTYPE.h"
 #include "engine/text/BigInteger.h"
 #include "game/foundation/data/CharactorHeroData.h"
 #include "game/foundation/data/PlayerCardTypeData.h"
@@ -23,6 +24,9 @@ public:
     std::vector<engine::Ref<HeroInfo>> heroInfos;  // every unit template, set in the scene
     // Templates by unit key, in the order of heroInfos.
     engine::OrderedMap<std::string, engine::Ref<engine::GameObject>> unitDB;
+    // Unit-type name ("SWORD", "ARCHER", "SHIELD", "MAGE") to the unit key that stands for
+    // that type in portraits and icons; set to the four defaults when the manager wakes.
+    engine::OrderedMap<std::string, std::string> curUnitType;
 
     // Fills unitDB from heroInfos; runs once.
     void Init();
@@ -48,11 +52,11 @@ public:
     // 0 or less). A level the table lacks, or a need that is not a number, is logged
     // and reads as 0.
     engine::BigInteger GetCurExp(int forceLv) const;
+    // The first squad unit ("UNIT" slot) of that type standing on the player's grid, or null.
+    HeroAbillity* FindUnitByType(UNIYTYPE type) const;
 
 protected:
-    void Awake() override {
-        if (!instance) instance = this;
-    }
+    void Awake() override;
 
 private:
     bool bInit = false;

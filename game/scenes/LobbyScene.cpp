@@ -24,6 +24,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
+#include "game/scenes/UnitPanelBuilder.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackBtnManager.h"
 #include "game/shell/ButtonBase.h"
@@ -353,6 +354,8 @@ void LobbyScene::Build() {
     Button("BtnItem", home, {-300, -150}, {240, 100}, "Items", [ctr] {
         if (ctr) ctr->OpenItemPanel();
     });
+    // The unit-type upgrades, opened from the home panel.
+    UnitPanelBuilder::Build(&managers->transform(), panels, home, cards);
 
     // Currency bar.
     engine::RectTransform* barRect = Rect("StatusBar", canvas, {250, 490}, {1400, 80});

@@ -65,6 +65,7 @@ inline std::vector<std::string> HeroKeys() {
         "NormalHuman1",   // the selected hero of a new save
         "NormalUndead1",  // the hero shown when the selected one has no template
         "UnitSword0",    "UnitArcher0",         "UnitShield0", "UnitMage0",  // the default unit of each type
+        "UnitKeeper0",   "UnitWall0",                                        // unit-upgrade slots' base stats
         "UnitDragon",    "UnitLichDragon",                                   // roulette prizes
         "SummonArcher",  "SummonSkeletonSword",                              // summoned squads
         "BossHydra",     "BossSpider",          "BossMutal",   "BossBug",   "BossDragon",  // event bosses

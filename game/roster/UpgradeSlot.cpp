@@ -1,0 +1,76 @@
+#include "game/roster/UpgradeSlot.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/EnumTable.h"
+#include "engine/math/Color.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/ui/Button.h"
+#include "game/cards/CardManager.h"
+#include "game/combat/HeroAbillity.h"
+#include "game/economy/RewardManager.h"
+#include "game/foundation/GoogleDataManager.h"
+#include "game/foundation/HighNumber.h"
+#include "game/foundation/SaveManager.h"
+#include "game/roster/LegionManager.h"
+#include "game/roster/RenderUnitManager.h"
+#include "game/roster/UpgradeManager.h"
+#include "game/shell/ButtonBase.h"
+
+void UpgradeSlot::SetHero() {
+    LegionManager* legion = LegionManager::instance.get();
+    if (!legion) return;
+    if (HeroAbillity* unit = legion->FindUnitByType(statsType)) {
+        curHeroAbility = unit;
+        // The unit's stats are recomputed and shown here once units carry their combat stats.
+    }
+}
+
+void UpgradeSlot::UpdateSlot() {
+    if (!gameObject()->activeInHierarchy()) return;
+    if (isUnitInfo) SetHero();
+
+    const UpgradeManager& upgrades = *UpgradeManager::instance;
+    const int level = upgrades.GetUpgradeValue(statsType);
+    lv->text = "Lv. " + std::to_string(level);
+    if (CardManager::instance && CardManager::instance->renderUnitManager) {
+        iconImg->sprite = CardManager::instance->renderUnitManager->GetImageByUnitType(engine::EnumToString(statsType));
+    }
+    // Only the hero table's base stats for now: no unit stands on the grid yet.
+    ShowBaseStats();
+
+    engine::Button* button = GetComponent<engine::Button>();
+    if (level >= UpgradeManager::kMaxLevel) {
+        if (button) button->interactable = false;  // maxBtn keeps its state
+        costImg->gameObject()->SetActive(false);
+        cost->text = kMaxText;
+        cost->color = engine::Color::white();
+        return;
+    }
+    costImg->gameObject()->SetActive(true);
+    if (button) button->interactable = true;
+    if (rewardType != "Gold") return;
+
+    if (RewardManager::instance) costImg->sprite = RewardManager::instance->goldSprite;
+    const engine::BigInteger price = upgrades.GetCost(statsType);
+    cost->text = HighNumber(price).ToString();
+    const bool affordable = price <= SaveManager::instance->userDataPlayer.gold;
+    if (button) button->interactable = affordable;
+    if (maxBtn) maxBtn->interactable = affordable;
+    cost->color = affordable ? engine::Color::white() : engine::Color::red();
+}
+
+void UpgradeSlot::ShowBaseStats() {
+    const GoogleDataManager* hub = GoogleDataManager::instance.get();
+    const CharactorHeroData* row = hub && hub->charactorHero ? hub->charactorHero->Find(defaultName) : nullptr;
+    if (!row) {
+        engine::Debug::LogError("Upgrade slot '" + gameObject()->name + "': the hero table has no row '" +
+                                defaultName + "'; its stats stay as they were");
+        return;
+    }
+    desc1->text = engine::NumberFormat::G(row->con);
+    desc2->text = engine::NumberFormat::G(row->str);
+    desc3->text = engine::NumberFormat::F(1.5, 1);
+    desc4->text = engine::NumberFormat::G(row->range);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/Text.h"
+#include "game/combat/UNIYTYPE.h"
+
+class ButtonBase;
+class HeroAbillity;
+
+// One slot of the unit-type upgrade screen: a unit type's level, its stats, the price of
+// the next step and the button that buys it. The slot's object carries that button.
+class UpgradeSlot : public engine::Behaviour {
+public:
+    std::string defaultName = "Stats";  // hero-table row shown when no unit of the type stands on the grid
+    UNIYTYPE statsType = UNIYTYPE::SWORD;
+    engine::Ref<engine::Image> iconImg;           // the type's portrait
+    engine::Ref<engine::RawImage> IconRawImage;
+    engine::Ref<engine::Text> names;
+    engine::Ref<engine::Text> lv;                 // "Lv. " and the level
+    engine::Ref<engine::Text> desc1;              // health
+    engine::Ref<engine::Text> desc2;              // damage
+    engine::Ref<engine::Text> desc3;              // attack speed
+    engine::Ref<engine::Text> desc4;              // range
+    engine::Ref<engine::Text> cost;               // the price, or "MAX"
+    engine::Ref<engine::Image> costImg;           // the price's currency
+    int minLv = 0;
+    engine::Ref<engine::GameObject> lockPanel;
+    std::string rewardType;                       // only "Gold" slots show a price
+    engine::Ref<HeroAbillity> curHeroAbility;     // the unit last found on the grid
+    engine::Ref<engine::GameObject> upgradeBtn;
+    engine::Ref<ButtonBase> maxBtn;               // optional second button, enabled with the slot's own
+    bool isUnitInfo = true;                       // looks up a live unit of its type
+    const engine::AudioClip* upgradeSound = nullptr;
+
+    static constexpr const char* kMaxText = "MAX";
+
+    // Refreshes a shown slot: level, portrait, stats, then "MAX" or the price against the
+    // player's gold. A hidden slot is left as it is.
+    void UpdateSlot();
+    // Keeps the first squad unit of the slot's type standing on the player's grid, if any.
+    void SetHero();
+
+private:
+    void ShowBaseStats();
+};
