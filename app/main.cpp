@@ -1,9 +1,12 @@
-// The game executable. Headless for now: boots the engine, opens the title scene, goes
-// to the lobby as a guest, prints the player's state and quits through the normal quit
-// path, which saves. With --script FILE (or - for standard input) it plays the script
-// instead and exits 1 when a line fails; --log FILE keeps the whole engine log.
+// The game executable: boots the engine and opens the title scene, then plays in a window
+// when a display is there (or with --window), else headless: it goes to the lobby as a
+// guest, prints the player's state and quits through the normal quit path, which saves.
+// --screenshot FILE with --frames N renders N frames in the window and writes the last one
+// as a PNG. With --script FILE (or - for standard input) it plays the script instead
+// (headless) and exits 1 when a line fails; --log FILE keeps the whole engine log.
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -13,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
 #include "engine/io/DataError.h"
+#include "engine/render/window/GameWindow.h"
 #include "engine/script/ScriptDriver.h"
 #include "engine/text/Localization.h"
 #include "game/foundation/SaveDump.h"
@@ -23,7 +27,9 @@
 namespace {
 
 struct Options {
-    bool headless = true;
+    std::optional<bool> window;  // forced by --window / --headless; else a display decides
+    std::string screenshot;
+    int frames = 0;
     int seed = 0;
     bool seeded = false;
     int stages = 1;
@@ -40,8 +46,10 @@ Options ParseOptions() {
         auto value = [&](int& out) {
             if (i + 1 < args.size()) out = std::atoi(args[++i].c_str());
         };
-        if (a == "--headless") options.headless = true;
-        else if (a == "--window") options.headless = false;
+        if (a == "--headless") options.window = false;
+        else if (a == "--window") options.window = true;
+        else if (a == "--screenshot" && i + 1 < args.size()) options.screenshot = args[++i];
+        else if (a == "--frames") value(options.frames);
         else if (a == "--seed") {
             value(options.seed);
             options.seeded = true;
@@ -84,7 +92,6 @@ int main(int argc, char** argv) {
         engine::Random::InitState(options.seed);
         engine::Random::SeedTimeSeeds(static_cast<uint32_t>(options.seed));
     }
-    if (!options.headless) engine::Debug::LogWarning("No window backend yet: running headless.");
 
     engine::Localization::LoadFile((engine::Application::dataPath() / "localization" / "en.json").string());
     try {
@@ -98,7 +105,29 @@ int main(int argc, char** argv) {
     engine::SceneManager::LoadScene("Intro");
 
     const float frameTime = 1.0f / 60.0f;
-    const int status = options.script.empty() ? HeadlessGuest::Run(frameTime) : RunScript(options.script, frameTime);
+    int status = 0;
+    bool useWindow = options.window.value_or(engine::GameWindow::DisplayPresent() || !options.screenshot.empty());
+    if (useWindow && options.script.empty()) {
+        engine::GameWindow window;
+        engine::WindowOptions windowOptions;
+        windowOptions.frames = options.frames;
+        windowOptions.screenshot = options.screenshot;
+        if (window.Open(windowOptions)) {
+            status = window.Run();
+            engine::Loop::Shutdown();
+            return status;
+        }
+        if (!options.screenshot.empty()) return 1;  // no window, no picture
+        engine::Debug::LogWarning("No window could be opened: running headless.");
+    } else if (!options.screenshot.empty()) {
+        engine::Debug::LogWarning("--screenshot needs the window; none is taken when headless.");
+    }
+
+    if (!options.script.empty()) {
+        status = RunScript(options.script, frameTime);
+    } else {
+        status = HeadlessGuest::Run(frameTime);
+    }
 
     engine::Application::Quit();
     for (int i = 0; i < 600 && !engine::Loop::HasQuit(); ++i) engine::Loop::Step(frameTime);

@@ -6,6 +6,8 @@ PACKAGES=(
   g++ cmake ninja-build
   libgtest-dev libbenchmark-dev
   libboost-dev nlohmann-json3-dev libfmt-dev
+  zlib1g-dev libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  xvfb xauth
 )
 
 missing=()

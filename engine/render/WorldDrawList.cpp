@@ -1,0 +1,184 @@
+#include "engine/render/WorldDrawList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Mathf.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapeRenderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kRoundSegments = 32;
+
+// The polygon's points on the screen; false when one of them lies behind the near plane.
+bool Project(const Camera& camera, const std::vector<Vector3>& world, std::vector<Vector2>& screen) {
+    screen.clear();
+    screen.reserve(world.size());
+    for (const Vector3& p : world) {
+        Vector3 s = camera.WorldToScreenPoint(p);
+        if (!(s.z >= camera.nearClipPlane) || !std::isfinite(s.x) || !std::isfinite(s.y)) return false;
+        screen.push_back({s.x, s.y});
+    }
+    return true;
+}
+
+float Area(const std::vector<Vector2>& points) {
+    float twice = 0.0f;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Vector2& a = points[i];
+        const Vector2& b = points[(i + 1) % points.size()];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) * 0.5f;
+}
+
+void Emit(const Camera& camera, const std::vector<Vector3>& world, const Color& color, float depth, int order,
+          std::vector<WorldDrawItem>& out) {
+    WorldDrawItem item;
+    if (!Project(camera, world, item.points)) return;
+    if (Area(item.points) < 0.01f) return;  // edge-on or too small to see
+    item.color = color;
+    item.depth = depth;
+    item.sortingOrder = order;
+    out.push_back(std::move(item));
+}
+
+Color Shaded(const Color& c, float shade) { return {c.r * shade, c.g * shade, c.b * shade, c.a}; }
+
+// A round outline in the plane of `right` and `up` around `centre`; `stretch` keeps the
+// two half circles `stretch` apart along `up` (a capsule; 0 for a disc).
+std::vector<Vector3> RoundOutline(const Vector3& centre, const Vector3& right, const Vector3& up, float radius,
+                                  float stretch, int segments = kRoundSegments) {
+    std::vector<Vector3> points;
+    const int half = segments / 2;
+    points.reserve(static_cast<size_t>(segments) + 2);
+    Vector3 top = centre + up * (stretch * 0.5f);
+    Vector3 bottom = centre - up * (stretch * 0.5f);
+    for (int i = 0; i <= half; ++i) {
+        float a = Mathf::PI * static_cast<float>(i) / static_cast<float>(half);
+        points.push_back(top + right * (radius * std::cos(a)) + up * (radius * std::sin(a)));
+    }
+    for (int i = 0; i <= half; ++i) {
+        float a = Mathf::PI + Mathf::PI * static_cast<float>(i) / static_cast<float>(half);
+        points.push_back(bottom + right * (radius * std::cos(a)) + up * (radius * std::sin(a)));
+    }
+    if (stretch <= 0.0f) {
+        // The two halves meet: drop the doubled points where they join.
+        points.erase(points.begin() + half);
+        points.pop_back();
+    }
+    return points;
+}
+
+// A playing particle system as a short burst: sparks flying out from its position and
+// fading, over and over while it plays.
+constexpr int kSparks = 10;
+constexpr float kBurstSeconds = 0.5f;
+const Color kSparkColour(1.0f, 0.78f, 0.3f, 1.0f);
+
+void AddBurst(const Camera& camera, const ParticleSystem& system, std::vector<WorldDrawItem>& out) {
+    const Transform& t = system.transform();
+    Vector3 centre = t.position();
+    float depth = camera.WorldToScreenPoint(centre).z;
+    float phase = std::fmod(std::max(system.time(), 0.0f), kBurstSeconds) / kBurstSeconds;
+    float spread = 0.2f + 1.3f * phase;
+    Vector3 scale = t.lossyScale();
+    float size = std::max(std::fabs(scale.x), 0.01f);
+    Color colour = kSparkColour;
+    colour.a = 1.0f - phase * 0.85f;
+    const Transform& view = camera.transform();
+    // Each system turns its sparks by its own id, so bursts side by side do not look alike.
+    float turn = static_cast<float>(system.GetInstanceID() % 97) * 0.37f;
+    for (int i = 0; i < kSparks; ++i) {
+        float a = turn + 2.0f * Mathf::PI * static_cast<float>(i) / kSparks;
+        Vector3 at = centre + (view.right() * std::cos(a) + view.up() * std::sin(a)) * (spread * size);
+        Emit(camera, RoundOutline(at, view.right(), view.up(), 0.12f * size, 0.0f, 8), colour, depth, 0, out);
+    }
+}
+
+void AddBox(const Camera& camera, const ShapeRenderer& shape, float depth, std::vector<WorldDrawItem>& out) {
+    const Transform& t = shape.transform();
+    Vector3 half = shape.size * 0.5f;
+    const Vector3& c = shape.center;
+    // The six faces: outward normal in the object's axes, then four corners around it.
+    struct Face {
+        Vector3 normal;
+        std::array<Vector3, 4> corners;
+    };
+    const std::array<Face, 6> faces{{
+        {{0, 1, 0}, {{{-1, 1, -1}, {-1, 1, 1}, {1, 1, 1}, {1, 1, -1}}}},
+        {{0, -1, 0}, {{{-1, -1, -1}, {1, -1, -1}, {1, -1, 1}, {-1, -1, 1}}}},
+        {{0, 0, -1}, {{{-1, -1, -1}, {-1, 1, -1}, {1, 1, -1}, {1, -1, -1}}}},
+        {{0, 0, 1}, {{{-1, -1, 1}, {1, -1, 1}, {1, 1, 1}, {-1, 1, 1}}}},
+        {{-1, 0, 0}, {{{-1, -1, -1}, {-1, -1, 1}, {-1, 1, 1}, {-1, 1, -1}}}},
+        {{1, 0, 0}, {{{1, -1, -1}, {1, 1, -1}, {1, 1, 1}, {1, -1, 1}}}},
+    }};
+    const Vector3 light = Vector3(-0.3f, 1.0f, -0.5f).normalized();
+    const Transform& view = camera.transform();
+    std::vector<Vector3> world(4);
+    for (const Face& face : faces) {
+        Vector3 faceCentre = t.TransformPoint(c + Vector3::Scale(face.normal, half));
+        Vector3 normal = t.TransformDirection(face.normal);
+        Vector3 toFace = camera.orthographic ? view.forward() : faceCentre - view.position();
+        if (Vector3::Dot(normal, toFace) >= 0.0f) continue;  // faces away from the camera
+        for (int i = 0; i < 4; ++i) world[i] = t.TransformPoint(c + Vector3::Scale(face.corners[i], half));
+        float shade = 0.55f + 0.45f * std::max(0.0f, Vector3::Dot(normal, light));
+        Emit(camera, world, Shaded(shape.color, shade), depth, shape.sortingOrder, out);
+    }
+}
+
+}  // namespace
+
+void WorldDrawList::AddShape(const Camera& camera, const ShapeRenderer& shape, std::vector<WorldDrawItem>& out) {
+    if (!(shape.color.a > 0.0f)) return;
+    const Transform& t = shape.transform();
+    Vector3 centre = t.TransformPoint(shape.center);
+    float depth = camera.WorldToScreenPoint(centre).z;
+    if (shape.shape == ShapeType::Box) {
+        AddBox(camera, shape, depth, out);
+        return;
+    }
+    Vector3 scale = t.lossyScale();
+    float radius = std::fabs(shape.size.x * scale.x) * 0.5f;
+    if (!(radius > 0.0f)) return;
+    const Transform& view = camera.transform();
+    if (shape.shape == ShapeType::Circle) {
+        Emit(camera, RoundOutline(centre, view.right(), view.up(), radius, 0.0f), shape.color, depth,
+             shape.sortingOrder, out);
+        return;
+    }
+    float height = std::max(std::fabs(shape.size.y * scale.y), radius * 2.0f);
+    Emit(camera, RoundOutline(centre, view.right(), Vector3::up(), radius, height - radius * 2.0f), shape.color,
+         depth, shape.sortingOrder, out);
+}
+
+std::vector<WorldDrawItem> WorldDrawList::Build(const Camera* camera) {
+    std::vector<WorldDrawItem> items;
+    if (!camera) camera = Camera::main();
+    if (!camera) return items;
+    for (const auto& go : detail::Runtime::Get().objects()) {
+        if (!go || go->IsDestroyPending() || !go->activeInHierarchy()) continue;
+        for (auto* shape : go->GetComponents<ShapeRenderer>()) {
+            if (shape->enabled()) AddShape(*camera, *shape, items);
+        }
+        for (auto* system : go->GetComponents<ParticleSystem>()) {
+            if (system->isPlaying()) AddBurst(*camera, *system, items);
+        }
+    }
+    std::stable_sort(items.begin(), items.end(),
+                     [](const WorldDrawItem& a, const WorldDrawItem& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.depth > b.depth;
+    });
+    return items;
+}
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/WorldDrawItem.h"
+
+namespace engine {
+
+class Camera;
+class ShapeRenderer;
+
+// Turns the shapes of the world into polygons on the screen through a camera, in drawing
+// order: by the renderers' sorting order, then farthest first, so that near things come
+// over far ones. Shapes of inactive objects, disabled renderers, fully clear colours and
+// shapes that reach behind the camera's near plane are left out. A playing particle
+// system shows as a burst of sparks around its position, flying out and fading every
+// half second.
+class WorldDrawList {
+public:
+    // Every shape in the world through `camera` (the main camera when null; nothing
+    // without one).
+    static std::vector<WorldDrawItem> Build(const Camera* camera = nullptr);
+    // One renderer's polygons (appended to `out`, not sorted).
+    static void AddShape(const Camera& camera, const ShapeRenderer& shape, std::vector<WorldDrawItem>& out);
+};
+
+}  // namespace engine

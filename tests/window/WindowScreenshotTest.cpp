@@ -1,0 +1,386 @@
+// Runs the game and the window fixture under a virtual display (xvfb-run) and reads back
+// the screenshots they write. Skipped where xvfb-run is not installed.
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/support/World.h"
+#include "tests/window/fixture/WindowFixtureScene.h"
+
+namespace engine::testing {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// An 8-bit RGB or RGBA PNG, decoded to RGB rows (top first).
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgb;
+
+    struct Pixel {
+        int r, g, b;
+    };
+    // At engine screen coordinates (pixels from the lower left).
+    Pixel At(float x, float y) const {
+        int px = std::clamp(static_cast<int>(x), 0, width - 1);
+        int py = std::clamp(static_cast<int>(static_cast<float>(height) - y), 0, height - 1);
+        size_t i = (static_cast<size_t>(py) * static_cast<size_t>(width) + static_cast<size_t>(px)) * 3;
+        return {rgb[i], rgb[i + 1], rgb[i + 2]};
+    }
+};
+
+uint32_t Get32(const std::vector<uint8_t>& b, size_t at) {
+    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
+}
+
+int Paeth(int a, int b, int c) {
+    int p = a + b - c;
+    int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    if (pa <= pb && pa <= pc) return a;
+    return pb <= pc ? b : c;
+}
+
+std::optional<Picture> ReadPng(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<uint8_t> png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (png.size() < 8 || !std::equal(signature, signature + 8, png.begin())) return std::nullopt;
+    Picture pic;
+    int channels = 0;
+    std::vector<uint8_t> idat;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        uint32_t length = Get32(png, at);
+        if (at + 12 + length > png.size()) return std::nullopt;
+        std::string type(png.begin() + static_cast<long>(at + 4), png.begin() + static_cast<long>(at + 8));
+        const uint8_t* data = png.data() + at + 8;
+        if (type == "IHDR") {
+            pic.width = static_cast<int>(Get32(png, at + 8));
+            pic.height = static_cast<int>(Get32(png, at + 12));
+            if (data[8] != 8 || data[12] != 0) return std::nullopt;
+            channels = data[9] == 6 ? 4 : data[9] == 2 ? 3 : 0;
+        } else if (type == "IDAT") {
+            idat.insert(idat.end(), data, data + length);
+        }
+        at += 12 + length;
+    }
+    if (channels == 0 || pic.width <= 0 || pic.height <= 0) return std::nullopt;
+    const size_t stride = static_cast<size_t>(pic.width) * static_cast<size_t>(channels);
+    std::vector<uint8_t> raw((stride + 1) * static_cast<size_t>(pic.height));
+    uLongf rawSize = raw.size();
+    if (uncompress(raw.data(), &rawSize, idat.data(), idat.size()) != Z_OK || rawSize != raw.size()) return std::nullopt;
+    std::vector<uint8_t> rows(stride * static_cast<size_t>(pic.height));
+    for (int y = 0; y < pic.height; ++y) {
+        int filter = raw[static_cast<size_t>(y) * (stride + 1)];
+        const uint8_t* src = raw.data() + static_cast<size_t>(y) * (stride + 1) + 1;
+        uint8_t* row = rows.data() + static_cast<size_t>(y) * stride;
+        const uint8_t* up = y > 0 ? row - stride : nullptr;
+        for (size_t x = 0; x < stride; ++x) {
+            int a = x >= static_cast<size_t>(channels) ? row[x - channels] : 0;
+            int b = up ? up[x] : 0;
+            int c = (up && x >= static_cast<size_t>(channels)) ? up[x - channels] : 0;
+            int predictor = filter == 1 ? a : filter == 2 ? b : filter == 3 ? (a + b) / 2 : filter == 4 ? Paeth(a, b, c) : 0;
+            row[x] = static_cast<uint8_t>(src[x] + predictor);
+        }
+    }
+    for (size_t i = 0; i < rows.size(); i += static_cast<size_t>(channels)) {
+        pic.rgb.insert(pic.rgb.end(), rows.begin() + static_cast<long>(i), rows.begin() + static_cast<long>(i) + 3);
+    }
+    return pic;
+}
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+// Runs a program under its own virtual display; returns its exit code and output.
+// Leak checking is off for it: the display and font libraries keep allocations for
+// the life of the process. The window code's own leaks are covered by the headless
+// tests of the draw lists it feeds on.
+int RunUnderXvfb(const std::string& program, const std::vector<std::string>& args, const fs::path& log) {
+    // The program's own exit code goes through a file: xvfb-run now and then fails to
+    // tidy its temporary folder after a quick program and reports that instead.
+    fs::path script = log;
+    script.replace_extension(".sh");
+    fs::path codeFile = log;
+    codeFile.replace_extension(".code");
+    {
+        std::ofstream out(script);
+        out << "ASAN_OPTIONS=detect_leaks=0 " << Quote(program);
+        for (const auto& a : args) out << " " << Quote(a);
+        out << " >" << Quote(log.string()) << " 2>&1\necho $? >" << Quote(codeFile.string()) << "\n";
+    }
+    std::string cmd = "timeout 120 xvfb-run -a -n " + std::to_string(60 + getpid() % 400) +
+                      " -s '-screen 0 1600x1000x24' sh " + Quote(script.string()) + " >/dev/null 2>&1";
+    std::system(cmd.c_str());
+    std::ifstream in(codeFile);
+    int code = -1;
+    if (!(in >> code)) return -1;
+    return code;
+}
+
+int RunWithoutDisplay(const std::string& program, const std::vector<std::string>& args, const fs::path& log,
+                      bool leakCheck = true) {
+    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY ";
+    if (!leakCheck) cmd += "ASAN_OPTIONS=detect_leaks=0 ";
+    cmd += Quote(program);
+    for (const auto& a : args) cmd += " " + Quote(a);
+    cmd += " >" + Quote(log.string()) + " 2>&1";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteWindowSize(const fs::path& dataDir, int w, int h) {
+    fs::create_directories(dataDir);
+    std::ofstream(dataDir / "settings.json") << "{\"windowWidth\": " << w << ", \"windowHeight\": " << h << "}";
+}
+
+size_t DistinctColours(const Picture& pic) {
+    std::set<uint32_t> colours;
+    for (size_t i = 0; i < pic.rgb.size(); i += 3) {
+        colours.insert((uint32_t{pic.rgb[i]} << 16) | (uint32_t{pic.rgb[i + 1]} << 8) | pic.rgb[i + 2]);
+        if (colours.size() > 1000) break;
+    }
+    return colours.size();
+}
+
+#define SKIP_WITHOUT_XVFB() \
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (tools/ensure-packages.sh installs it)"
+
+}  // namespace
+
+TEST(WindowScreenshot, TheGameWritesAScreenshotOfTheWindowsSize) {
+    SKIP_WITHOUT_XVFB();
+    World world;
+    fs::path data = world.dataDir() / "player";
+    WriteWindowSize(data, 800, 450);
+    fs::path shot = world.dataDir() / "shots" / "intro.png";
+    fs::path log = world.dataDir() / "game.log";
+    int code = RunUnderXvfb(KEEPFRONT_GAME_PATH, {"--window", "--screenshot", shot.string(), "--frames", "5",
+                                                  "--data-dir", data.string()}, log);
+    ASSERT_EQ(0, code) << ReadText(log);
+    auto pic = ReadPng(shot);
+    ASSERT_TRUE(pic.has_value()) << "no readable PNG at " << shot << "\n" << ReadText(log);
+    EXPECT_EQ(800, pic->width);
+    EXPECT_EQ(450, pic->height);
+}
+
+TEST(WindowScreenshot, TheWindowDrawsTheSceneWhereTheLayoutPutsIt) {
+    SKIP_WITHOUT_XVFB();
+    World world;
+    fs::path data = world.dataDir() / "player";
+    WriteWindowSize(data, 960, 540);
+    fs::path shot = world.dataDir() / "fixture.png";
+    fs::path log = world.dataDir() / "fixture.log";
+    int code = RunUnderXvfb(KEEPFRONT_WINDOW_FIXTURE_PATH,
+                            {"--screenshot", shot.string(), "--frames", "3", "--data-dir", data.string()}, log);
+    ASSERT_EQ(0, code) << ReadText(log);
+    auto pic = ReadPng(shot);
+    ASSERT_TRUE(pic.has_value()) << ReadText(log);
+    ASSERT_EQ(960, pic->width);
+    ASSERT_EQ(540, pic->height);
+    EXPECT_GT(DistinctColours(*pic), 20u) << "not one flat colour";
+
+    // The same scene, headless, says where each thing belongs.
+    Screen::width = 960;
+    Screen::height = 540;
+    WindowFixtureScene scene = WindowFixtureScene::Build();
+    world.Step();
+    auto rectOf = [](const Component* c) { return RectTransform::ScreenRectOf(c->gameObject()).value(); };
+
+    Rect button = rectOf(scene.redButton);
+    auto p = pic->At(button.x + 6, button.yMax() - 6);
+    EXPECT_TRUE(p.r > 240 && p.g < 20 && p.b < 20) << p.r << "," << p.g << "," << p.b;
+    p = pic->At(button.x - 6, button.yMax() + 6);
+    EXPECT_LT(p.r, 100) << "just outside the button's corner";
+    // Its label: white text with one word in yellow, inside the button.
+    int white = 0;
+    int yellow = 0;
+    for (float y = button.y; y < button.yMax(); y += 1.0f) {
+        for (float x = button.x; x < button.xMax(); x += 1.0f) {
+            auto q = pic->At(x, y);
+            if (q.r > 230 && q.g > 230 && q.b > 230) ++white;
+            if (q.r > 230 && q.g > 230 && q.b < 60) ++yellow;
+        }
+    }
+    EXPECT_GT(white, 30);
+    EXPECT_GT(yellow, 30);
+
+    // Half-faded blue over the dark background.
+    Rect panel = rectOf(scene.bluePanel);
+    p = pic->At(panel.center().x, panel.center().y);
+    EXPECT_TRUE(p.b > 110 && p.b < 160 && p.r < 40 && p.g < 40) << p.r << "," << p.g << "," << p.b;
+
+    // A quarter of the bar filled from the left.
+    Rect bar = rectOf(scene.greenFill);
+    p = pic->At(bar.x + bar.width * 0.1f, bar.center().y);
+    EXPECT_TRUE(p.g > 240 && p.r < 20) << p.r << "," << p.g << "," << p.b;
+    p = pic->At(bar.x + bar.width * 0.6f, bar.center().y);
+    EXPECT_LT(p.g, 100);
+
+    // A missing sprite: its colour, with its name written inside.
+    Rect missing = rectOf(scene.placeholder);
+    p = pic->At(missing.x + 4, missing.y + 4);
+    EXPECT_NEAR(204, p.r, 3);
+    EXPECT_NEAR(128, p.g, 3);
+    EXPECT_NEAR(230, p.b, 3);
+    int ink = 0;
+    for (float x = missing.x; x < missing.xMax(); x += 1.0f) {
+        for (float y = missing.center().y - 8; y < missing.center().y + 8; y += 1.0f) {
+            if (pic->At(x, y).r < 150) ++ink;
+        }
+    }
+    EXPECT_GT(ink, 20);
+
+    // The blue unit on the battlefield, where the main camera sees it.
+    Vector3 unit = Camera::main()->WorldToScreenPoint({10.0f, 1.0f, 5.0f});
+    p = pic->At(unit.x, unit.y);
+    EXPECT_TRUE(p.b > 200 && p.r < 100) << p.r << "," << p.g << "," << p.b;
+    Screen::width = 1920;
+    Screen::height = 1080;
+}
+
+TEST(WindowInput, ClicksKeysTypingAndClosingReachTheGame) {
+    SKIP_WITHOUT_XVFB();
+    World world;
+    fs::path data = world.dataDir() / "player";
+    WriteWindowSize(data, 960, 540);
+    // Where the red button is drawn, in window pixels from the top left.
+    Screen::width = 960;
+    Screen::height = 540;
+    WindowFixtureScene scene = WindowFixtureScene::Build();
+    Rect button = RectTransform::ScreenRectOf(scene.redButton->gameObject()).value();
+    Screen::width = 1920;
+    Screen::height = 1080;
+    auto px = [](float v) { return std::to_string(static_cast<int>(v)); };
+    std::string x = px(button.center().x);
+    std::string y = px(540.0f - button.center().y);
+    // Mirrored top to bottom, the same point misses.
+    std::string missY = px(button.center().y);
+
+    fs::path log = world.dataDir() / "input.log";
+    int code = RunUnderXvfb(KEEPFRONT_WINDOW_FIXTURE_PATH,
+                            {"--frames", "120", "--data-dir", data.string(), "--click", x, missY, "--click", x, y,
+                             "--escape", "--type", "h\xc3\xa9llo", "--close"},
+                            log);
+    ASSERT_EQ(0, code) << ReadText(log);
+    std::string out = ReadText(log);
+    size_t first = out.find("clicked RedButton");
+    EXPECT_NE(std::string::npos, first) << out;
+    EXPECT_EQ(std::string::npos, out.find("clicked RedButton", first + 1)) << "one click only: " << out;
+    EXPECT_NE(std::string::npos, out.find("escape")) << out;
+    EXPECT_NE(std::string::npos, out.find("typed h\xc3\xa9llo")) << out;
+    EXPECT_NE(std::string::npos, out.find("quit")) << "closing runs the quit hooks: " << out;
+}
+
+TEST(WindowScreenshot, AResizedWindowLaysTheUiOutAfresh) {
+    SKIP_WITHOUT_XVFB();
+    World world;
+    fs::path data = world.dataDir() / "player";
+    WriteWindowSize(data, 960, 540);
+    fs::path shot = world.dataDir() / "resized.png";
+    fs::path log = world.dataDir() / "resized.log";
+    ASSERT_EQ(0, RunUnderXvfb(KEEPFRONT_WINDOW_FIXTURE_PATH, {"--screenshot", shot.string(), "--frames", "20",
+                                                              "--data-dir", data.string(), "--resize", "640", "480"},
+                              log))
+        << ReadText(log);
+    auto pic = ReadPng(shot);
+    ASSERT_TRUE(pic.has_value()) << ReadText(log);
+    ASSERT_EQ(640, pic->width);
+    ASSERT_EQ(480, pic->height);
+    // The canvas scales to the new width: the button is where the layout says at 640 x 480.
+    Screen::width = 640;
+    Screen::height = 480;
+    WindowFixtureScene scene = WindowFixtureScene::Build();
+    Rect button = RectTransform::ScreenRectOf(scene.redButton->gameObject()).value();
+    Rect bar = RectTransform::ScreenRectOf(scene.greenFill->gameObject()).value();
+    Screen::width = 1920;
+    Screen::height = 1080;
+    auto p = pic->At(button.x + 4, button.yMax() - 4);
+    EXPECT_TRUE(p.r > 240 && p.g < 20 && p.b < 20) << p.r << "," << p.g << "," << p.b;
+    p = pic->At(bar.x + bar.width * 0.1f, bar.center().y);
+    EXPECT_TRUE(p.g > 240 && p.r < 20) << p.r << "," << p.g << "," << p.b;
+}
+
+TEST(WindowScreenshot, AWindowClosedBeforeTheShotIsAFailure) {
+    SKIP_WITHOUT_XVFB();
+    World world;
+    fs::path data = world.dataDir() / "player";
+    WriteWindowSize(data, 320, 200);
+    fs::path shot = world.dataDir() / "never.png";
+    fs::path log = world.dataDir() / "closed.log";
+    EXPECT_EQ(1, RunUnderXvfb(KEEPFRONT_WINDOW_FIXTURE_PATH,
+                              {"--screenshot", shot.string(), "--frames", "30", "--data-dir", data.string(), "--close"},
+                              log))
+        << ReadText(log);
+    EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST(WindowScreenshot, WithoutADisplayTheGameRunsHeadless) {
+    World world;
+    fs::path data = world.dataDir() / "player";
+    fs::create_directories(data);
+    fs::path log = world.dataDir() / "headless.log";
+    ASSERT_EQ(0, RunWithoutDisplay(KEEPFRONT_GAME_PATH, {"--frames", "3", "--data-dir", data.string()}, log))
+        << ReadText(log);
+    EXPECT_NE(std::string::npos, ReadText(log).find("Version.")) << ReadText(log);
+    EXPECT_EQ(std::string::npos, ReadText(log).find("Window:")) << ReadText(log);
+
+    // Asking for the window with nothing to show it on falls back to headless play.
+    ASSERT_EQ(0, RunWithoutDisplay(KEEPFRONT_GAME_PATH, {"--window", "--frames", "3", "--data-dir", data.string()},
+                                   log))
+        << ReadText(log);
+    EXPECT_NE(std::string::npos, ReadText(log).find("running headless")) << ReadText(log);
+
+    // Forced headless, a screenshot is declined with a warning and the game runs on.
+    fs::path shot = world.dataDir() / "shot.png";
+    EXPECT_EQ(0, RunWithoutDisplay(KEEPFRONT_GAME_PATH, {"--headless", "--screenshot", shot.string(), "--frames",
+                                                         "3", "--data-dir", data.string()}, log));
+    EXPECT_NE(std::string::npos, ReadText(log).find("needs the window"));
+    EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST(WindowScreenshot, AScreenshotWithoutADisplayIsTakenOffScreenOrReportedAsFailed) {
+    World world;
+    fs::path data = world.dataDir() / "player";
+    WriteWindowSize(data, 640, 360);
+    fs::path shot = world.dataDir() / "offscreen.png";
+    fs::path log = world.dataDir() / "offscreen.log";
+    int code = RunWithoutDisplay(KEEPFRONT_GAME_PATH, {"--screenshot", shot.string(), "--frames", "3", "--data-dir",
+                                                       data.string()}, log, /*leakCheck=*/false);
+    // Whether the system can draw off screen depends on its graphics libraries; what
+    // must hold is that success means a picture and no picture means a failure.
+    if (code == 0) {
+        auto pic = ReadPng(shot);
+        ASSERT_TRUE(pic.has_value()) << ReadText(log);
+        EXPECT_EQ(640, pic->width);
+        EXPECT_EQ(360, pic->height);
+    } else {
+        EXPECT_EQ(1, code) << ReadText(log);
+        EXPECT_FALSE(fs::exists(shot));
+    }
+}
+
+}  // namespace engine::testing
