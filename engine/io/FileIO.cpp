@@ -238,7 +238,10 @@ fs::path FileIO::MoveAside(const fs::path& path, std::string_view reason) {
     for (int n = 0; n < 10000; ++n) {
         fs::path target = source;
         target += ".corrupt-" + stamp;
-        if (n > 0) target += "-" + std::to_string(n);
+        if (n > 0) {
+            target += "-";
+            target += std::to_string(n);
+        }
 
         // link() refuses an existing name, so an earlier file can never be replaced.
         if (::link(source.c_str(), target.c_str()) == 0) {

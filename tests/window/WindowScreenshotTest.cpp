@@ -141,7 +141,7 @@ int RunWithoutDisplay(const std::string& program, const std::vector<std::string>
     std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY ";
     if (!leakCheck) cmd += "ASAN_OPTIONS=detect_leaks=0 ";
     cmd += Quote(program);
-    for (const auto& a : args) cmd += " " + Quote(a);
+    for (const auto& a : args) cmd.append(" ").append(Quote(a));
     cmd += " >" + Quote(log.string()) + " 2>&1";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
