@@ -18,6 +18,7 @@
 #include "game/foundation/Utility.h"
 #include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/roster/UpgradeManager.h"
 #include "game/run/ZrGameManager.h"
 #include "game/shell/LevelLock.h"
 #include "game/shell/StatusBar.h"
@@ -390,7 +391,7 @@ void SaveManager::UseGold(const BigInteger& c, bool isUpdate) {
     userDataPlayer.gold -= c;
     AfterWalletChange(Icon(BarIcon::Gold), c.Sign() < 0, HighNumber(-c).ToString(), RewardSprite(Reward::Gold));
     if (!isUpdate || !ZrGameManager::InMenu()) return;
-    // The unit-upgrade panel refreshes here once it is part of the lobby.
+    if (UpgradeManager::instance) UpgradeManager::instance->UpdatePanel();
     RefreshButtons(goldBtns);
 }
 

@@ -123,7 +123,8 @@ public:
 
     // The wallet. Each takes a signed amount that is taken from a balance (a negative
     // amount is a gain, shown as a toast), refreshes the currency bar and punches the
-    // currency's icon; in the lobby it also refreshes the cost buttons of the currency.
+    // currency's icon; in the lobby it also refreshes the cost buttons of the currency
+    // (gold only with isUpdate, which refreshes the unit-upgrade screen first).
     // AddScroll adds to the unspent and the total stat points.
     void UseGold(const engine::BigInteger& c, bool isUpdate);
     void UseGem(int c);      // "Ruby" (saved as gem)

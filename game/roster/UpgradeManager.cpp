@@ -10,6 +10,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Utility.h"
 #include "game/roster/UpgradeSlot.h"
+#include "game/run/ZrGameManager.h"
 
 using engine::BigInteger;
 
@@ -87,6 +88,15 @@ BigInteger UpgradeManager::GetCost(UNIYTYPE type, int Lv) const {
 }
 
 int UpgradeManager::GetUpgradeValue(UNIYTYPE type) const { return ReadLevels()[Index(type)]; }
+
+void UpgradeManager::UpdatePanel() {
+    if (!ZrGameManager::InMenu()) return;
+    for (const auto* list : {&upgradeBtnSlotList, &upgradePanelBtnSlotList, &upgradePanelBtnSlotListStats}) {
+        for (const auto& slot : *list) {
+            if (slot) slot->UpdateSlot();
+        }
+    }
+}
 
 void UpgradeManager::UpdateSimplePanel() {
     for (auto& slot : upgradeBtnSlotList) {

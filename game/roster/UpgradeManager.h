@@ -44,6 +44,9 @@ public:
     int GetUpgradeValue(UNIYTYPE type) const;
     int GetUpgradeValue2(UNIYTYPE type) const { return GetUpgradeValue(type); }
 
+    // Outside battle, refreshes every slot of the three lists, in list order; during a
+    // battle it does nothing.
+    void UpdatePanel();
     // Refreshes the quick buttons only, in any game state.
     void UpdateSimplePanel();
 

@@ -16,6 +16,7 @@
 #include "game/roster/LegionManager.h"
 #include "game/roster/RenderUnitManager.h"
 #include "game/roster/UpgradeManager.h"
+#include "game/run/ZrGameManager.h"
 #include "game/shell/ButtonBase.h"
 
 void UpgradeSlot::SetHero() {
@@ -27,8 +28,19 @@ void UpgradeSlot::SetHero() {
     }
 }
 
+void UpgradeSlot::OnEnable() {
+    if (!isUnitInfo || !ZrGameManager::instance) return;
+    if (ZrGameManager::instance->gameState != ZrGameManager::GAME_STATE::GAME_STATE_MENU) return;
+    UpdateSlot();
+}
+
 void UpgradeSlot::UpdateSlot() {
     if (!gameObject()->activeInHierarchy()) return;
+    if (!UpgradeManager::instance) {
+        engine::Debug::LogError("Upgrade slot '" + gameObject()->name +
+                                "' refreshed without an upgrade manager; left as it was");
+        return;
+    }
     if (isUnitInfo) SetHero();
 
     const UpgradeManager& upgrades = *UpgradeManager::instance;

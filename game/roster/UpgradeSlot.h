@@ -47,6 +47,11 @@ public:
     // Keeps the first squad unit of the slot's type standing on the player's grid, if any.
     void SetHero();
 
+protected:
+    // A slot that looks up its unit refreshes itself whenever it is shown in the lobby
+    // (the game manager present and no battle running).
+    void OnEnable() override;
+
 private:
     void ShowBaseStats();
 };

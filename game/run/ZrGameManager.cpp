@@ -7,6 +7,7 @@
 #include "engine/render/Screen.h"
 #include "engine/text/Localization.h"
 #include "game/foundation/SaveManager.h"
+#include "game/roster/UpgradeManager.h"
 #include "game/shell/TutorialManager.h"
 
 void ZrGameManager::Awake() {
@@ -23,8 +24,9 @@ void ZrGameManager::AfterLoad() {
         return;
     }
     StartCoroutine(TutorialSequence());
-    // The board, the saved army, the upgrade panel and the stage information join here
-    // as those parts of the lobby are built.
+    // The board and the saved army join here as those parts of the lobby are built.
+    if (UpgradeManager::instance) UpgradeManager::instance->UpdatePanel();
+    // The stage information and the chapter background join here with the stage panel.
     EnableStageUI(save->userDataPlayer.curSelectMode);
     if (save->userDataPlayer.playerHP <= 0) {
         // The run has no lives left: it is reset for a new one instead.

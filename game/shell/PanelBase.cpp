@@ -45,4 +45,5 @@ void PanelBase::Close() {
     gameObject()->SetActive(false);
 }
 
-void PanelBase::ClosePopup() { Close(); }
+// The base close's own steps, also for a panel whose Close does more.
+void PanelBase::ClosePopup() { PanelBase::Close(); }

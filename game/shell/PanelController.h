@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/shell/ButtonBase.h"
 #include "game/shell/CtrBase.h"
 #include "game/shell/PanelBase.h"
 #include "game/shell/StatusBar.h"
@@ -31,6 +32,7 @@ public:
     engine::Ref<StatusBar> statusBar;
     std::vector<engine::Ref<PanelBase>> panelBase;
     int panelNum = 0;
+    std::vector<engine::Ref<ButtonBase>> listBtnNetwork;  // kept for the online buttons; nothing uses it
     bool isLobby = false;  // the chapter select's bar: Diamond and Stone instead of Gem and Gold
 
     void SetHome();

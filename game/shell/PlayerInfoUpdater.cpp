@@ -47,7 +47,9 @@ void ShowName(const engine::Ref<engine::Text>& label, const std::string& name) {
 
 float PlayerInfoUpdater::ExpFill(const BigInteger& exp, const BigInteger& need) {
     if (need.Sign() <= 0) return 1.0f;
-    return static_cast<float>(exp) / static_cast<float>(need);
+    // A fill is a part of the bar: experience past the need (at the level cap) shows a
+    // full bar and "Exp. 100%", negative saved experience an empty one.
+    return engine::Mathf::Clamp01(static_cast<float>(exp) / static_cast<float>(need));
 }
 
 void PlayerInfoUpdater::UpdateState() {
@@ -165,7 +167,7 @@ void PlayerInfoUpdater::SetWeaponType(const std::string& weaponType, const std::
     };
     engine::Image* fillImage = childImage(0);
     engine::Image* icon = childImage(1);
-    if (Utility::IsNullOrEmpty(skillName)) {
+    if (skillName.empty()) {
         if (icon) {
             icon->sprite = nullptr;
             icon->color = engine::Color(0, 0, 0, 0);

@@ -79,8 +79,8 @@ public:
     void UpdateInfoBtn() {}
     void UpdateNamePvP() {}
 
-    // The fill of the experience bar: experience over the level's need, full when the
-    // need is 0 or less.
+    // The fill of the experience bar: experience over the level's need, within 0 to 1;
+    // full when the need is 0 or less.
     static float ExpFill(const engine::BigInteger& exp, const engine::BigInteger& need);
 
 protected:

@@ -9,6 +9,7 @@
 #include "game/roster/RenderUnitManager.h"
 #include "game/roster/UpgradeManager.h"
 #include "game/roster/UpgradeSlot.h"
+#include "game/run/ZrGameManager.h"
 #include "game/shell/BackBtnManager.h"
 #include "game/shell/ButtonBase.h"
 #include "game/shell/PanelUnit.h"
@@ -347,6 +348,96 @@ TEST_F(UnitUpgradeTest, TheUnitPanelRefreshesItsSlotsThenOpens) {
     SetLevel(UNIYTYPE::SWORD, 15);
     panel->Open();  // a destroyed slot is passed over
     EXPECT_EQ(sword->cost->text, "MAX");
+    EXPECT_EQ(world.log().Failures(), 0);
+}
+
+TEST_F(UnitUpgradeTest, ASlotRefreshesItselfWhenShownInTheLobby) {
+    auto* panel = engine::GameObject::Create("Panel");
+    panel->SetActive(false);
+    UpgradeSlot* sword = MakeSlot(UNIYTYPE::SWORD, "Gold", &panel->transform());
+    UpgradeSlot* fixed = MakeSlot(UNIYTYPE::ARCHER, "Gold", &panel->transform());
+    fixed->isUnitInfo = false;
+    auto* game = engine::GameObject::Create("ZrGameManager")->AddComponent<ZrGameManager>();
+    SetLevel(UNIYTYPE::SWORD, 4);
+    user().gold = BigInteger(0);
+
+    panel->SetActive(true);
+    EXPECT_EQ(sword->lv->text, "Lv. 4");
+    EXPECT_EQ(sword->cost->text, upgrades->GetCost(UNIYTYPE::SWORD).ToString());
+    EXPECT_FALSE(Enabled(sword)) << "priced against the gold of the moment";
+    EXPECT_EQ(fixed->lv->text, "") << "a slot that does not look up its unit waits to be refreshed";
+
+    struct Case {
+        const char* what;
+        bool inBattle;
+        bool withoutGameManager;
+    };
+    for (const Case& c : {Case{"during a battle", true, false}, Case{"without a game manager", false, true}}) {
+        panel->SetActive(false);
+        SetLevel(UNIYTYPE::SWORD, 5);
+        if (c.inBattle) game->gameState = ZrGameManager::GAME_STATE::GAME_STATE_PLAY;
+        if (c.withoutGameManager) {
+            engine::Object::Destroy(game->gameObject());
+            world.Step();
+        }
+        panel->SetActive(true);
+        EXPECT_EQ(sword->lv->text, "Lv. 4") << c.what;
+        SetLevel(UNIYTYPE::SWORD, 4);
+    }
+    EXPECT_EQ(world.log().Failures(), 0);
+}
+
+TEST_F(UnitUpgradeTest, TheUpgradeScreenRefreshesItsThreeListsOutsideBattleOnly) {
+    auto* hidden = engine::GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    UpgradeSlot* quick = MakeSlot(UNIYTYPE::ARCHER);
+    UpgradeSlot* panelSlot = MakeSlot(UNIYTYPE::ARCHER);
+    UpgradeSlot* stats = MakeSlot(UNIYTYPE::SWORD);
+    UpgradeSlot* notShown = MakeSlot(UNIYTYPE::ARCHER, "Gold", &hidden->transform());
+    upgrades->upgradeBtnSlotList = {quick};
+    upgrades->upgradePanelBtnSlotList = {panelSlot, notShown, nullptr};
+    upgrades->upgradePanelBtnSlotListStats = {stats};
+    auto* game = engine::GameObject::Create("ZrGameManager")->AddComponent<ZrGameManager>();
+
+    SetLevel(UNIYTYPE::ARCHER, 5);
+    upgrades->UpdatePanel();
+    EXPECT_EQ(quick->lv->text, "Lv. 5");
+    EXPECT_EQ(panelSlot->lv->text, "Lv. 5");
+    EXPECT_EQ(stats->lv->text, "Lv. 1");
+    EXPECT_EQ(notShown->lv->text, "") << "a hidden slot is left as it is";
+
+    game->gameState = ZrGameManager::GAME_STATE::GAME_STATE_PLAY;
+    SetLevel(UNIYTYPE::ARCHER, 6);
+    upgrades->UpdatePanel();
+    EXPECT_EQ(quick->lv->text, "Lv. 5") << "nothing is refreshed during a battle";
+    EXPECT_EQ(panelSlot->lv->text, "Lv. 5");
+    EXPECT_EQ(world.log().Failures(), 0);
+}
+
+TEST_F(UnitUpgradeTest, GoldSpentWithTheRefreshFlagAndTheAfterLoadStepRefreshTheUpgradeScreen) {
+    UpgradeSlot* sword = MakeSlot(UNIYTYPE::SWORD);
+    upgrades->upgradePanelBtnSlotList = {sword};
+    auto* game = engine::GameObject::Create("ZrGameManager")->AddComponent<ZrGameManager>();
+    user().gold = BigInteger(150);  // the first step's price
+    sword->UpdateSlot();
+    ASSERT_TRUE(Enabled(sword));
+
+    save->UseGold(BigInteger(1), false);
+    EXPECT_TRUE(Enabled(sword)) << "a spend without the refresh flag leaves the screen";
+    save->UseGold(BigInteger(0), true);
+    EXPECT_FALSE(Enabled(sword)) << "149 gold no longer covers 150";
+    EXPECT_EQ(sword->cost->color, engine::Color(1, 0, 0, 1));
+
+    game->gameState = ZrGameManager::GAME_STATE::GAME_STATE_PLAY;
+    save->UseGold(BigInteger(-1000), true);
+    EXPECT_FALSE(Enabled(sword)) << "not during a battle";
+
+    game->gameState = ZrGameManager::GAME_STATE::GAME_STATE_MENU;
+    user().playerHP = 3;
+    SetLevel(UNIYTYPE::SWORD, 7);
+    game->AfterLoad();
+    EXPECT_EQ(sword->lv->text, "Lv. 7") << "the after-load step refreshes the screen";
+    EXPECT_TRUE(Enabled(sword));
     EXPECT_EQ(world.log().Failures(), 0);
 }
 

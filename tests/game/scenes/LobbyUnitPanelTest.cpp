@@ -61,7 +61,7 @@ TEST(LobbyUnitPanel, TheHomeButtonOpensOneGoldSlotPerUnitType) {
     }
     EXPECT_EQ(types.size(), 8u) << "every unit type once";
 
-    panel->Open();  // shown now, so its slots refresh
+    // Showing the panel refreshed its slots.
     const UpgradeSlot& sword = *panel->list[0];
     EXPECT_EQ(sword.statsType, UNIYTYPE::SWORD);
     EXPECT_EQ(sword.lv->text, "Lv. 1");

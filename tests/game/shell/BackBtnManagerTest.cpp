@@ -159,3 +159,14 @@ TEST_F(BackBtnManagerTest, OpenAndCloseSetTheStatusBar) {
     panel->ClosePopup();
     EXPECT_EQ(shown(), "0101100");
 }
+
+TEST_F(BackBtnManagerTest, ClosePopupRunsTheBaseCloseEvenWhenAPanelOverridesClose) {
+    auto* panel = MakePanel<CountingPanel>("Result");
+    panel->isBackBtn = false;
+    panel->Open();
+    bar->statusGem->SetActive(false);
+    panel->ClosePopup();
+    EXPECT_EQ(panel->closes, 0) << "the panel's own Close is not what closes a result popup";
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+    EXPECT_TRUE(bar->statusGem->activeSelf()) << "the default bar is back";
+}

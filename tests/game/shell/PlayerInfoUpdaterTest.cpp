@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "tests/game/shell/HudFixture.h"
 
 using engine::BigInteger;
@@ -126,6 +128,17 @@ TEST_F(PlayerInfoUpdaterTest, ExperienceBarsAndTheirPercent) {
     hud->UpdateState();
     EXPECT_FLOAT_EQ(hud->playerEXP->fillAmount, 1.0f) << "a need of 0 shows a full bar";
     EXPECT_EQ(hud->playerExpText->text, "Exp. 100%");
+
+    // A fill never leaves the bar, and both percent texts read it.
+    for (auto [exp, fill, text] : {std::tuple{300, 1.0f, "Exp. 100%"}, std::tuple{-60, 0.0f, "Exp. 0%"}}) {
+        user().userLv = 2;  // needs 200
+        user().userExp = exp;
+        hud->UpdateState();
+        EXPECT_FLOAT_EQ(hud->playerEXP->fillAmount, fill) << exp;
+        EXPECT_FLOAT_EQ(hud->playerEXPMain->fillAmount, fill) << exp;
+        EXPECT_EQ(hud->playerExpText->text, text) << exp;
+        EXPECT_EQ(hud->playerExpTextMain->text, text) << exp;
+    }
 }
 
 TEST_F(PlayerInfoUpdaterTest, LifeIconsFollowPlayerHPAddAndTheLivesLeft) {
@@ -236,6 +249,10 @@ TEST_F(PlayerInfoUpdaterTest, TheManaBarTakesTheSkillIconAndTheWeaponColour) {
     }
     hud->SetWeaponType("Spear", "Active_Fire");
     EXPECT_EQ(fill->color, hud->manaColorStaff) << "another weapon keeps the colour";
+
+    hud->SetWeaponType("Sword", "null");
+    EXPECT_EQ(icon->color, engine::Color(1, 1, 1, 1)) << "only an empty name clears the slot";
+    EXPECT_EQ(fill->color, hud->manaColorSword);
 
     hud->SetWeaponType("Sword", "");
     EXPECT_EQ(icon->sprite, nullptr);
