@@ -3,11 +3,17 @@
 // guest, prints the player's state and quits through the normal quit path, which saves.
 // --screenshot FILE with --frames N renders N frames in the window and writes the last one
 // as a PNG. With --script FILE (or - for standard input) it plays the script instead
-// (headless) and exits 1 when a line fails; --log FILE keeps the whole engine log.
+// (headless) and exits 1 when a line fails; --log FILE keeps the whole engine log. A
+// scripted run without --data-dir plays on a new empty data folder, removed at the end,
+// so it neither reads nor changes the player's own files.
+#include <stdlib.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <system_error>
 
 #include "engine/core/Debug.h"
 #include "engine/core/LogFile.h"
@@ -73,6 +79,34 @@ int RunScript(const std::string& path, float frameTime) {
     return 1;
 }
 
+// A new empty folder for a scripted run's player files, removed with the object (a run
+// ended by `kill` leaves it behind).
+class ScratchDataFolder {
+public:
+    ScratchDataFolder() = default;
+    ScratchDataFolder(const ScratchDataFolder&) = delete;
+    ScratchDataFolder& operator=(const ScratchDataFolder&) = delete;
+    ~ScratchDataFolder() {
+        std::error_code ec;
+        if (path_) std::filesystem::remove_all(*path_, ec);
+    }
+
+    // False when no folder could be made.
+    bool Make() {
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+        if (ec) base = "/tmp";
+        std::string pattern = (base / "keepfront-script-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) return false;
+        path_ = pattern;
+        return true;
+    }
+    const std::filesystem::path& path() const { return *path_; }
+
+private:
+    std::optional<std::filesystem::path> path_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +116,14 @@ int main(int argc, char** argv) {
     if (!options.error.empty()) {
         std::fprintf(stderr, "%s\n", options.error.c_str());
         return 2;
+    }
+    ScratchDataFolder scratch;
+    if (!options.script.empty() && !engine::Application::persistentDataPathGiven()) {
+        if (!scratch.Make()) {
+            std::fprintf(stderr, "No data folder could be made for the script; give one with --data-dir.\n");
+            return 2;
+        }
+        engine::Application::SetPersistentDataPath(scratch.path());
     }
     engine::LogFile log;
     if (std::string error; !options.logFile.empty() && !log.Open(options.logFile, error)) {

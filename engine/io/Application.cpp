@@ -146,6 +146,8 @@ void Application::SetPersistentDataPath(const fs::path& path) {
     state.persistentResolved.reset();
 }
 
+bool Application::persistentDataPathGiven() { return State().persistentOverride.has_value(); }
+
 fs::path Application::dataPath() {
     const AppState& state = State();
     if (state.dataOverride) return *state.dataOverride;

@@ -27,6 +27,8 @@ public:
     // else $HOME/.local/share/<productName>. Created on first use.
     static std::filesystem::path persistentDataPath();
     static void SetPersistentDataPath(const std::filesystem::path& path);
+    // Whether --data-dir or SetPersistentDataPath chose that folder.
+    static bool persistentDataPathGiven();
 
     // Folder of the read-only game data: --assets, else $KEEPFRONT_ASSETS, else the
     // folder the build was configured with.

@@ -30,7 +30,7 @@ struct ScriptLine;
 //   type PATH TEXT              clicks the input field, replaces its text, presses Return
 //   dump PATH                   the subtree as one line of JSON (see ScriptDump)
 //   dump-prefs                  the stored preferences as JSON
-//   expect PATH text|active|interactable VALUE
+//   expect PATH text|active|interactable VALUE   (text as a player reads it: ScriptDump::TextOf)
 //   quit                        through the game's quit path (it saves)
 //   kill                        ends the process at once, saving nothing
 //

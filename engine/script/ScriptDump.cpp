@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RichText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -28,10 +29,19 @@ Json ScriptDump::Number(float value) {
     return shortest;
 }
 
+namespace {
+
+// A rich-text label draws its markup as colours and styles: the player reads the rest.
+std::string Shown(const std::string& text, const Text* label) {
+    return label && label->richText ? RichText::Strip(text) : text;
+}
+
+}  // namespace
+
 std::optional<std::string> ScriptDump::TextOf(const GameObject& go) {
-    if (auto* field = go.GetComponent<InputField>()) return field->text();
-    if (auto* label = go.GetComponent<Text>()) return label->text;
-    if (auto* label = go.GetComponentInChildren<Text>(true)) return label->text;
+    if (auto* field = go.GetComponent<InputField>()) return Shown(field->text(), field->textComponent.get());
+    if (auto* label = go.GetComponent<Text>()) return Shown(label->text, label);
+    if (auto* label = go.GetComponentInChildren<Text>(true)) return Shown(label->text, label);
     return std::nullopt;
 }
 

@@ -21,7 +21,9 @@ public:
     static nlohmann::ordered_json Of(const GameObject& go);
 
     // The text a player reads on the object: an input field's text, else its own label,
-    // else the first label under it (inactive ones too); none when it has no label.
+    // else the first label under it (inactive ones too); none when it has no label. The
+    // markup of a rich-text label is left out ("<b>Ann</b>" reads "Ann"); a plain label
+    // shows its text as written. Dumps keep the text as written.
     static std::optional<std::string> TextOf(const GameObject& go);
 
     // A float as the shortest decimal that reads back as it (0.3f prints 0.3); NaN and

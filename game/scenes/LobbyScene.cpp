@@ -395,4 +395,10 @@ void LobbyScene::Build() {
     save->popupEnding = ending->gameObject();
 
     LobbyStartup::Build(save, hub, legion, canvas);
+
+    // The language popup covers the whole settings panel, controls added to the panel
+    // after it included.
+    if (auto* panel = dynamic_cast<PanelSettings*>(settings); panel && panel->languagePopup) {
+        panel->languagePopup->transform().SetAsLastSibling();
+    }
 }

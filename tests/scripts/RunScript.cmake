@@ -1,44 +1,66 @@
-# Runs the game headless on one script and checks how it ends.
-#   cmake -DGAME=<keepfront> -DSCRIPT=<file.txt> -DWORK=<scratch folder> -P RunScript.cmake
-# A script with a line "# expected failure at line N" must exit 1 naming "<file>:N:" on
-# standard error; any other script must run to its end (exit 0). Each run gets an empty
-# data folder and keeps its log in WORK/run.log.
-foreach(var GAME SCRIPT WORK)
-  if(NOT DEFINED ${var})
+# Runs the game headless on one script, or on a sequence of scripts one after another on
+# the same data folder (a restart), and checks how each run ends.
+#   cmake -DGAME=<keepfront> -DSCRIPTS=<a.txt|b.txt|...> -DWORK=<scratch folder>
+#         [-DSEED=<folder>] -P RunScript.cmake
+# The data folder starts empty, or as a copy of SEED's files. In each script:
+#   "# expected failure at line N"  the run must exit 1 naming "<file>:N:" on standard error
+#                                   (else it must run to its end, exit 0);
+#   "# expected output: TEXT"       TEXT must appear in what the run printed (its dumps).
+# Run K keeps its log in WORK/run-K.log.
+string(REPLACE "|" ";" SCRIPTS "${SCRIPTS}")
+foreach(var GAME SCRIPTS WORK)
+  if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
     message(FATAL_ERROR "RunScript.cmake needs -D${var}=...")
   endif()
 endforeach()
 
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/data")
-file(STRINGS "${SCRIPT}" marker REGEX "^# expected failure at line [0-9]+$")
+if(DEFINED SEED AND NOT SEED STREQUAL "")
+  file(GLOB seeds "${SEED}/*")
+  file(COPY ${seeds} DESTINATION "${WORK}/data")
+endif()
 
-execute_process(
-  COMMAND "${GAME}" --headless --data-dir "${WORK}/data" --log "${WORK}/run.log" --script "${SCRIPT}"
-  RESULT_VARIABLE status
-  OUTPUT_VARIABLE out
-  ERROR_VARIABLE err
-  TIMEOUT 300)
-message("${out}")
-message("${err}")
+set(run 0)
+foreach(script IN LISTS SCRIPTS)
+  math(EXPR run "${run} + 1")
+  set(log "${WORK}/run-${run}.log")
+  message("---- run ${run}: ${script}")
+  execute_process(
+    COMMAND "${GAME}" --headless --data-dir "${WORK}/data" --log "${log}" --script "${script}"
+    RESULT_VARIABLE status
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err
+    TIMEOUT 300)
+  message("${out}")
+  message("${err}")
 
-if(marker)
-  string(REGEX REPLACE "^# expected failure at line ([0-9]+)$" "\\1" line "${marker}")
-  if(NOT status EQUAL 1)
-    message(FATAL_ERROR "expected exit status 1, got '${status}'")
+  file(STRINGS "${script}" marker REGEX "^# expected failure at line [0-9]+$")
+  if(marker)
+    string(REGEX REPLACE "^# expected failure at line ([0-9]+)$" "\\1" line "${marker}")
+    if(NOT status EQUAL 1)
+      message(FATAL_ERROR "${script}: expected exit status 1, got '${status}'")
+    endif()
+    string(FIND "${err}" "${script}:${line}: " at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "standard error does not name ${script}:${line}")
+    endif()
+  elseif(NOT status EQUAL 0)
+    message(FATAL_ERROR "${script}: expected exit status 0, got '${status}'")
   endif()
-  string(FIND "${err}" "${SCRIPT}:${line}: " at)
+
+  file(STRINGS "${script}" outputs REGEX "^# expected output: ")
+  foreach(wanted IN LISTS outputs)
+    string(REGEX REPLACE "^# expected output: " "" wanted "${wanted}")
+    string(FIND "${out}" "${wanted}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${script}: the output does not hold: ${wanted}")
+    endif()
+  endforeach()
+
+  file(READ "${log}" text)
+  string(FIND "${text}" "] Log: script ${script}:" at)
   if(at EQUAL -1)
-    message(FATAL_ERROR "standard error does not name ${SCRIPT}:${line}")
+    message(FATAL_ERROR "the log file ${log} does not hold the lines of ${script}")
   endif()
-else()
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "expected exit status 0, got '${status}'")
-  endif()
-endif()
-
-file(READ "${WORK}/run.log" log)
-string(FIND "${log}" "] Log: script ${SCRIPT}:" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "the log file ${WORK}/run.log does not hold the script's lines")
-endif()
+endforeach()

@@ -91,6 +91,7 @@ TEST_F(ApplicationTest, InitTakesItsOwnOptionsAndKeepsTheRest) {
 
         EXPECT_EQ(Application::arguments(), c.rest);
         EXPECT_EQ(Application::persistentDataPath(), c.persistent.empty() ? XdgDefault() : c.persistent);
+        EXPECT_EQ(Application::persistentDataPathGiven(), !c.persistent.empty());
         EXPECT_EQ(Application::dataPath(), c.data.empty() ? fs::path(ENGINE_DEFAULT_DATA_DIR) : c.data);
         EXPECT_EQ(LogLines(LogType::Error, {"--data-dir"}).size(), c.error ? 1u : 0u);
     }

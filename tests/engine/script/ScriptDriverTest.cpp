@@ -357,6 +357,29 @@ TEST_F(ScriptTest, ExpectChecksTextActivityAndInteractability) {
     }
 }
 
+TEST_F(ScriptTest, ExpectTextReadsWhatThePlayerSeesOfMarkup) {
+    // A rich-text label draws its tags as styles; a plain one shows them as typed.
+    auto* label = Get<Text>("Canvas/Start/Label");
+    label->text = "<b>Go</b> <color=#ff0000>now</color>";
+    auto* field = Get<InputField>("Canvas/Name");
+    field->SetTextWithoutNotify("<i>Ann</i>");
+    ASSERT_TRUE(Run("expect Canvas/Start text \"Go now\"\nexpect Canvas/Name text Ann").ok);
+
+    label->richText = false;
+    field->textComponent->richText = false;
+    auto plain = Run("expect Canvas/Start text \"<b>Go</b> <color=#ff0000>now</color>\"\n"
+                     "expect Canvas/Name text <i>Ann</i>");
+    EXPECT_TRUE(plain.ok) << plain.Describe();
+    auto stripped = Run("expect Canvas/Name text Ann");
+    EXPECT_FALSE(stripped.ok);
+    EXPECT_TRUE(Has(stripped.reason, "shows \"<i>Ann</i>\", expected \"Ann\"")) << stripped.reason;
+
+    // Dumps keep the text as written.
+    label->richText = true;
+    ASSERT_TRUE(Run("dump Canvas/Start/Label").ok);
+    EXPECT_EQ(Json::parse(OutputLines().back())["text"], "<b>Go</b> <color=#ff0000>now</color>");
+}
+
 // ---- the end of the run -----------------------------------------------------------------
 
 TEST_F(ScriptTest, QuitGoesThroughTheQuitPathAndLaterFramesFail) {
