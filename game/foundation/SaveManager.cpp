@@ -134,9 +134,11 @@ std::vector<T> SaveManager::ReadJsonList(const char* key, std::vector<T> fallbac
     try {
         return Utility::FromJson<T>(text);
     } catch (const std::exception& e) {
-        // Keep going with the new-save value; the stored text stays until the next save of its group.
+        // Keep going with the new-save value; the file as it was is kept beside it before a save
+        // of the group writes over the text.
         engine::Debug::LogError(std::string("Save key '") + key + "' holds a list that does not parse (" + e.what() +
                                 "); using the new-save value.");
+        store().KeepCopyAside(std::string("key '") + key + "' does not parse");
         return fallback;
     }
 }
@@ -157,6 +159,7 @@ void SaveManager::LoadGuestData() {
                 // The typed copy written beside the text is the next best thing to the player's balance.
                 engine::Debug::LogError(std::string("Save key '") + key + "' holds '" + text +
                                         "', not a whole number; using the typed copy or the new-save value.");
+                s.KeepCopyAside(std::string("key '") + key + "' is not a whole number");
                 field.value = std::string(key) == "es_goldString" ? s.Load<BigInteger>("es_gold", field.fallback)
                                                                    : field.fallback;
             }
@@ -228,6 +231,7 @@ void SaveManager::LoadUnitUpgrade() {
         FillTo(*unitUpgrade.upgradeList, *fresh.upgradeList);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Failed to deserialize UpgradeValue object: ") + e.what());
+        store().KeepCopyAside("key 'esJsonList_unitUpgrade' does not parse");
         unitUpgrade.Init();
     }
 }
