@@ -487,20 +487,24 @@ void SaveManager::SaveServer(uint32_t saveFlag) {
 
 void SaveManager::EndSave() {
     isSaving = false;
-    if (!quitSavePending_) return;
-    quitSavePending_ = false;
+    if (!fullSavePending_) return;
+    fullSavePending_ = false;
+    SaveServer(SAVEALL);
+}
+
+void SaveManager::SaveAllOrQueue() {
+    // A quit or a logout must not lose its save to one still in flight: it runs once that one ends.
+    if (isLoaded && isSaving) {
+        fullSavePending_ = true;
+        return;
+    }
     SaveServer(SAVEALL);
 }
 
 void SaveManager::QuitSave() {
     userDataPlayer.lastRewardTime = DateTime::UtcNow();
     SaveES3();
-    // A quit must not lose its save to one still in flight: it runs once that one ends.
-    if (isLoaded && isSaving) {
-        quitSavePending_ = true;
-        return;
-    }
-    SaveServer(SAVEALL);
+    SaveAllOrQueue();
 }
 
 // ---- load -------------------------------------------------------------------------------
@@ -631,7 +635,7 @@ void SaveManager::SaveAndLogout() {
 
 void SaveManager::LogOut() {
     engine::PlayerPrefs::SetString("LoginType", "None");
-    if (instance) instance->SaveServer(SAVEALL);
+    if (instance) instance->SaveAllOrQueue();
     StartCoroutine(GotoIntro());
 }
 
@@ -648,6 +652,9 @@ void SaveManager::PopupGoIntro() {
 
 engine::Co SaveManager::GotoIntro() {
     co_await engine::WaitForSeconds(0.2f);
+    // The lobby and this manager go with the title load: a full save still waiting for the
+    // one in flight is sent first.
+    while (instance && instance->fullSavePending_) co_await engine::NextFrame();
     auto op = engine::SceneManager::LoadSceneAsync("Intro");
     op->allowSceneActivation = false;
     for (;;) {
