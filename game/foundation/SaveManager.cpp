@@ -10,6 +10,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SystemInfo.h"
+#include "game/cards/CardManager.h"
 #include "game/economy/ButtonCost.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/GoogleDataManager.h"
@@ -532,6 +533,7 @@ void SaveManager::LoadData() {
 }
 
 void SaveManager::AfterLoad() {
+    if (CardManager::instance) CardManager::instance->UpgradeAllSkill();
     // The item catalogue takes the saved items here once it is built from the item table.
     if (isLoading && popupLoading) popupLoading->SetActive(false);
     isLoading = false;
@@ -581,6 +583,9 @@ engine::Co SaveManager::StartGame() {
             if (isfirst) {
                 if (ZrGameManager::instance) ZrGameManager::instance->AfterLoad();
                 UpdateTopList();
+            }
+            for (const auto& lock : lockList) {
+                if (lock) lock->UpdateLock();
             }
             co_return;
         }
