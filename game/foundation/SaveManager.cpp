@@ -610,6 +610,15 @@ void SaveManager::OnDestroy() {
 
 // ---- exit, logout, back to the title ----------------------------------------------------
 
+void SaveManager::SaveLoadedState() {
+    // A state that never finished loading is not the player's: writing it would replace the save.
+    if (!isLoaded) {
+        engine::Debug::LogWarning("The player state was not loaded; the save file is left as it is.");
+        return;
+    }
+    SaveData(SAVEALL);
+}
+
 void SaveManager::SaveAndExit() {
     if (isSaving) {
         engine::Application::Quit();
@@ -620,7 +629,7 @@ void SaveManager::SaveAndExit() {
         PlayFabSaveData::instance->SaveAndExit();
         return;
     }
-    SaveData(SAVEALL);
+    SaveLoadedState();
     engine::Application::Quit();
 }
 
@@ -634,7 +643,7 @@ void SaveManager::SaveAndLogout() {
         PlayFabSaveData::instance->SaveAndLogOut();
         return;
     }
-    SaveData(SAVEALL);
+    SaveLoadedState();
     LogOut();
 }
 

@@ -185,6 +185,8 @@ protected:
 
 private:
     engine::Co GotoIntro();
+    // The exit and logout write of the local file (everything), once the state has loaded.
+    void SaveLoadedState();
     engine::Co StartGame();
     // The common tail of every wallet call: bar refresh, icon punch, gain toast.
     void AfterWalletChange(engine::GameObject* icon, bool isGain, const std::string& gainText,

@@ -187,6 +187,19 @@ TEST_F(SaveLobby, ExitShowsTheEndingPopupAndSaves) {
     EXPECT_TRUE(engine::Loop::HasQuit());
 }
 
+TEST_F(SaveLobby, ExitAndLogoutNeverWriteAStateThatDidNotLoad) {
+    engine::SaveStore::Main().Save("es_goldString", std::string("5000"));
+    for (const char* path : {"exit", "logout"}) {
+        SCOPED_TRACE(path);
+        // A load that never completed leaves the new-save values in memory.
+        save->isLoaded = false;
+        save->userDataPlayer = SaveManager::UserDataPlayer();
+        if (std::string(path) == "exit") save->SaveAndExit();
+        else save->SaveAndLogout();
+        EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "5000");
+    }
+}
+
 // Signed in: saves go to the cloud, whose answers arrive later.
 class SignedInLobby : public SaveLobby {
 protected:
