@@ -48,10 +48,10 @@ private:
     int fd_;
 };
 
-// Writes the whole of `data` to `path` (created or truncated) and syncs it to disk.
-// Returns 0 or an errno value.
-int WriteAndSync(const fs::path& path, std::string_view data) {
-    FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+// Writes the whole of `data` to `path` (created or truncated; with `exclusive`, only
+// created: EEXIST when the name is taken) and syncs it to disk. Returns 0 or an errno value.
+int WriteAndSync(const fs::path& path, std::string_view data, bool exclusive = false) {
+    FileHandle file(::open(path.c_str(), O_WRONLY | O_CREAT | (exclusive ? O_EXCL : O_TRUNC) | O_CLOEXEC, 0644));
     if (!file.valid()) return errno;
     const char* p = data.data();
     size_t left = data.size();
@@ -190,12 +190,16 @@ bool FileIO::WriteAllTextSafe(const fs::path& path, std::string_view text) {
     return true;
 }
 
-std::optional<std::string> FileIO::ReadAllText(const fs::path& path) {
+std::optional<std::string> FileIO::ReadAllText(const fs::path& path, ReadInfo* info) {
+    ReadInfo unused;
+    ReadInfo& found = info ? *info : unused;
+    found = ReadInfo{};
     std::string text;
     int err = ReadWhole(path, text);
     if (err == 0) return text;
     if (err != ENOENT) {
         Debug::LogError(fmt::format("FileIO: could not read '{}': {}", path.string(), Reason(err)));
+        found.unreadable = Reason(err);
     }
 
     const fs::path backup = BackupPath(path);
@@ -203,18 +207,24 @@ std::optional<std::string> FileIO::ReadAllText(const fs::path& path) {
     if (backupErr == 0) {
         Debug::LogWarning(fmt::format("FileIO: '{}' is {}; read its backup '{}'", path.string(),
                                       err == ENOENT ? "missing" : "unreadable", backup.string()));
+        found.fromBackup = true;
         return text;
     }
     if (backupErr != ENOENT) {
         Debug::LogError(fmt::format("FileIO: could not read '{}': {}", backup.string(), Reason(backupErr)));
+        if (found.unreadable.empty()) found.unreadable = Reason(backupErr);
     }
     return std::nullopt;
 }
 
-fs::path FileIO::MoveAside(const fs::path& path, std::string_view reason) {
+namespace {
+
+// Sets `path` (or its backup when `path` is missing) aside under a `.corrupt-<stamp>` name
+// that no earlier file has: moved, or with `keepSource` copied and left in place.
+fs::path SetAside(const fs::path& path, std::string_view reason, bool keepSource) {
     fs::path source = path;
     if (!Present(source)) {
-        source = BackupPath(path);
+        source = FileIO::BackupPath(path);
         if (!Present(source)) {
             Debug::LogError(fmt::format("FileIO: could not set aside '{}' ({}): {}", path.string(), reason,
                                         Reason(ENOENT)));
@@ -223,9 +233,10 @@ fs::path FileIO::MoveAside(const fs::path& path, std::string_view reason) {
     }
 
     const std::string stamp = UtcStamp();
-    auto moved = [&](const fs::path& target) {
+    auto done = [&](const fs::path& target) {
         SyncDirectory(source.parent_path());
-        Debug::LogError(fmt::format("FileIO: '{}' is unusable ({}); kept it as '{}'", source.string(), reason,
+        Debug::LogError(fmt::format("FileIO: '{}' is {}unusable ({}); kept {} as '{}'", source.string(),
+                                    keepSource ? "partly " : "", reason, keepSource ? "a copy" : "it",
                                     target.string()));
         return target;
     };
@@ -245,23 +256,40 @@ fs::path FileIO::MoveAside(const fs::path& path, std::string_view reason) {
 
         // link() refuses an existing name, so an earlier file can never be replaced.
         if (::link(source.c_str(), target.c_str()) == 0) {
-            if (::unlink(source.c_str()) != 0) {
+            if (!keepSource && ::unlink(source.c_str()) != 0) {
                 int err = errno;
                 ::unlink(target.c_str());
                 return failed(err);
             }
-            return moved(target);
+            return done(target);
         }
         int err = errno;
         if (err == EEXIST) continue;
         if (!NoHardLinks(err)) return failed(err);
-        // No hard links here (or a folder): check, then rename.
+        // No hard links here (or a folder).
         if (Present(target)) continue;
+        if (keepSource) {
+            std::string content;
+            if (int readErr = ReadWhole(source, content)) return failed(readErr);
+            int writeErr = WriteAndSync(target, content, true);
+            if (writeErr == EEXIST) continue;
+            if (writeErr) {
+                RemoveIfPresent(target);
+                return failed(writeErr);
+            }
+            return done(target);
+        }
         if (::rename(source.c_str(), target.c_str()) != 0) return failed(errno);
-        return moved(target);
+        return done(target);
     }
     return failed(EEXIST);
 }
+
+}  // namespace
+
+fs::path FileIO::MoveAside(const fs::path& path, std::string_view reason) { return SetAside(path, reason, false); }
+
+fs::path FileIO::CopyAside(const fs::path& path, std::string_view reason) { return SetAside(path, reason, true); }
 
 bool FileIO::Exists(const fs::path& path) {
     return Present(path) || Present(BackupPath(path));

@@ -22,9 +22,17 @@ public:
     // On failure the old file is left as it was and the temp file is removed.
     static bool WriteAllTextSafe(const std::filesystem::path& path, std::string_view text);
 
-    // The file's text. When the file is missing but its backup exists, the backup is
-    // read (with a warning). nullopt when there is neither.
-    static std::optional<std::string> ReadAllText(const std::filesystem::path& path);
+    // What a read found besides the text.
+    struct ReadInfo {
+        bool fromBackup = false;  // the file was missing or unreadable: the text is its backup's
+        // Set when a file that is there could not be read (the file, or the backup when the
+        // file is missing): the OS reason. That file is still where it was.
+        std::string unreadable;
+    };
+
+    // The file's text. When the file is missing or cannot be read but its backup can, the
+    // backup is read (with a warning). nullopt when neither can be read.
+    static std::optional<std::string> ReadAllText(const std::filesystem::path& path, ReadInfo* info = nullptr);
 
     // Sets aside a file whose content could not be used: renames it to
     // `<path>.corrupt-<UTC yyyyMMddTHHmmss>` (with `-1`, `-2`, ... when that name is
@@ -33,6 +41,11 @@ public:
     // the file set aside. Returns the new name, or an empty path when nothing was moved.
     static std::filesystem::path MoveAside(const std::filesystem::path& path,
                                            std::string_view reason);
+
+    // Keeps a copy of a file whose content is only partly usable, under the name MoveAside
+    // would give it, and leaves the file in place; the same choice of file (the backup when
+    // `path` is missing), the same log line. Returns the copy's name, or an empty path.
+    static std::filesystem::path CopyAside(const std::filesystem::path& path, std::string_view reason);
 
     // True when ReadAllText would find something: the file or its backup.
     static bool Exists(const std::filesystem::path& path);

@@ -27,11 +27,27 @@ void SaveStore::ResetMainForTests() { MainStore().reset(); }
 const nlohmann::json& SaveStore::Doc() {
     if (loaded_) return doc_;
     loaded_ = true;
+    copyKept_ = false;
+    unprotected_.clear();
     doc_ = nlohmann::json::object();
-    // A corrupt file goes aside and the last good backup (if any) is tried next.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        std::optional<std::string> text = FileIO::ReadAllText(path_);
-        if (!text) return doc_;
+    // A file that cannot be read or does not parse goes aside, where no write reaches it,
+    // and the last good backup (if any) is tried next.
+    auto setAside = [this](const std::string& reason) {
+        std::filesystem::path kept = FileIO::MoveAside(path_, reason);
+        if (!kept.empty()) {
+            keptAside_.push_back(kept);
+        } else if (FileIO::Exists(path_)) {
+            unprotected_ = reason;
+        }
+    };
+    for (int attempt = 0; attempt < 2 && unprotected_.empty(); ++attempt) {
+        FileIO::ReadInfo info;
+        std::optional<std::string> text = FileIO::ReadAllText(path_, &info);
+        if (!info.unreadable.empty()) setAside("save file cannot be read: " + info.unreadable);
+        if (!text) {
+            if (info.unreadable.empty()) return doc_;
+            continue;
+        }
         std::string reason;
         try {
             nlohmann::json parsed = nlohmann::json::parse(*text);
@@ -43,21 +59,32 @@ const nlohmann::json& SaveStore::Doc() {
         } catch (const std::exception& e) {
             reason = e.what();
         }
-        FileIO::MoveAside(path_, "save file does not parse: " + reason);
+        setAside("save file does not parse: " + reason);
     }
     return doc_;
 }
 
 bool SaveStore::Write(const nlohmann::json& doc) {
-    if (!FileIO::WriteAllTextSafe(path_, doc.dump(1))) {
-        // Keep what the game holds; the next write tries again with all of it.
-        doc_ = doc;
-        loaded_ = true;
-        return false;
-    }
+    // Keep what the game holds whatever happens: the next write tries again with all of it.
     doc_ = doc;
     loaded_ = true;
+    if (!unprotected_.empty()) {
+        Debug::LogError("The save file " + path_.string() + " could not be kept aside (" + unprotected_ +
+                        "); it is not written over.");
+        return false;
+    }
+    if (!FileIO::WriteAllTextSafe(path_, doc.dump(1))) return false;
+    copyKept_ = false;
     return true;
+}
+
+void SaveStore::KeepCopyAside(std::string_view reason) {
+    Doc();
+    if (copyKept_) return;
+    copyKept_ = true;
+    if (!FileIO::Exists(path_)) return;
+    std::filesystem::path kept = FileIO::CopyAside(path_, reason);
+    if (!kept.empty()) keptAside_.push_back(kept);
 }
 
 bool SaveStore::KeyExists(std::string_view key) { return Doc().contains(std::string(key)); }

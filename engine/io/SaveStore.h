@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,9 +17,10 @@ namespace engine {
 
 // The typed key-value save file. Each key holds one typed value: int, bool, string,
 // float, date-time, big integer, or a record or list (as JSON). Reads take a default
-// for an absent key. Every write goes through the safe file write; a file that does
-// not parse is moved aside (never overwritten), logged, and the last good backup is
-// read in its place, or nothing.
+// for an absent key. Every write goes through the safe file write; a file that cannot
+// be read or does not parse is moved aside (never overwritten), logged, and the last
+// good backup is read in its place, or nothing. A file that parses but holds a value
+// that cannot be used is copied aside before the first write replaces it.
 class SaveStore {
 public:
     explicit SaveStore(std::filesystem::path file);
@@ -40,6 +42,13 @@ public:
     // Forgets what was read, so the next read comes from the file.
     void Reload();
 
+    // Some of what was read from the file cannot be used (the caller takes a default in its
+    // place): keeps a copy of the file as it is beside it, logged with the reason, before a
+    // write replaces it. One copy per version of the file, however many values are bad.
+    void KeepCopyAside(std::string_view reason);
+    // The files this store has set aside or copied aside since it was made.
+    const std::vector<std::filesystem::path>& keptAside() const { return keptAside_; }
+
     // A copy of the file's content to change freely and store in one write.
     class Cache {
     public:
@@ -49,7 +58,10 @@ public:
         }
         template <class T>
         T Load(std::string_view key, const T& defaultValue) const {
-            return SaveStore::Decode(doc_, key, defaultValue, owner_->path_);
+            bool unusable = false;
+            T value = SaveStore::Decode(doc_, key, defaultValue, owner_->path_, unusable);
+            if (unusable) owner_->KeepCopyAside(UnusableKey(key));
+            return value;
         }
         bool KeyExists(std::string_view key) const { return doc_.contains(std::string(key)); }
         void DeleteKey(std::string_view key) { doc_.erase(std::string(key)); }
@@ -86,12 +98,17 @@ private:
         return entry;
     }
 
+    static std::string UnusableKey(std::string_view key) { return "key '" + std::string(key) + "' cannot be read"; }
+
+    // The value of `key`, or the default; `unusable` is set when the key is there but its
+    // value cannot be used.
     template <class T>
     static T Decode(const nlohmann::json& doc, std::string_view key, const T& defaultValue,
-                    const std::filesystem::path& file) {
+                    const std::filesystem::path& file, bool& unusable) {
         auto it = doc.find(std::string(key));
         if (it == doc.end()) return defaultValue;
         const nlohmann::json& entry = *it;
+        unusable = true;
         try {
             if (!entry.is_object() || entry.value("type", std::string()) != TypeName<T>()) {
                 Debug::LogWarning("Save key '" + std::string(key) + "' in " + file.string() + " holds another type (" +
@@ -100,8 +117,11 @@ private:
                 return defaultValue;
             }
             const nlohmann::json& value = entry.at("value");
-            if constexpr (std::is_same_v<T, BigInteger>) return BigInteger::Parse(value.get<std::string>());
-            else return value.get<T>();
+            T result;
+            if constexpr (std::is_same_v<T, BigInteger>) result = BigInteger::Parse(value.get<std::string>());
+            else result = value.get<T>();
+            unusable = false;
+            return result;
         } catch (const std::exception& e) {
             Debug::LogError("Save key '" + std::string(key) + "' in " + file.string() + " could not be read: " +
                             e.what() + "; using the default.");
@@ -115,11 +135,17 @@ private:
     std::filesystem::path path_;
     nlohmann::json doc_;
     bool loaded_ = false;
+    bool copyKept_ = false;  // the file as it is now has a copy aside
+    std::string unprotected_;  // a bad file that could not be set aside: the reason it is not written over
+    std::vector<std::filesystem::path> keptAside_;
 };
 
 template <class T>
 T SaveStore::Load(std::string_view key, const T& defaultValue) {
-    return Decode(Doc(), key, defaultValue, path_);
+    bool unusable = false;
+    T value = Decode(Doc(), key, defaultValue, path_, unusable);
+    if (unusable) KeepCopyAside(UnusableKey(key));
+    return value;
 }
 
 template <class T>

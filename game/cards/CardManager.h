@@ -71,6 +71,9 @@ public:
     void UpdateTotalCardList();
     // Recomputes the global stat sums from curCardDic.
     void UpdateGlobalValue();
+    // Run once the save has loaded; skills need no upgrade pass, so it does nothing.
+    void UpgradeAllSkill() {}
+
     // The summed value of a stat over the owned global stat cards.
     float GetGlobalVaule(UnitStatsType stats) const;
 

@@ -64,17 +64,15 @@ engine::Co Intro::AutoLogin() {
     }
 }
 
-void Intro::OnGuestLogin() {
-    engine::PlayerPrefs::SetString("LoginType", "Guest");
-    EnterLobby();
-}
+void Intro::OnGuestLogin() { EnterLobby(true); }
 
-void Intro::OnGuest() { EnterLobby(); }
+void Intro::OnGuest() { EnterLobby(false); }
 
-void Intro::EnterLobby() {
+void Intro::EnterLobby(bool storeGuest) {
     if (loginPanel) loginPanel->SetActive(false);
     if (circlePanel) circlePanel->SetActive(true);
     StartCoroutine(Punch());
+    if (storeGuest) engine::PlayerPrefs::SetString("LoginType", "Guest");
     StartCoroutine(GameLoadingStart());
 }
 

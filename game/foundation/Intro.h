@@ -49,7 +49,9 @@ protected:
     void Start() override;
 
 private:
-    void EnterLobby();
+    // Hides the login, shows the waiting circle and loads the lobby; the guest path also
+    // stores its login type before the load starts.
+    void EnterLobby(bool storeGuest);
     engine::Co AutoLogin();
     engine::Co Punch();
     engine::Co GameLoadingStart();

@@ -10,6 +10,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SystemInfo.h"
+#include "game/cards/CardManager.h"
 #include "game/economy/ButtonCost.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/GoogleDataManager.h"
@@ -135,9 +136,11 @@ std::vector<T> SaveManager::ReadJsonList(const char* key, std::vector<T> fallbac
     try {
         return Utility::FromJson<T>(text);
     } catch (const std::exception& e) {
-        // Keep going with the new-save value; the stored text stays until the next save of its group.
+        // Keep going with the new-save value; the file as it was is kept beside it before a save
+        // of the group writes over the text.
         engine::Debug::LogError(std::string("Save key '") + key + "' holds a list that does not parse (" + e.what() +
                                 "); using the new-save value.");
+        store().KeepCopyAside(std::string("key '") + key + "' does not parse");
         return fallback;
     }
 }
@@ -158,6 +161,7 @@ void SaveManager::LoadGuestData() {
                 // The typed copy written beside the text is the next best thing to the player's balance.
                 engine::Debug::LogError(std::string("Save key '") + key + "' holds '" + text +
                                         "', not a whole number; using the typed copy or the new-save value.");
+                s.KeepCopyAside(std::string("key '") + key + "' is not a whole number");
                 field.value = std::string(key) == "es_goldString" ? s.Load<BigInteger>("es_gold", field.fallback)
                                                                    : field.fallback;
             }
@@ -229,6 +233,7 @@ void SaveManager::LoadUnitUpgrade() {
         FillTo(*unitUpgrade.upgradeList, *fresh.upgradeList);
     } catch (const std::exception& e) {
         engine::Debug::LogError(std::string("Failed to deserialize UpgradeValue object: ") + e.what());
+        store().KeepCopyAside("key 'esJsonList_unitUpgrade' does not parse");
         unitUpgrade.Init();
     }
 }
@@ -484,20 +489,24 @@ void SaveManager::SaveServer(uint32_t saveFlag) {
 
 void SaveManager::EndSave() {
     isSaving = false;
-    if (!quitSavePending_) return;
-    quitSavePending_ = false;
+    if (!fullSavePending_) return;
+    fullSavePending_ = false;
+    SaveServer(SAVEALL);
+}
+
+void SaveManager::SaveAllOrQueue() {
+    // A quit or a logout must not lose its save to one still in flight: it runs once that one ends.
+    if (isLoaded && isSaving) {
+        fullSavePending_ = true;
+        return;
+    }
     SaveServer(SAVEALL);
 }
 
 void SaveManager::QuitSave() {
     userDataPlayer.lastRewardTime = DateTime::UtcNow();
     SaveES3();
-    // A quit must not lose its save to one still in flight: it runs once that one ends.
-    if (isLoaded && isSaving) {
-        quitSavePending_ = true;
-        return;
-    }
-    SaveServer(SAVEALL);
+    SaveAllOrQueue();
 }
 
 // ---- load -------------------------------------------------------------------------------
@@ -525,6 +534,7 @@ void SaveManager::LoadData() {
 }
 
 void SaveManager::AfterLoad() {
+    if (CardManager::instance) CardManager::instance->UpgradeAllSkill();
     // The item catalogue takes the saved items here once it is built from the item table.
     if (isLoading && popupLoading) popupLoading->SetActive(false);
     isLoading = false;
@@ -575,6 +585,9 @@ engine::Co SaveManager::StartGame() {
                 if (ZrGameManager::instance) ZrGameManager::instance->AfterLoad();
                 UpdateTopList();
             }
+            for (const auto& lock : lockList) {
+                if (lock) lock->UpdateLock();
+            }
             co_return;
         }
         co_await engine::WaitForSeconds(1.0f);
@@ -598,6 +611,15 @@ void SaveManager::OnDestroy() {
 
 // ---- exit, logout, back to the title ----------------------------------------------------
 
+void SaveManager::SaveLoadedState() {
+    // A state that never finished loading is not the player's: writing it would replace the save.
+    if (!isLoaded) {
+        engine::Debug::LogWarning("The player state was not loaded; the save file is left as it is.");
+        return;
+    }
+    SaveData(SAVEALL);
+}
+
 void SaveManager::SaveAndExit() {
     if (isSaving) {
         engine::Application::Quit();
@@ -608,7 +630,7 @@ void SaveManager::SaveAndExit() {
         PlayFabSaveData::instance->SaveAndExit();
         return;
     }
-    SaveData(SAVEALL);
+    SaveLoadedState();
     engine::Application::Quit();
 }
 
@@ -622,13 +644,13 @@ void SaveManager::SaveAndLogout() {
         PlayFabSaveData::instance->SaveAndLogOut();
         return;
     }
-    SaveData(SAVEALL);
+    SaveLoadedState();
     LogOut();
 }
 
 void SaveManager::LogOut() {
     engine::PlayerPrefs::SetString("LoginType", "None");
-    if (instance) instance->SaveServer(SAVEALL);
+    if (instance) instance->SaveAllOrQueue();
     StartCoroutine(GotoIntro());
 }
 
@@ -645,6 +667,9 @@ void SaveManager::PopupGoIntro() {
 
 engine::Co SaveManager::GotoIntro() {
     co_await engine::WaitForSeconds(0.2f);
+    // The lobby and this manager go with the title load: a full save still waiting for the
+    // one in flight is sent first.
+    while (instance && instance->fullSavePending_) co_await engine::NextFrame();
     auto op = engine::SceneManager::LoadSceneAsync("Intro");
     op->allowSceneActivation = false;
     for (;;) {

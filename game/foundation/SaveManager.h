@@ -147,10 +147,12 @@ public:
     // The save entry point of every save point: nothing before the state is loaded, and
     // a request while another save is in flight is dropped.
     void SaveServer(uint32_t saveFlag);
-    // Ends the save in flight; a quit save that waited for it runs now.
+    // Ends the save in flight; a quit or logout save that waited for it runs now.
     void EndSave();
     // The pause and quit save: the audio volume, then everything.
     void QuitSave();
+    // Saves everything now, or, while another save is in flight, as soon as that one ends.
+    void SaveAllOrQueue();
 
     // Loads the state (once, at wake).
     void LoadData();
@@ -184,6 +186,8 @@ protected:
 
 private:
     engine::Co GotoIntro();
+    // The exit and logout write of the local file (everything), once the state has loaded.
+    void SaveLoadedState();
     engine::Co StartGame();
     // The common tail of every wallet call: bar refresh, icon punch, gain toast.
     void AfterWalletChange(engine::GameObject* icon, bool isGain, const std::string& gainText,
@@ -198,5 +202,5 @@ private:
 
     engine::SaveStore* store_ = nullptr;
     int quitHook_ = 0;
-    bool quitSavePending_ = false;  // a quit save waits for the save in flight
+    bool fullSavePending_ = false;  // a quit or logout save waits for the save in flight
 };

@@ -87,6 +87,12 @@ int HeadlessGuest::Run(float frameTime) {
                                  ? "the game saved at " + save->userDataPlayer.dateTime.ToIso8601() + " goes on"
                                  : "a new game";
     std::printf("Guest login (%s): %s\n", PressedGuest() ? "guest button" : "stored login", game.c_str());
+    // A save that could not be used is not lost: say where it is.
+    if (save) {
+        for (const auto& kept : save->store().keptAside()) {
+            std::printf("A save file that could not be used in full is kept as %s\n", kept.string().c_str());
+        }
+    }
     std::printf("Lobby: %s\n", Report().c_str());
     return 0;
 }

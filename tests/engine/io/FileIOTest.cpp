@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <regex>
 #include <system_error>
 
@@ -175,6 +176,60 @@ TEST_F(FileIOTest, MoveAsideTakesTheBackupWhenThatIsWhatWasRead) {
     log_.clear();
     EXPECT_TRUE(FileIO::MoveAside(path, "test").empty()) << "nothing left to move";
     EXPECT_EQ(LogLines(LogType::Error, {path.string()}).size(), 1u);
+}
+
+TEST_F(FileIOTest, ReadSaysWhenAFileThatIsThereCannotBeRead) {
+    const fs::path path = At("run.json");
+    const fs::path backup = FileIO::BackupPath(path);
+    // A folder is what the file system cannot read as a file, whoever runs the test.
+    struct Case {
+        const char* what;
+        bool folderAtFile, backupText, folderAtBackup;
+        std::optional<std::string> text;
+        bool fromBackup, unreadable;
+    };
+    for (const Case& c : {Case{"file unreadable, backup read", true, true, false, "older", true, true},
+                          Case{"file unreadable, no backup", true, false, false, std::nullopt, false, true},
+                          Case{"file missing, backup unreadable", false, false, true, std::nullopt, false, true},
+                          Case{"file missing, backup read", false, true, false, "older", true, false}}) {
+        SCOPED_TRACE(c.what);
+        for (const fs::path& p : {path, backup}) fs::remove_all(p);
+        if (c.folderAtFile) fs::create_directories(path);
+        if (c.backupText) WriteRaw(backup, "older");
+        if (c.folderAtBackup) fs::create_directories(backup);
+
+        FileIO::ReadInfo info;
+        EXPECT_EQ(FileIO::ReadAllText(path, &info), c.text);
+        EXPECT_EQ(info.fromBackup, c.fromBackup);
+        EXPECT_EQ(!info.unreadable.empty(), c.unreadable) << info.unreadable;
+    }
+}
+
+TEST_F(FileIOTest, CopyAsideKeepsTheFileAndNeverReplacesAnEarlierCopy) {
+    const fs::path path = At("save.json");
+    WriteRaw(path, "{\"gold\": \"garbled\"}");
+    const fs::path first = FileIO::CopyAside(path, "key 'gold' cannot be read");
+    const fs::path second = FileIO::CopyAside(path, "again");
+
+    EXPECT_EQ(ReadRaw(path), "{\"gold\": \"garbled\"}");
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(second.empty());
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(std::regex_match(first.filename().string(), std::regex(R"(save\.json\.corrupt-\d{8}T\d{6}(-\d+)?)")))
+        << first;
+    EXPECT_EQ(LogLines(LogType::Error, {path.string(), first.string(), "key 'gold' cannot be read"}).size(), 1u);
+
+    // The copy keeps the old content when the file is written anew.
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "fresh"));
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "fresher"));
+    EXPECT_EQ(ReadRaw(first), "{\"gold\": \"garbled\"}");
+    EXPECT_EQ(ReadRaw(second), "{\"gold\": \"garbled\"}");
+
+    // What was read was the backup: the backup is copied.
+    fs::remove(path);
+    const fs::path ofBackup = FileIO::CopyAside(path, "test");
+    EXPECT_EQ(ReadRaw(ofBackup), "fresh");
+    EXPECT_EQ(ReadRaw(FileIO::BackupPath(path)), "fresh");
 }
 
 TEST_F(FileIOTest, DeleteRemovesTheFileItsBackupAndLeftovers) {

@@ -120,6 +120,70 @@ TEST_F(SaveStoreTest, CorruptFileFallsBackToTheLastGoodBackup) {
     EXPECT_EQ(Reopen().Load("gold", 0), 100);
 }
 
+TEST_F(SaveStoreTest, AFileThatCannotBeReadIsKeptAsideAndNeverWrittenOver) {
+    {
+        SaveStore store(file);
+        store.Save("gold", 100);
+        store.Save("gold", 200);  // the backup now holds 100
+    }
+    // Something the store cannot read stands where the file was (a folder: unreadable for anyone).
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file / "inside");
+
+    SaveStore store = Reopen();
+    EXPECT_EQ(store.Load("gold", 0), 100) << "the last good backup";
+    ASSERT_EQ(store.keptAside().size(), 1u);
+    const std::filesystem::path kept = store.keptAside()[0];
+    EXPECT_TRUE(std::filesystem::is_directory(kept / "inside"));
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "cannot be read"));
+
+    // Saves go on, and however many there are, the unreadable file stays where it was put.
+    for (int gold : {300, 400, 500}) ASSERT_TRUE(store.Save("gold", gold));
+    EXPECT_EQ(Reopen().Load("gold", 0), 500);
+    EXPECT_TRUE(std::filesystem::is_directory(kept / "inside"));
+}
+
+TEST_F(SaveStoreTest, ABadFileThatCannotBeSetAsideIsNotWrittenOver) {
+    // A name so long that the set-aside name cannot be made beside it.
+    const std::filesystem::path longFile = world.dataDir() / (std::string(240, 's') + ".json");
+    {
+        std::ofstream out(longFile);
+        out << "{ broken";
+    }
+    SaveStore store(longFile);
+    EXPECT_EQ(store.Load("a", 5), 5);
+    EXPECT_TRUE(store.keptAside().empty());
+    EXPECT_FALSE(store.Save("a", 1));
+    EXPECT_EQ(engine::FileIO::ReadAllText(longFile), "{ broken");
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "is not written over"));
+    EXPECT_EQ(store.Load("a", 5), 1) << "the game keeps what it holds";
+}
+
+TEST_F(SaveStoreTest, AFileWithValuesThatCannotBeUsedIsCopiedAsideOnceBeforeItIsWrittenOver) {
+    WriteRaw(R"({"gold": {"type": "string", "value": "lots"}, "gem": {"type": "int", "value": "x"},)"
+             R"( "stone": {"type": "int", "value": 7}})");
+    const std::string original = engine::FileIO::ReadAllText(file).value();
+    SaveStore store(file);
+    EXPECT_EQ(store.Load("gold", 1), 1);
+    EXPECT_EQ(store.Load("gem", 2), 2);
+    EXPECT_EQ(store.Load("stone", 0), 7);
+    ASSERT_EQ(store.keptAside().size(), 1u) << "one copy, however many values are bad";
+    const std::filesystem::path copy = store.keptAside()[0];
+    EXPECT_EQ(engine::FileIO::ReadAllText(copy), original);
+    EXPECT_EQ(engine::FileIO::ReadAllText(file), original) << "the file itself is still read";
+
+    // The game writes its defaults over the bad values; the copy keeps what the player had.
+    ASSERT_TRUE(store.Save("gold", 1));
+    ASSERT_TRUE(store.Save("gem", 2));
+    EXPECT_EQ(Reopen().Load("gold", 0), 1);
+    EXPECT_EQ(engine::FileIO::ReadAllText(copy), original);
+
+    // Good values never make a copy.
+    SaveStore fine = Reopen();
+    EXPECT_EQ(fine.Load("stone", 0), 7);
+    EXPECT_TRUE(fine.keptAside().empty());
+}
+
 TEST_F(SaveStoreTest, ACrashBetweenTempWriteAndRenameLeavesTheLastGoodFile) {
     SaveStore store(file);
     store.Save("gold", 100);

@@ -6,11 +6,14 @@
 
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
+#include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ButtonCost.h"
 #include "game/economy/RewardManager.h"
+#include "game/scenes/GameScenes.h"
 #include "game/shell/StatusBar.h"
 #include "tests/game/foundation/SaveLobbyFixture.h"
 
@@ -184,6 +187,19 @@ TEST_F(SaveLobby, ExitShowsTheEndingPopupAndSaves) {
     EXPECT_TRUE(engine::Loop::HasQuit());
 }
 
+TEST_F(SaveLobby, ExitAndLogoutNeverWriteAStateThatDidNotLoad) {
+    engine::SaveStore::Main().Save("es_goldString", std::string("5000"));
+    for (const char* path : {"exit", "logout"}) {
+        SCOPED_TRACE(path);
+        // A load that never completed leaves the new-save values in memory.
+        save->isLoaded = false;
+        save->userDataPlayer = SaveManager::UserDataPlayer();
+        if (std::string(path) == "exit") save->SaveAndExit();
+        else save->SaveAndLogout();
+        EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "5000");
+    }
+}
+
 // Signed in: saves go to the cloud, whose answers arrive later.
 class SignedInLobby : public SaveLobby {
 protected:
@@ -215,6 +231,23 @@ TEST_F(SignedInLobby, ASecondSaveWhileTheFirstIsInFlightIsDropped) {
     // The local file is not written while signed in.
     EXPECT_FALSE(engine::SaveStore::Main().KeyExists("es_saveTime"));
     EXPECT_EQ(save->userDataPlayer.curLoginID, "A1B2C3");
+}
+
+TEST_F(SignedInLobby, ALogoutWhileASaveIsInFlightSendsEverythingBeforeTheTitleLoads) {
+    GameScenes::Register();
+    save->isLoaded = true;  // as the cloud answer leaves it
+    save->isSaving = true;  // a save whose answer has not come yet
+    save->SaveAndLogout();
+    EXPECT_EQ(engine::PlayerPrefs::GetString("LoginType"), "None");
+    // The title waits: going now would take the logout's save with the lobby.
+    world.RunFor(1.0f);
+    EXPECT_NE(engine::SceneManager::GetActiveScene().name(), "Intro");
+    EXPECT_FALSE(world.log().Contains("mask 1022"));
+
+    save->EndSave();
+    EXPECT_TRUE(save->isSaving) << "the logout's full save went out";
+    ASSERT_TRUE(world.RunUntil([] { return engine::SceneManager::GetActiveScene().name() == "Intro"; }, 2.0f));
+    EXPECT_TRUE(world.log().Contains("mask 1022"));
 }
 
 TEST_F(SaveLobby, EachCurrencyPunchesItsIconAndToastsWithItsPicture) {

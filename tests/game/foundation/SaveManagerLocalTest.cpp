@@ -322,6 +322,29 @@ TEST_F(SaveManagerLocalTest, BrokenOrNullTextsFallBackPerKeyAndTheLoadGoesOn) {
     EXPECT_EQ(SaveStore(file().path()).Load<std::string>("es_skillCardList", ""), "[{\"cardName\": broken");
 }
 
+TEST_F(SaveManagerLocalTest, ABrokenTextIsKeptInACopyOfTheFileThatSavesDoNotTouch) {
+    // A full save, then two of its texts cut short.
+    save->LoadLocal();
+    save->SaveData(save->SAVEALL);
+    const std::string broken = R"([{"unitStringKey": "HeroA", "lv": )";
+    file().Save("esJsonList_HeroSaveList", broken);
+    file().Save("esJsonList_unitUpgrade", std::string("{oops"));
+
+    Relaunch();
+    EXPECT_EQ(save->heroSaveDataDB[0].lv, 1) << "the seed stands in for the list that does not parse";
+    ASSERT_EQ(file().keptAside().size(), 1u) << "one copy for both broken texts";
+    const std::filesystem::path copy = file().keptAside()[0];
+
+    // Saves write the new-save values over both texts; the copy still holds what was there.
+    save->SaveData(save->SAVEALL);
+    save->SaveData(save->SAVEALL);
+    SaveStore kept(copy);
+    EXPECT_EQ(kept.Load<std::string>("esJsonList_HeroSaveList", ""), broken);
+    EXPECT_EQ(kept.Load<std::string>("esJsonList_unitUpgrade", ""), "{oops");
+    EXPECT_EQ(SaveStore(file().path()).Load<std::string>("esJsonList_unitUpgrade", ""),
+              R"({"upgradeList":[1,1,1,1,1,1,1,1]})");
+}
+
 TEST_F(SaveManagerLocalTest, TheGuestReadLeavesTheThreeFullReadKeysAlone) {
     file().Save("es_curVersion", std::string("9.9.9"));
     file().Save("es_curSelectSkinKey", std::string("Skin2"));

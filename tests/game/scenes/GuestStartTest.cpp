@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/Loop.h"
+#include "engine/io/FileIO.h"
 #include "engine/io/Application.h"
 #include "engine/io/SaveStore.h"
 #include "game/foundation/SaveManager.h"
@@ -102,4 +105,56 @@ TEST_F(GuestStart, LogoutSavesForgetsTheLoginAndReturnsToTheTitle) {
     world.RunFor(1.1f);
     EXPECT_TRUE(intro->buttonPanel->activeSelf());  // "None" asks again
     EXPECT_EQ(SaveManager::instance, nullptr);
+}
+
+TEST_F(GuestStart, ASaveThatCannotBeUsedAtStartOutlivesTheNewGameThatFollows) {
+    namespace fs = std::filesystem;
+    const fs::path file = world.dataDir() / "save.json";
+    const std::string cut = R"({"es_gem": {"type": "int", "value": 41}, "es_ruby": {"type": "int", "va)";
+    struct Case {
+        const char* what;
+        std::function<void()> spoil;
+        std::function<bool(const fs::path&)> isTheSpoiltFile;
+    };
+    const std::vector<Case> cases = {
+        {"cut short", [&] { engine::FileIO::WriteAllTextSafe(file, cut); },
+         [&](const fs::path& kept) { return engine::FileIO::ReadAllText(kept) == cut; }},
+        // A folder: what the file system cannot read as a file, whoever runs the test.
+        {"unreadable", [&] { fs::create_directories(file / "inside"); },
+         [](const fs::path& kept) { return fs::is_directory(kept / "inside"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A player with progress, then a start on a save file spoilt with no good backup beside it.
+        StartGame();
+        SaveManager::instance->UseDiamond(-40);
+        Quit();
+        for (const fs::path& p : {file, engine::FileIO::BackupPath(file)}) fs::remove_all(p);
+        c.spoil();
+        world.Relaunch();
+        GameScenes::Register();
+
+        StartGame();
+        SaveManager* save = SaveManager::instance.get();
+        EXPECT_TRUE(save->userDataPlayer.isFirstOpen) << "nothing usable was read: a new game";
+        EXPECT_EQ(save->userDataPlayer.diamond, 1);
+        ASSERT_EQ(save->store().keptAside().size(), 1u);
+        const fs::path kept = save->store().keptAside()[0];
+        EXPECT_TRUE(c.isTheSpoiltFile(kept));
+
+        // The new game saves on quit and on the next start again; none of that reaches the kept file.
+        save->UseDiamond(-5);
+        Quit();
+        world.Relaunch();
+        GameScenes::Register();
+        StartGame();
+        EXPECT_EQ(SaveManager::instance->userDataPlayer.diamond, 6);
+        EXPECT_TRUE(SaveManager::instance->store().keptAside().empty());
+        Quit();
+        EXPECT_TRUE(c.isTheSpoiltFile(kept));
+
+        for (const auto& entry : fs::directory_iterator(world.dataDir())) fs::remove_all(entry.path());
+        world.Relaunch();
+        GameScenes::Register();
+    }
 }
