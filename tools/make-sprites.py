@@ -158,6 +158,13 @@ def main():
     waves = lambda x, y: x > 0.35 and any(abs(math.hypot(x - 0.1, y) - r) < 0.07 for r in (0.45, 0.75))
     shape("UI/Sound", 48, lambda x, y: speaker(x, y) or waves(x, y), lambda x, y: (0.92, 0.92, 0.95))
 
+    # The English flag: a red cross on white.
+    flag = []
+    for y in range(30):
+        flag.append([(205, 20, 45, 255) if abs(x - 24.5) < 3.5 or abs(y - 14.5) < 3.5 else (245, 245, 245, 255)
+                     for x in range(50)])
+    write_png(os.path.join(OUT, "Flag/eng.png"), 50, 30, flag)
+
     # Currency and reward icons.
     coin = lambda x, y: math.hypot(x, y) <= 0.92
     shape("Sprite/Gold", 64, coin,

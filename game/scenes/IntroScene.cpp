@@ -18,7 +18,7 @@
 #include "game/foundation/Intro.h"
 #include "game/foundation/PlayFabLogin.h"
 #include "game/foundation/PlayFabSaveData.h"
-#include "game/scenes/UiPalette.h"
+#include "game/shell/UiPalette.h"
 
 using engine::GameObject;
 

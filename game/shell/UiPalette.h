@@ -42,6 +42,10 @@ inline constexpr engine::Color kHp{0.86f, 0.22f, 0.22f, 1.0f};
 inline constexpr engine::Color kBarBack{0.06f, 0.07f, 0.12f, 1.0f};
 inline constexpr engine::Color kMana{0.3f, 0.45f, 0.95f, 1.0f};
 
+// The drawing order of popups that must cover the whole lobby canvas, its tab row and
+// bars included; the loading panel (100) stays over them.
+inline constexpr int kPopupSortingOrder = 10;
+
 // Pins a rectangle to a point of its parent (0-1 on each axis), its pivot there too,
 // `offset` away from it: {0, 1} is the top-left corner, {1, 0} the bottom-right.
 inline void PinTo(engine::RectTransform* rt, engine::Vector2 corner, engine::Vector2 offset) {
