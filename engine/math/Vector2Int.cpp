@@ -28,7 +28,9 @@ void Vector2Int::Clamp(const Vector2Int& min, const Vector2Int& max) {
 }
 
 std::string Vector2Int::ToString() const {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    std::string s = "(";
+    s.append(std::to_string(x)).append(", ").append(std::to_string(y)).append(")");
+    return s;
 }
 
 float Vector2Int::Distance(const Vector2Int& a, const Vector2Int& b) {

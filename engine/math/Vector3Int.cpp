@@ -29,7 +29,9 @@ void Vector3Int::Clamp(const Vector3Int& min, const Vector3Int& max) {
 }
 
 std::string Vector3Int::ToString() const {
-    return "(" + std::to_string(x) + ", " + std::to_string(y) + ", " + std::to_string(z) + ")";
+    std::string s = "(";
+    s.append(std::to_string(x)).append(", ").append(std::to_string(y)).append(", ").append(std::to_string(z)).append(")");
+    return s;
 }
 
 float Vector3Int::Distance(const Vector3Int& a, const Vector3Int& b) {

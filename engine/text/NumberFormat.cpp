@@ -157,12 +157,18 @@ std::string General(Float value) {
 }  // namespace
 
 std::string NumberFormat::N0(long long value) {
-    return (value < 0 ? "-" : "") + GroupThousands(MagnitudeDigits(value));
+    std::string out = value < 0 ? "-" : "";
+    out.append(GroupThousands(MagnitudeDigits(value)));
+    return out;
 }
 
 std::string NumberFormat::N0(const BigInteger& value) {
     const std::string text = value.ToString();
-    if (value.Sign() < 0) return "-" + GroupThousands(std::string_view(text).substr(1));
+    if (value.Sign() < 0) {
+        std::string out = "-";
+        out.append(GroupThousands(std::string_view(text).substr(1)));
+        return out;
+    }
     return GroupThousands(text);
 }
 
