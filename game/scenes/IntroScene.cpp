@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -17,6 +18,7 @@
 #include "game/foundation/Intro.h"
 #include "game/foundation/PlayFabLogin.h"
 #include "game/foundation/PlayFabSaveData.h"
+#include "game/shell/UiPalette.h"
 
 using engine::GameObject;
 
@@ -40,27 +42,55 @@ engine::Image* Picture(const std::string& name, engine::Transform* parent, engin
 }
 
 engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
-                    const std::string& text, int fontSize = 36) {
+                    const std::string& text, int fontSize = 36, engine::Color color = UiPalette::kText) {
     auto* label = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = fontSize;
+    label->color = color;
     label->raycastTarget = false;
     return label;
 }
 
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 pos,
                            const std::string& caption, std::function<void()> onClick) {
-    engine::Image* back = Picture(name, parent, pos, {420, 110}, "UI/Button");
+    engine::Image* back = Picture(name, parent, pos, {420, 110}, "UI/Button", UiPalette::kButton);
     auto* button = back->gameObject()->AddComponent<engine::Button>();
     button->onClick.AddListener(std::move(onClick));
     Label("Text", &back->transform(), {0, 0}, {400, 100}, caption, 40);
     return button;
 }
 
-GameObject* MakeCurtain(const char* name, engine::Transform* parent, float x) {
-    engine::Image* curtain = Picture(name, parent, {x, 0}, {960, 1080}, "UI/Curtain");
+// Moves a curtain as its animator plays: in place while closed, sliding out sideways over
+// the open clip, out of sight while open and back in over the close clip.
+class CurtainSlide : public engine::Behaviour {
+public:
+    float direction = -1.0f;  // -1: opens to the left
+
+protected:
+    void LateUpdate() override {
+        auto* rt = dynamic_cast<engine::RectTransform*>(&transform());
+        auto* animator = GetComponent<engine::Animator>();
+        if (!rt || !animator) return;
+        const engine::AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo();
+        const float t = engine::Mathf::Clamp01(state.normalizedTime);
+        float open = 0.0f;
+        if (state.IsName("Open")) open = t;
+        else if (state.IsName("Opened")) open = 1.0f;
+        else if (state.IsName("Close")) open = 1.0f - t;
+        open = open * open * (3.0f - 2.0f * open);  // eases in and out
+        rt->anchoredPosition = {direction * open * rt->rect().width, 0.0f};
+    }
+};
+
+// Each curtain covers its half of the screen, whatever the screen's shape.
+GameObject* MakeCurtain(const char* name, engine::Transform* parent, bool left) {
+    engine::Image* curtain = Picture(name, parent, {0, 0}, {0, 0}, "UI/Curtain", UiPalette::kCurtain);
+    auto* rt = dynamic_cast<engine::RectTransform*>(&curtain->transform());
+    rt->anchorMin = {left ? 0.0f : 0.5f, 0.0f};
+    rt->anchorMax = {left ? 0.5f : 1.0f, 1.0f};
     curtain->raycastTarget = false;
     curtain->gameObject()->AddComponent<engine::Animator>()->controller = "Curtain";
+    curtain->gameObject()->AddComponent<CurtainSlide>()->direction = left ? -1.0f : 1.0f;
     return curtain->gameObject();
 }
 
@@ -82,7 +112,10 @@ void IntroScene::Build() {
     canvasObject->AddComponent<engine::Canvas>();
     engine::Transform* canvas = &canvasObject->transform();
 
-    Picture("Background", canvas, {0, 0}, {1920, 1080}, "UI/TitleBack")->raycastTarget = false;
+    engine::Image* background = Picture("Background", canvas, {0, 0}, {0, 0}, "UI/TitleBack", UiPalette::kTitleBack);
+    UiPalette::Stretch(dynamic_cast<engine::RectTransform*>(&background->transform()));
+    background->raycastTarget = false;
+    Label("Title", &background->transform(), {0, 230}, {1400, 200}, "Keepfront", 128, UiPalette::kTitleText);
 
     GameObject* introObject = GameObject::Create("Intro");
     auto* intro = introObject->AddComponent<Intro>();
@@ -97,7 +130,7 @@ void IntroScene::Build() {
     intro->doorCloseSound = engine::AudioClip::Get("DoorClose");
 
     // The login panel sits behind the curtains, which open over it at start.
-    engine::Image* loginPanel = Picture("LoginPanel", canvas, {0, -200}, {900, 420}, "UI/Window");
+    engine::Image* loginPanel = Picture("LoginPanel", canvas, {0, -200}, {900, 420}, "UI/Window", UiPalette::kWindow);
     engine::Transform* buttons = &Rect("ButtonPanel", &loginPanel->transform(), {0, 0}, {900, 420})->transform();
     engine::Ref<PlayFabLogin> loginRef(login);
     engine::Ref<Intro> introRef(intro);
@@ -110,14 +143,18 @@ void IntroScene::Build() {
     intro->loginPanel = loginPanel->gameObject();
     intro->buttonPanel = buttons->gameObject();
 
-    intro->curtainLeft = MakeCurtain("CurtainLeft", canvas, -480);
-    intro->curtainRight = MakeCurtain("CurtainRight", canvas, 480);
+    intro->curtainLeft = MakeCurtain("CurtainLeft", canvas, true);
+    intro->curtainRight = MakeCurtain("CurtainRight", canvas, false);
 
-    engine::Image* circle = Picture("CirclePanel", canvas, {0, -200}, {160, 160}, "UI/LoadingCircle");
+    engine::Image* circle = Picture("CirclePanel", canvas, {0, -200}, {160, 160}, "UI/LoadingCircle", UiPalette::kTitleText);
     circle->raycastTarget = false;
     circle->gameObject()->SetActive(false);
     intro->circlePanel = circle->gameObject();
 
-    intro->ver = Label("Version", canvas, {760, -500}, {360, 50}, "", 28);
-    login->text = Label("Status", canvas, {0, 420}, {1400, 60}, "", 30);
+    // The version in the bottom-right corner, the login's word across the top.
+    intro->ver = Label("Version", canvas, {0, 0}, {360, 50}, "", 28, UiPalette::kDimText);
+    intro->ver->alignment = engine::TextAnchor::MiddleRight;
+    UiPalette::PinTo(dynamic_cast<engine::RectTransform*>(&intro->ver->transform()), {1, 0}, {-30, 20});
+    login->text = Label("Status", canvas, {0, 0}, {1400, 60}, "", 30, UiPalette::kTitleText);
+    UiPalette::PinTo(dynamic_cast<engine::RectTransform*>(&login->text->transform()), {0.5f, 1}, {0, -90});
 }

@@ -4,7 +4,8 @@
 // its buttons, the waiting circle, and the title and login components, wired together.
 //
 //   IntroCanvas
-//     Background, CurtainLeft, CurtainRight (animators "Curtain")
+//     Background / Title
+//     CurtainLeft, CurtainRight (animators "Curtain", slid aside as they play)
 //     Version, Status
 //     LoginPanel / ButtonPanel / BtnGoogle, BtnGuest
 //     CirclePanel

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
@@ -40,6 +41,7 @@
 #include "game/shell/UIMessage.h"
 #include "game/shell/UIMessageBuilder.h"
 #include "game/scenes/LobbyStartup.h"
+#include "game/shell/UiPalette.h"
 
 using engine::GameObject;
 using engine::Vector2;
@@ -66,15 +68,19 @@ engine::RectTransform* Fill(const std::string& name, engine::Transform* parent) 
 }
 
 engine::Image* Picture(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                       const char* sprite, bool raycast = false) {
+                       const char* sprite, bool raycast = false, engine::Color color = engine::Color::white()) {
     auto* image = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Image>();
     image->sprite = SpriteNamed(sprite);
     image->raycastTarget = raycast;
+    image->color = color;
     return image;
 }
 
-engine::Image* Bar(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size, const char* sprite) {
-    engine::Image* image = Picture(name, parent, pos, size, sprite);
+engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(&c->transform()); }
+
+engine::Image* Bar(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size, const char* sprite,
+                   engine::Color color) {
+    engine::Image* image = Picture(name, parent, pos, size, sprite, false, color);
     image->type = engine::ImageType::Filled;
     image->fillAmount = 0.0f;
     return image;
@@ -82,17 +88,19 @@ engine::Image* Bar(const std::string& name, engine::Transform* parent, Vector2 p
 
 // Labels never catch the pointer: the control under them does.
 engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                    const std::string& text = "", int fontSize = 32) {
+                    const std::string& text = "", int fontSize = 32, engine::Color color = UiPalette::kText) {
     auto* label = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = fontSize;
+    label->color = color;
     label->raycastTarget = false;
     return label;
 }
 
 ButtonBase* Button(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                   const std::string& caption, std::function<void()> onClick) {
-    engine::Image* back = Picture(name, parent, pos, size, "UI/Button", true);
+                   const std::string& caption, std::function<void()> onClick,
+                   engine::Color color = UiPalette::kButton) {
+    engine::Image* back = Picture(name, parent, pos, size, "UI/Button", true, color);
     auto* button = back->gameObject()->AddComponent<ButtonBase>();
     if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
     if (!caption.empty()) Label("Text", &back->transform(), {0, 0}, size, caption, 28);
@@ -101,10 +109,11 @@ ButtonBase* Button(const std::string& name, engine::Transform* parent, Vector2 p
 
 // A full-screen panel with a background that takes the pointer.
 template <class T>
-T* Panel(const std::string& name, engine::Transform* parent) {
+T* Panel(const std::string& name, engine::Transform* parent, engine::Color color = UiPalette::kPanel) {
     engine::RectTransform* rt = Fill(name, parent);
     auto* back = rt->gameObject()->AddComponent<engine::Image>();
     back->sprite = SpriteNamed("UI/PanelBack");
+    back->color = color;
     return rt->gameObject()->template AddComponent<T>();
 }
 
@@ -114,49 +123,59 @@ engine::Text* StatusEntry(StatusBar* bar, engine::Ref<GameObject> StatusBar::*en
     engine::RectTransform* rt = Rect(name, &bar->transform(), {x, 0}, {260, 70});
     bar->*entry = rt->gameObject();
     Picture("Icon", rt, {-95, 0}, {60, 60}, icon);
-    return Label("Text", rt, {30, 0}, {180, 60}, "0");
+    engine::Text* amount = Label("Text", rt, {40, 0}, {180, 60}, "0");
+    amount->alignment = engine::TextAnchor::MiddleLeft;
+    return amount;
 }
 
 engine::Template RewardSlotTemplate() {
     return engine::Template("RewardSlot", [](engine::Transform* parent) {
-        engine::Image* frame = Picture("RewardSlot", parent, {0, 0}, {120, 120}, "UI/SlotFrame");
+        engine::Image* frame = Picture("RewardSlot", parent, {0, 0}, {120, 120}, "UI/SlotFrame", false, UiPalette::kGold);
         engine::Transform* slot = &frame->transform();
-        Picture("Back", slot, {0, 0}, {110, 110}, "UI/SlotBack");
+        Picture("Back", slot, {0, 0}, {110, 110}, "UI/SlotBack", false, UiPalette::kSlot);
         Picture("Icon", slot, {0, 8}, {80, 80}, nullptr);
         Label("Count", slot, {0, -40}, {110, 36}, "", 26);
         Rect("Space", slot, {0, 0}, {0, 0});
         engine::RectTransform* skillGrade = Rect("SkillGrade", slot, {-40, 40}, {40, 30});
-        Label("Text", skillGrade, {0, 0}, {40, 30}, "", 22);
+        Label("Text", skillGrade, {0, 0}, {40, 30}, "", 22, UiPalette::kHeading);
         skillGrade->gameObject()->SetActive(false);
         engine::RectTransform* grade = Rect("Grade", slot, {40, 40}, {60, 30});
-        Label("Text", grade, {0, 0}, {60, 30}, "", 22);
+        Label("Text", grade, {0, 0}, {60, 30}, "", 22, UiPalette::kHeading);
         grade->gameObject()->SetActive(false);
-        Picture("Glow", slot, {0, 0}, {120, 120}, "UI/SlotGlow");
+        Picture("Glow", slot, {0, 0}, {120, 120}, "UI/SlotGlow", false, engine::Color(1.0f, 0.92f, 0.55f, 0.7f));
         return frame->gameObject();
     });
 }
 
 void BuildHud(PlayerInfoUpdater* hud, engine::Transform* lobbyLayer, engine::Transform* battleLayer) {
-    // Lobby: level, experience, name and the run's lives.
-    engine::RectTransform* info = Rect("PlayerInfo", lobbyLayer, {-700, 420}, {480, 160});
-    hud->userLevelMain = Label("Level", info, {-170, 40}, {120, 50}, "Lv.1");
+    // Lobby: level, experience, name and the run's lives, on a card in the top-left corner.
+    engine::RectTransform* info = Rect("PlayerInfo", lobbyLayer, {0, 0}, {480, 160});
+    UiPalette::PinTo(info, {0, 1}, {20, -30});
+    engine::Image* card = info->gameObject()->AddComponent<engine::Image>();
+    card->sprite = SpriteNamed("UI/Window");
+    card->color = UiPalette::kWindow;
+    card->raycastTarget = false;
+    hud->userLevelMain = Label("Level", info, {-170, 40}, {120, 50}, "Lv.1", 32, UiPalette::kHeading);
     hud->userName = Label("Name", info, {60, 40}, {320, 50});
-    hud->playerEXPMain = Bar("Exp", info, {0, -10}, {440, 24}, "UI/ExpBar");
+    hud->userName->alignment = engine::TextAnchor::MiddleLeft;
+    Picture("ExpBack", info, {0, -10}, {440, 24}, nullptr, false, UiPalette::kBarBack);
+    hud->playerEXPMain = Bar("Exp", info, {0, -10}, {440, 24}, "UI/ExpBar", UiPalette::kExp);
     hud->playerExpTextMain = Label("ExpText", info, {0, -10}, {440, 30}, "Exp. 0%", 22);
     for (int i = 0; i < LobbyScene::kLifeIcons; ++i) {
         engine::Image* life = Picture("Life" + std::to_string(i), info, {-200.0f + 44.0f * i, -55}, {40, 40}, "UI/Life");
         hud->playerHPList.emplace_back(life->gameObject());
     }
-    // Battle: castle HP, level, experience and the mana bar.
-    engine::RectTransform* battle = Rect("BattleHud", battleLayer, {0, 420}, {900, 180});
-    hud->playerHPSlider = Bar("CastleHP", battle, {0, 40}, {700, 40}, "UI/HPBar");
+    // Battle: castle HP, level, experience and the mana bar, across the top below the currencies.
+    engine::RectTransform* battle = Rect("BattleHud", battleLayer, {0, 0}, {900, 180});
+    UiPalette::PinTo(battle, {0.5f, 1}, {0, -100});
+    hud->playerHPSlider = Bar("CastleHP", battle, {0, 40}, {700, 40}, "UI/HPBar", UiPalette::kHp);
     hud->playerText = Label("CastleHPText", battle, {0, 40}, {700, 40}, "30 / 30", 28);
-    hud->userLevelPlay = Label("Level", battle, {-420, 40}, {120, 40}, "Lv.1");
-    hud->playerEXP = Bar("Exp", battle, {0, -5}, {700, 20}, "UI/ExpBar");
+    hud->userLevelPlay = Label("Level", battle, {-420, 40}, {120, 40}, "Lv.1", 32, UiPalette::kHeading);
+    hud->playerEXP = Bar("Exp", battle, {0, -5}, {700, 20}, "UI/ExpBar", UiPalette::kExp);
     hud->playerExpText = Label("ExpText", battle, {0, -5}, {700, 26}, "Exp. 0%", 22);
-    engine::Image* mana = Picture("Mana", battle, {0, -55}, {700, 30}, "UI/ManaBack");
-    Bar("Fill", &mana->transform(), {0, 0}, {700, 30}, "UI/ManaFill");
-    Picture("SkillIcon", &mana->transform(), {-380, 0}, {60, 60}, nullptr);
+    engine::Image* mana = Picture("Mana", battle, {0, -55}, {700, 30}, "UI/ManaBack", false, UiPalette::kBarBack);
+    Bar("Fill", &mana->transform(), {0, 0}, {700, 30}, "UI/ManaFill", UiPalette::kMana);
+    Picture("SkillIcon", &mana->transform(), {-380, 0}, {60, 60}, nullptr, false, UiPalette::kSlot);
     hud->playerMPSlider = mana;
     hud->manaColorSword = engine::Color(0.85f, 0.25f, 0.2f, 1);
     hud->manaColorDagger = engine::Color(0.3f, 0.8f, 0.3f, 1);
@@ -171,45 +190,64 @@ PanelSettings* BuildSettings(engine::Transform* panels) {
     settings->isSteelStatus = false;
     engine::Ref<PanelSettings> self(settings);
 
-    Label("Title", root, {0, 300}, {600, 80}, "Settings", 48);
-    Label("NameLabel", root, {-300, 150}, {200, 60}, "Name");
-    engine::Image* fieldBack = Picture("NameField", root, {100, 150}, {500, 70}, "UI/Field", true);
+    Label("Title", root, {0, 330}, {600, 80}, "Settings", 48, UiPalette::kHeading);
+    Label("NameLabel", root, {-300, 170}, {200, 60}, "Name");
+    engine::Image* fieldBack = Picture("NameField", root, {100, 170}, {500, 70}, "UI/Field", true, UiPalette::kField);
     auto* field = fieldBack->gameObject()->AddComponent<engine::InputField>();
-    field->textComponent = Label("Text", &fieldBack->transform(), {0, 0}, {480, 60});
+    field->textComponent = Label("Text", &fieldBack->transform(), {0, 0}, {480, 60}, "", 32, UiPalette::kDarkText);
     field->onEndEdit.AddPersistentListener([self](const std::string& name) {
         if (self) self->EndNameEdit(name);
     });
     settings->userNameField = field;
 
-    Label("SoundLabel", root, {-300, 30}, {200, 60}, "Sound");
-    engine::Image* sliderBack = Picture("SoundSlider", root, {100, 30}, {500, 40}, "UI/SliderBack", true);
+    Label("SoundLabel", root, {-300, 70}, {200, 60}, "Sound");
+    engine::Image* sliderBack =
+        Picture("SoundSlider", root, {100, 70}, {500, 40}, "UI/SliderBack", true, UiPalette::kSliderBack);
     auto* slider = sliderBack->gameObject()->AddComponent<engine::Slider>();
     slider->SetMaxValue(100.0f);
+    // The slider stretches both over its height: the handle stands out above and below.
     slider->fillRect = Fill("Fill", &sliderBack->transform());
-    slider->handleRect = Rect("Handle", &sliderBack->transform(), {0, 0}, {30, 50});
+    slider->handleRect = Rect("Handle", &sliderBack->transform(), {0, 0}, {30, 20});
+    for (engine::RectTransform* part : {slider->fillRect.get(), slider->handleRect.get()}) {
+        auto* look = part->gameObject()->AddComponent<engine::Image>();
+        look->color = part == slider->fillRect.get() ? UiPalette::kSliderFill : UiPalette::kText;
+        look->raycastTarget = false;  // the slider's back takes the pointer
+    }
     slider->onValueChanged.AddPersistentListener([self](float value) {
         if (self) self->OnAudioValueChange(value);
     });
     settings->sliderBarSoundFx = slider;
-    settings->imageSoundFx = Picture("SoundIcon", root, {-420, 30}, {50, 50}, "UI/Sound");
+    settings->imageSoundFx = Picture("SoundIcon", root, {-450, 70}, {50, 50}, "UI/Sound");
 
     settings->eng = SpriteNamed("Flag/eng");
-    settings->imgLanguge = Picture("LanguageFlag", root, {-300, -90}, {80, 60}, "Flag/eng");
-    Button("BtnLanguage", root, {100, -90}, {300, 80}, "Language", [self] {
+    settings->imgLanguge = Picture("LanguageFlag", root, {-300, -30}, {80, 60}, "Flag/eng");
+    Button("BtnLanguage", root, {100, -30}, {300, 80}, "Language", [self] {
         if (self) self->PopupLanguage();
     });
-    Button("BtnExit", root, {100, -210}, {300, 80}, "Exit", [self] {
-        if (self) self->Exit();
-    });
+    Button(
+        "BtnExit", root, {-60, -150}, {300, 80}, "Exit",
+        [self] {
+            if (self) self->Exit();
+        },
+        UiPalette::kCloseButton);
 
+    // The language popup draws over the whole lobby, tabs and bars too, and its shade
+    // takes every click that misses its window.
     engine::RectTransform* popup = Fill("LanguagePopup", root);
-    engine::Image* shade = Picture("Background", popup, {0, 0}, {1920, 1080}, "UI/Shade", true);
-    Picture("Window", popup, {0, 0}, {600, 400}, "UI/Window", true);
+    auto* popupCanvas = popup->gameObject()->AddComponent<engine::Canvas>();
+    popupCanvas->overrideSorting = true;
+    popupCanvas->sortingOrder = UiPalette::kPopupSortingOrder;
+    engine::Image* shade = Picture("Background", popup, {0, 0}, {0, 0}, "UI/Shade", true, UiPalette::kShade);
+    UiPalette::Stretch(RectOf(shade));
+    Picture("Window", popup, {0, 0}, {600, 400}, "UI/Window", true, UiPalette::kWindow);
     settings->checkEng = Picture("CheckEng", popup, {-150, 60}, {50, 50}, "UI/Check")->gameObject();
     Label("English", popup, {0, 60}, {240, 60}, "English");
-    Button("BtnClose", popup, {0, -120}, {240, 80}, "Close", [self] {
-        if (self) self->PopupClose();
-    });
+    Button(
+        "BtnClose", popup, {0, -120}, {240, 80}, "Close",
+        [self] {
+            if (self) self->PopupClose();
+        },
+        UiPalette::kCloseButton);
     auto* closer = popup->gameObject()->AddComponent<PopupCloser>();
     closer->popup = popup->gameObject();
     closer->background = shade->gameObject();
@@ -229,9 +267,12 @@ void LobbyScene::RegisterTemplates() {
         rt->sizeDelta = {0, 0};
         auto* canvas = go->AddComponent<engine::Canvas>();
         canvas->sortingOrder = 100;  // over every lobby canvas
+        canvas->overrideSorting = true;
         go->AddComponent<engine::CanvasGroup>();
-        Picture("Back", &go->transform(), {0, 0}, {1920, 1080}, "UI/LoadingBack", true);
-        Label("Text", &go->transform(), {0, -400}, {600, 80}, "Loading...", 40);
+        engine::Image* back = Picture("Back", &go->transform(), {0, 0}, {0, 0}, "UI/LoadingBack", true,
+                                      UiPalette::kLoadingBack);
+        UiPalette::Stretch(RectOf(back));
+        Label("Text", &go->transform(), {0, -400}, {600, 80}, "Loading...", 40, UiPalette::kHeading);
         go->AddComponent<LoadingPanel>();
         return go;
     });
@@ -291,12 +332,15 @@ void LobbyScene::Build() {
         "PanelBasic", "PanelTown",  "PanelCastle", "PanelPlay", "PanelShop",    "PanelHero",   "PanelCollection",
         "PanelSetting", "PanelStage", "PanelSkill", "PanelItem", "PanelDungeon", "PanelLvPass"};
     for (int i = 0; i < static_cast<int>(kPanelNames.size()); ++i) {
-        PanelBase* panel = i == PanelController::PanelSetting ? BuildSettings(panels)
-                                                             : Panel<PanelBase>(kPanelNames[static_cast<size_t>(i)], panels);
+        const engine::Color back = i == PanelController::PanelBasic ? UiPalette::kHomePanel : UiPalette::kPanel;
+        PanelBase* panel = i == PanelController::PanelSetting
+                               ? BuildSettings(panels)
+                               : Panel<PanelBase>(kPanelNames[static_cast<size_t>(i)], panels, back);
         // The home and battle screens are where the back key leads, never what it closes.
         if (i == PanelController::PanelBasic || i == PanelController::PanelPlay) panel->isBackBtn = false;
         if (i != PanelController::PanelSetting) {
-            Label("Title", &panel->transform(), {0, 300}, {600, 80}, kPanelNames[static_cast<size_t>(i)], 48);
+            Label("Title", &panel->transform(), {0, 300}, {600, 80}, kPanelNames[static_cast<size_t>(i)], 48,
+                  UiPalette::kHeading);
         }
         controller->panelBase.emplace_back(panel);
     }
@@ -306,7 +350,9 @@ void LobbyScene::Build() {
     itemPanel->isSteelStatus = false;
 
     engine::Ref<PanelController> ctr(controller);
-    engine::RectTransform* tabs = Rect("Tabs", canvas, {0, -480}, {1920, 120});
+    // The tab row along the bottom edge.
+    engine::RectTransform* tabs = Rect("Tabs", canvas, {0, 0}, {1920, 120});
+    UiPalette::PinTo(tabs, {0.5f, 0}, {0, 0});
     struct Tab {
         const char* name;
         const char* caption;
@@ -327,18 +373,22 @@ void LobbyScene::Build() {
     for (size_t i = 0; i < kTabs.size(); ++i) {
         const Tab& tab = kTabs[i];
         const int num = tab.panel;
-        ButtonBase* button = Button(tab.name, tabs, {-855.0f + 190.0f * static_cast<float>(i), 0}, {180, 100},
-                                    tab.caption, [ctr, num] {
-                                        if (ctr) ctr->Click_Panel(num);
-                                    });
+        ButtonBase* button = Button(
+            tab.name, tabs, {-855.0f + 190.0f * static_cast<float>(i), 0}, {180, 100}, tab.caption,
+            [ctr, num] {
+                if (ctr) ctr->Click_Panel(num);
+            },
+            UiPalette::kTab);
         if (tab.lockLv <= 0) continue;
         auto* lock = button->gameObject()->AddComponent<LevelLock>();
         lock->lockLv = tab.lockLv;
         lock->isLockHide = tab.hideWhileLocked;
         lock->btnPanel = button->gameObject();
-        engine::Image* overlay = Picture("Lock", &button->transform(), {0, 0}, {180, 100}, "UI/Lock");
+        // A dark veil over the locked tab, with the level that opens it.
+        engine::Image* overlay =
+            Picture("Lock", &button->transform(), {0, 0}, {180, 100}, "UI/Lock", false, UiPalette::kLock);
         lock->lockPanel = overlay->gameObject();
-        lock->lvText = Label("LockLevel", &overlay->transform(), {0, -30}, {160, 36}, "", 24);
+        lock->lvText = Label("LockLevel", &overlay->transform(), {0, -30}, {160, 36}, "", 24, UiPalette::kHeading);
         save->lockList.emplace_back(lock);
     }
     // Shortcuts on the home panel that open a panel on its own.
@@ -358,8 +408,9 @@ void LobbyScene::Build() {
     // The unit-type upgrades, opened from the home panel.
     UnitPanelBuilder::Build(&managers->transform(), panels, home, cards);
 
-    // Currency bar.
-    engine::RectTransform* barRect = Rect("StatusBar", canvas, {250, 490}, {1400, 80});
+    // Currency bar, along the top from the right-hand corner.
+    engine::RectTransform* barRect = Rect("StatusBar", canvas, {0, 0}, {1400, 80});
+    UiPalette::PinTo(barRect, {1, 1}, {-10, -10});
     auto* bar = barRect->gameObject()->AddComponent<StatusBar>();
     bar->gemText = StatusEntry(bar, &StatusBar::statusGem, "Gem", -560, "Sprite/Ruby");
     bar->diamondText = StatusEntry(bar, &StatusBar::statusDiamond, "Diamond", -280, "Sprite/Gem");
@@ -372,15 +423,18 @@ void LobbyScene::Build() {
     save->statusBar = bar;
 
     // HUD: the lobby part over the panels, the battle part on the play panel.
-    auto* hud = Rect("HUD", canvas, {0, 0}, {0, 0})->gameObject()->AddComponent<PlayerInfoUpdater>();
+    auto* hud = Fill("HUD", canvas)->gameObject()->AddComponent<PlayerInfoUpdater>();
     BuildHud(hud, &hud->transform(), &controller->panelBase[PanelController::PanelPlay]->transform());
     auto* settings = controller->panelBase[PanelController::PanelSetting].get();
-    hud->userNameSetting = Label("PlayerName", &settings->transform(), {0, 230}, {600, 60});
+    hud->userNameSetting =
+        Label("PlayerName", &settings->transform(), {0, 260}, {600, 60}, "", 32, UiPalette::kDimText);
 
     // Level-up panel with its reward row.
-    engine::Image* levelUp = Picture("LevelUpPanel", canvas, {0, 100}, {900, 420}, "UI/LevelUp");
-    Label("Title", &levelUp->transform(), {0, 140}, {800, 90}, "Level Up!", 56);
+    engine::Image* levelUp =
+        Picture("LevelUpPanel", canvas, {0, 100}, {900, 420}, "UI/LevelUp", false, UiPalette::kWindow);
+    Label("Title", &levelUp->transform(), {0, 140}, {800, 90}, "Level Up!", 56, UiPalette::kHeading);
     hud->levelUpRewardPanel = Rect("Rewards", &levelUp->transform(), {0, -40}, {820, 140});
+    hud->levelUpRewardPanel->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 16.0f;
     hud->levelUpPanel = levelUp->gameObject();
     levelUp->gameObject()->SetActive(false);
     hud->lvUpSound = engine::AudioClip::Get("LevelUp");
@@ -389,7 +443,11 @@ void LobbyScene::Build() {
     UIMessageBuilder::Build(canvas);
 
     // Shown while the game saves before quitting.
-    engine::Image* ending = Picture("PopupEnding", canvas, {0, 0}, {1920, 1080}, "UI/Shade", true);
+    engine::Image* ending = Picture("PopupEnding", canvas, {0, 0}, {0, 0}, "UI/Shade", true, UiPalette::kShade);
+    UiPalette::Stretch(RectOf(ending));
+    auto* endingCanvas = ending->gameObject()->AddComponent<engine::Canvas>();
+    endingCanvas->overrideSorting = true;
+    endingCanvas->sortingOrder = UiPalette::kPopupSortingOrder;
     Label("Text", &ending->transform(), {0, 0}, {800, 80}, "Saving...", 40);
     ending->gameObject()->SetActive(false);
     save->popupEnding = ending->gameObject();

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
@@ -16,6 +17,7 @@
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
 #include "game/run/ZrGameManager.h"
+#include "game/shell/UiPalette.h"
 #include "game/shell/ButtonBase.h"
 #include "game/shell/TutorialManager.h"
 
@@ -33,25 +35,27 @@ engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, 
 }
 
 engine::Image* Picture(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                       const char* sprite, bool raycast) {
+                       const char* sprite, bool raycast, engine::Color color) {
     auto* image = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Image>();
     image->sprite = engine::Sprite::Get(sprite);
     image->raycastTarget = raycast;
+    image->color = color;
     return image;
 }
 
 engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                    const std::string& text, int fontSize = 32) {
+                    const std::string& text, int fontSize = 32, engine::Color color = UiPalette::kText) {
     auto* label = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = fontSize;
+    label->color = color;
     label->raycastTarget = false;
     return label;
 }
 
 ButtonBase* Button(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                   const std::string& caption, std::function<void()> onClick) {
-    engine::Image* back = Picture(name, parent, pos, size, "UI/Button", true);
+                   const std::string& caption, std::function<void()> onClick, engine::Color color) {
+    engine::Image* back = Picture(name, parent, pos, size, "UI/Button", true, color);
     auto* button = back->gameObject()->AddComponent<ButtonBase>();
     button->onClick.AddPersistentListener(std::move(onClick));
     Label("Text", &back->transform(), {0, 0}, size, caption, 28);
@@ -64,8 +68,9 @@ GameObject* TutorialPanel(engine::Transform* canvas, const ::tutorial& table) {
     engine::RectTransform* panel = Rect("TutorialPanel", canvas, {0, 0}, {1920, 1080});
     for (const tutorialData& row : table.dataArray) {
         if (panel->transform().Find(row.name)) continue;  // the first row of a key wins
-        engine::Image* prompt = Picture(row.name, &panel->transform(), {0, -300}, {900, 120}, "UI/TutorialBox", false);
-        Label("Text", &prompt->transform(), {0, 0}, {860, 100}, row.desc, 30);
+        engine::Image* prompt =
+            Picture(row.name, &panel->transform(), {0, -300}, {900, 120}, "UI/TutorialBox", false, UiPalette::kPrompt);
+        Label("Text", &prompt->transform(), {0, 0}, {860, 100}, row.desc, 30, UiPalette::kDarkText);
         prompt->gameObject()->SetActive(false);
     }
     return panel->gameObject();
@@ -84,7 +89,9 @@ void LobbyStartup::Build(SaveManager* save, GoogleDataManager* hub, LegionManage
     auto* tutorial = GameObject::Create("TutorialManager", parent)->AddComponent<TutorialManager>();
     tutorial->tutorial = &data.tutorial;
 
-    engine::Text* stage = Label("StageUI", canvas, {-760, 400}, {360, 60}, "", 34);
+    // Under the player card in the top-left corner.
+    engine::Text* stage = Label("StageUI", canvas, {0, 0}, {480, 56}, "", 34, UiPalette::kHeading);
+    UiPalette::PinTo(dynamic_cast<engine::RectTransform*>(&stage->transform()), {0, 1}, {20, -200});
     stage->gameObject()->SetActive(false);
     game->stageUI = stage->gameObject();
     game->stageUIText = stage;
@@ -92,20 +99,32 @@ void LobbyStartup::Build(SaveManager* save, GoogleDataManager* hub, LegionManage
     tutorial->tutorialPanel = TutorialPanel(canvas, data.tutorial);
 
     engine::Ref<SaveManager> self(save);
-    engine::RectTransform* into = Rect("PopupInto", canvas, {0, 0}, {1920, 1080});
-    Picture("Background", into, {0, 0}, {1920, 1080}, "UI/Shade", true);
-    Picture("Window", into, {0, 0}, {700, 360}, "UI/Window", true);
+    engine::RectTransform* into = Rect("PopupInto", canvas, {0, 0}, {0, 0});
+    UiPalette::Stretch(into);
+    auto* intoCanvas = into->gameObject()->AddComponent<engine::Canvas>();
+    intoCanvas->overrideSorting = true;
+    intoCanvas->sortingOrder = UiPalette::kPopupSortingOrder;
+    engine::Image* shade = Picture("Background", into, {0, 0}, {0, 0}, "UI/Shade", true, UiPalette::kShade);
+    UiPalette::Stretch(dynamic_cast<engine::RectTransform*>(&shade->transform()));
+    Picture("Window", into, {0, 0}, {700, 360}, "UI/Window", true, UiPalette::kWindow);
     Label("Text", into, {0, 60}, {640, 120}, "The game must return to the title screen.", 32);
-    Button("BtnOk", into, {0, -100}, {260, 80}, "OK", [self] {
-        if (self) self->OnClickGoIntro();
-    });
+    Button(
+        "BtnOk", into, {0, -100}, {260, 80}, "OK",
+        [self] {
+            if (self) self->OnClickGoIntro();
+        },
+        UiPalette::kButton);
     into->gameObject()->SetActive(false);
     save->popupInto = into->gameObject();
 
+    // Beside the settings panel's exit button, clear of the tutorial prompts below.
     if (engine::Transform* settings = canvas->Find("Panels/PanelSetting")) {
-        Button("BtnLogout", settings, {100, -330}, {300, 80}, "Log out", [self] {
-            if (self) self->SaveAndLogout();
-        });
+        Button(
+            "BtnLogout", settings, {260, -150}, {300, 80}, "Log out",
+            [self] {
+                if (self) self->SaveAndLogout();
+            },
+            UiPalette::kWarnButton);
     }
 
     // Over every lobby canvas while the state loads.

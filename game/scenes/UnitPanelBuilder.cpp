@@ -16,6 +16,7 @@
 #include "game/roster/RenderUnitManager.h"
 #include "game/roster/UpgradeManager.h"
 #include "game/roster/UpgradeSlot.h"
+#include "game/shell/UiPalette.h"
 #include "game/shell/ButtonBase.h"
 #include "game/shell/PanelUnit.h"
 
@@ -33,18 +34,20 @@ engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, 
 }
 
 engine::Image* Picture(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                       const char* sprite, bool raycast = false) {
+                       const char* sprite, bool raycast = false, engine::Color color = engine::Color::white()) {
     auto* image = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Image>();
     image->sprite = sprite ? engine::Sprite::Get(sprite) : nullptr;
     image->raycastTarget = raycast;
+    image->color = color;
     return image;
 }
 
 engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                    const std::string& text = "", int fontSize = 28) {
+                    const std::string& text = "", int fontSize = 28, engine::Color color = UiPalette::kText) {
     auto* label = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Text>();
     label->text = text;
     label->fontSize = fontSize;
+    label->color = color;
     label->raycastTarget = false;
     return label;
 }
@@ -68,7 +71,7 @@ constexpr std::array<SlotKind, UpgradeManager::kUnitTypeCount> kSlots{{
 }};
 
 UpgradeSlot* MakeSlot(const SlotKind& kind, engine::Transform* parent, Vector2 pos) {
-    engine::Image* back = Picture(engine::EnumToString(kind.type), parent, pos, {420, 220}, "UI/SlotBack", true);
+    engine::Image* back = Picture(engine::EnumToString(kind.type), parent, pos, {420, 220}, "UI/SlotBack", true, UiPalette::kSlot);
     engine::Transform* root = &back->transform();
     back->gameObject()->AddComponent<ButtonBase>();  // buys one step
     auto* slot = back->gameObject()->AddComponent<UpgradeSlot>();
@@ -80,14 +83,16 @@ UpgradeSlot* MakeSlot(const SlotKind& kind, engine::Transform* parent, Vector2 p
     slot->iconImg = Picture("Icon", root, {-140, 30}, {120, 120}, nullptr);
     slot->IconRawImage = Rect("IconRaw", root, {-140, 30}, {120, 120})->gameObject()->AddComponent<engine::RawImage>();
     slot->IconRawImage->raycastTarget = false;
-    slot->names = Label("Name", root, {40, 80}, {240, 40}, kind.caption, 30);
-    slot->lv = Label("Level", root, {-140, -60}, {120, 36}, "", 24);
+    slot->IconRawImage->color = engine::Color::clear();  // shows nothing until it is given a portrait
+    slot->names = Label("Name", root, {40, 80}, {240, 40}, kind.caption, 30, UiPalette::kHeading);
+    slot->lv = Label("Level", root, {-140, -60}, {120, 36}, "", 24, UiPalette::kDimText);
     slot->desc1 = Label("Hp", root, {0, 30}, {110, 32}, "", 22);
     slot->desc2 = Label("Damage", root, {120, 30}, {110, 32}, "", 22);
     slot->desc3 = Label("AttackSpeed", root, {0, -10}, {110, 32}, "", 22);
     slot->desc4 = Label("Range", root, {120, -10}, {110, 32}, "", 22);
     slot->costImg = Picture("CostIcon", root, {-10, -70}, {44, 44}, "Sprite/Gold");
-    slot->cost = Label("Cost", root, {100, -70}, {180, 40}, "", 28);
+    slot->cost = Label("Cost", root, {100, -70}, {180, 40}, "", 28, UiPalette::kGold);
+    slot->cost->alignment = engine::TextAnchor::MiddleLeft;
     return slot;
 }
 
@@ -102,10 +107,12 @@ PanelUnit* UnitPanelBuilder::Build(engine::Transform* managers, engine::Transfor
     engine::RectTransform* rt = Rect("PanelUnit", panels, {0, 0}, {0, 0});
     rt->anchorMin = {0, 0};
     rt->anchorMax = {1, 1};
-    rt->gameObject()->AddComponent<engine::Image>()->sprite = engine::Sprite::Get("UI/PanelBack");
+    auto* back = rt->gameObject()->AddComponent<engine::Image>();
+    back->sprite = engine::Sprite::Get("UI/PanelBack");
+    back->color = UiPalette::kPanel;
     auto* panel = rt->gameObject()->AddComponent<PanelUnit>();
     engine::Transform* root = &panel->transform();
-    Label("Title", root, {0, 380}, {600, 80}, "Units", 48);
+    Label("Title", root, {0, 380}, {600, 80}, "Units", 48, UiPalette::kHeading);
 
     engine::Transform* slots = &Rect("Slots", root, {0, 20}, {1760, 480})->transform();
     for (size_t i = 0; i < kSlots.size(); ++i) {
@@ -117,14 +124,15 @@ PanelUnit* UnitPanelBuilder::Build(engine::Transform* managers, engine::Transfor
     }
 
     engine::Ref<PanelUnit> self(panel);
-    engine::Image* close = Picture("BtnClose", root, {0, -330}, {240, 90}, "UI/Button", true);
+    // Top right, level with the title: the tutorial prompts show along the bottom.
+    engine::Image* close = Picture("BtnClose", root, {760, 380}, {240, 90}, "UI/Button", true, UiPalette::kCloseButton);
     close->gameObject()->AddComponent<ButtonBase>()->onClick.AddPersistentListener([self] {
         if (self) self->Close();
     });
     Label("Text", &close->transform(), {0, 0}, {240, 90}, "Close");
     panel->gameObject()->SetActive(false);
 
-    engine::Image* open = Picture("BtnUnit", home, {300, -150}, {240, 100}, "UI/Button", true);
+    engine::Image* open = Picture("BtnUnit", home, {300, -150}, {240, 100}, "UI/Button", true, UiPalette::kButton);
     open->gameObject()->AddComponent<ButtonBase>()->onClick.AddPersistentListener([self] {
         if (self) self->Open();
     });

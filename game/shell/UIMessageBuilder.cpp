@@ -6,65 +6,93 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/shell/UiPalette.h"
 
 namespace {
 
-engine::GameObject* Node(const std::string& name, engine::Transform* parent) {
+using engine::Vector2;
+
+engine::GameObject* Node(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
-    go->AddComponent<engine::RectTransform>();
+    auto* rt = go->AddComponent<engine::RectTransform>();
+    rt->anchoredPosition = pos;
+    rt->sizeDelta = size;
     return go;
 }
 
-engine::Image* ImageNode(const std::string& name, engine::Transform* parent) {
-    return Node(name, parent)->AddComponent<engine::Image>();
+// A node that fills its parent.
+engine::GameObject* FillNode(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* go = engine::GameObject::Create(name, parent);
+    UiPalette::Stretch(go->AddComponent<engine::RectTransform>());
+    return go;
 }
 
-engine::Text* TextNode(const std::string& name, engine::Transform* parent) {
-    return Node(name, parent)->AddComponent<engine::Text>();
+engine::Image* Backdrop(engine::GameObject* go, engine::Color color) {
+    auto* image = go->AddComponent<engine::Image>();
+    image->sprite = engine::Sprite::Get("UI/Window");
+    image->color = color;
+    return image;
+}
+
+engine::Image* Picture(engine::GameObject* go) { return go->AddComponent<engine::Image>(); }
+
+engine::Text* Words(engine::GameObject* go, int fontSize, engine::Color color = UiPalette::kText) {
+    auto* text = go->AddComponent<engine::Text>();
+    text->fontSize = fontSize;
+    text->color = color;
+    return text;
 }
 
 }  // namespace
 
 UIMessage* UIMessageBuilder::Build(engine::Transform* parent, int maxMessageCount) {
-    engine::GameObject* root = Node("UIMessage", parent);
+    const engine::Color toastBack(0.0f, 0.0f, 0.0f, 0.72f);
+    engine::GameObject* root = Node("UIMessage", parent, {0, 0}, {100, 100});
     auto* ui = root->AddComponent<UIMessage>();
     ui->maxMessageCount = maxMessageCount;
 
+    // Toasts, one over the other above the middle of the screen, each on a dark strip.
     for (int i = 0; i < maxMessageCount; ++i) {
-        engine::GameObject* slot = Node(i == 0 ? "messageObj" : "messageObj (" + std::to_string(i) + ")", &root->transform());
+        engine::GameObject* slot = Node(i == 0 ? "messageObj" : "messageObj (" + std::to_string(i) + ")",
+                                        &root->transform(), {0, 200}, {1100, 80});
         slot->AddComponent<engine::CanvasGroup>();
-        TextNode("Text", &slot->transform())->fontSize = 40;
-        ImageNode("Icon", &slot->transform());
+        Backdrop(slot, toastBack)->raycastTarget = false;  // toasts never take the pointer
+        Words(FillNode("Text", &slot->transform()), 40);
+        Picture(Node("Icon", &slot->transform(), {-500, 0}, {64, 64}));
         if (i == 0) ui->messageObj = slot;
     }
 
-    engine::GameObject* mainText = Node("MainText", parent);
-    ImageNode("Back", &mainText->transform());
-    engine::GameObject* textBack = ImageNode("TextBack", &mainText->transform())->gameObject();
-    TextNode("Text", &textBack->transform())->fontSize = 56;
-    engine::GameObject* rewardSlot = Node("MainTextRewardSlot", &mainText->transform());
-    ImageNode("Back", &rewardSlot->transform());
-    ImageNode("Icon", &rewardSlot->transform());
-    TextNode("Count", &rewardSlot->transform());
+    // The main banner: a strip across the screen, its text on a window and a reward below.
+    engine::GameObject* mainText = Node("MainText", parent, {0, 150}, {1920, 240});
+    Backdrop(FillNode("Back", &mainText->transform()), toastBack);
+    engine::GameObject* textBack = Node("TextBack", &mainText->transform(), {0, 35}, {1100, 110});
+    Backdrop(textBack, UiPalette::kWindow);
+    Words(FillNode("Text", &textBack->transform()), 56, UiPalette::kHeading);
+    engine::GameObject* rewardSlot = Node("MainTextRewardSlot", &mainText->transform(), {0, -70}, {320, 70});
+    Backdrop(FillNode("Back", &rewardSlot->transform()), UiPalette::kSlot);
+    Picture(Node("Icon", &rewardSlot->transform(), {-115, 0}, {56, 56}));
+    Words(Node("Count", &rewardSlot->transform(), {30, 0}, {220, 60}), 36);
     mainText->SetActive(false);
     ui->MainText = mainText;
     ui->MainTextRewardSlot = rewardSlot;
 
-    engine::GameObject* small = Node("MainTextSmall", parent);
-    engine::GameObject* content = Node("Content", &small->transform());
-    ImageNode("Back", &content->transform());
-    TextNode("Text", &content->transform());
-    ImageNode("Icon", &content->transform());
+    engine::GameObject* small = Node("MainTextSmall", parent, {0, 150}, {1000, 90});
+    engine::GameObject* content = FillNode("Content", &small->transform());
+    Backdrop(FillNode("Back", &content->transform()), UiPalette::kWindow);
+    Words(FillNode("Text", &content->transform()), 36);
+    Picture(Node("Icon", &content->transform(), {-450, 0}, {56, 56}));
     small->SetActive(false);
     ui->MainTextSmall = small;
 
-    engine::GameObject* panel = Node("panel", parent);
+    // The info panel: a window with a picture on the left, a name and a description.
+    engine::GameObject* panel = Node("panel", parent, {0, 0}, {820, 300});
     panel->AddComponent<engine::CanvasGroup>()->alpha = 0.0f;
-    panel->AddComponent<engine::Image>();
-    ui->panelImg = ImageNode("panelImg", &panel->transform());
-    ui->panelName = TextNode("panelName", &panel->transform());
-    ui->panelDesc = TextNode("panelDesc", &panel->transform());
+    Backdrop(panel, UiPalette::kWindow);
+    ui->panelImg = Picture(Node("panelImg", &panel->transform(), {-290, 0}, {160, 160}));
+    ui->panelName = Words(Node("panelName", &panel->transform(), {90, 80}, {580, 60}), 40, UiPalette::kHeading);
+    ui->panelDesc = Words(Node("panelDesc", &panel->transform(), {90, -30}, {580, 150}), 30);
     panel->SetActive(false);
     ui->panel = panel;
     return ui;

@@ -20,6 +20,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/data/GameData.h"
+#include "game/scenes/GameScenes.h"
 #include "tests/support/World.h"
 #include "tests/window/fixture/WindowFixtureScene.h"
 
@@ -185,6 +187,79 @@ TEST(WindowScreenshot, TheGameWritesAScreenshotOfTheWindowsSize) {
     ASSERT_TRUE(pic.has_value()) << "no readable PNG at " << shot << "\n" << ReadText(log);
     EXPECT_EQ(800, pic->width);
     EXPECT_EQ(450, pic->height);
+    EXPECT_GT(DistinctColours(*pic), 20u) << "the title is not one flat colour";
+}
+
+// Where the title and the lobby put a control at the window's size, from the same scenes
+// built headless in this process.
+Rect LayoutRectOf(const char* scene, const char* path, int width, int height) {
+    GameData::EnsureLoaded();
+    GameScenes::Register();
+    World world;
+    world.Load(scene);
+    world.RunFor(1.2f);  // the title shows its buttons after a second
+    Screen::width = width;
+    Screen::height = height;
+    world.Step();
+    GameObject* go = GameObject::Find(path);
+    std::optional<Rect> rect = go ? RectTransform::ScreenRectOf(go) : std::nullopt;
+    Screen::width = 1920;
+    Screen::height = 1080;
+    EXPECT_TRUE(rect.has_value()) << path << " is not laid out in " << scene;
+    return rect.value_or(Rect{});
+}
+
+// A button's face (shaded darker towards its foot): the blue of the title's and lobby's
+// buttons, or the slate of the tabs near their top.
+bool Blue(const Picture::Pixel& p) { return p.b > 140 && p.b > p.r + 90; }
+bool Slate(const Picture::Pixel& p) { return p.r > 50 && p.b > 90 && p.b < 140 && p.b > p.r + 25; }
+
+TEST(WindowScreenshot, TheTitleAndTheLobbyAreDrawnLaidOutAtTheDefaultWindowSize) {
+    SKIP_WITHOUT_XVFB();
+    World world;
+    fs::path data = world.dataDir() / "player";
+    WriteWindowSize(data, 1280, 720);
+    fs::path log = world.dataDir() / "game.log";
+
+    // The title, once the curtains are open and the login buttons shown.
+    fs::path title = world.dataDir() / "title.png";
+    ASSERT_EQ(0, RunUnderXvfb(KEEPFRONT_GAME_PATH, {"--window", "--screenshot", title.string(), "--frames", "90",
+                                                    "--data-dir", data.string()}, log))
+        << ReadText(log);
+    auto pic = ReadPng(title);
+    ASSERT_TRUE(pic.has_value()) << ReadText(log);
+    ASSERT_EQ(1280, pic->width);
+    ASSERT_EQ(720, pic->height);
+    EXPECT_GT(DistinctColours(*pic), 20u);
+    Rect guest = LayoutRectOf("Intro", "IntroCanvas/LoginPanel/ButtonPanel/BtnGuest", 1280, 720);
+    for (auto [x, y] : {std::pair{guest.x + 6, guest.yMax() - 6}, std::pair{guest.xMax() - 6, guest.y + 6}}) {
+        auto p = pic->At(x, y);
+        EXPECT_TRUE(Blue(p)) << "the guest button at " << x << "," << y << ": " << p.r << "," << p.g << "," << p.b;
+    }
+    auto beside = pic->At(guest.x - 6, guest.center().y);
+    EXPECT_FALSE(Blue(beside)) << "just left of the guest button";
+
+    // A first headless start logs in as a guest; the next start, in the window, goes
+    // straight to the lobby with the stored login.
+    ASSERT_EQ(0, RunWithoutDisplay(KEEPFRONT_GAME_PATH, {"--headless", "--data-dir", data.string()}, log))
+        << ReadText(log);
+    fs::path lobby = world.dataDir() / "lobby.png";
+    ASSERT_EQ(0, RunUnderXvfb(KEEPFRONT_GAME_PATH, {"--window", "--screenshot", lobby.string(), "--frames", "300",
+                                                    "--data-dir", data.string()}, log))
+        << ReadText(log);
+    pic = ReadPng(lobby);
+    ASSERT_TRUE(pic.has_value()) << ReadText(log);
+    ASSERT_EQ(1280, pic->width);
+    ASSERT_EQ(720, pic->height);
+    EXPECT_GT(DistinctColours(*pic), 20u);
+    Rect hero = LayoutRectOf("Lobby", "Canvas/Panels/PanelBasic/BtnHero", 1280, 720);
+    Rect tab = LayoutRectOf("Lobby", "Canvas/Tabs/TabSetting", 1280, 720);
+    auto p = pic->At(hero.x + 6, hero.yMax() - 6);
+    EXPECT_TRUE(Blue(p)) << "the heroes button: " << p.r << "," << p.g << "," << p.b;
+    p = pic->At(tab.x + 6, tab.yMax() - 6);
+    EXPECT_TRUE(Slate(p)) << "the settings tab: " << p.r << "," << p.g << "," << p.b;
+    p = pic->At(tab.x - 4, tab.center().y);
+    EXPECT_FALSE(Slate(p)) << "between two tabs: " << p.r << "," << p.g << "," << p.b;
 }
 
 TEST(WindowScreenshot, TheWindowDrawsTheSceneWhereTheLayoutPutsIt) {

@@ -145,6 +145,17 @@ TEST_F(LobbyTest, ALevelUpShowsThePanelWithItsRewardAndToasts) {
     EXPECT_TRUE(toast) << "the Ruby gain shows a toast";
     world.RunFor(1.1f);
     EXPECT_TRUE(row->GetChild(0)->gameObject()->activeSelf()) << "the icons appear one by one";
+    ASSERT_TRUE(world.RunUntil([row] { return row->GetChild(1)->gameObject()->activeSelf(); }, 5.0f));
+    world.RunFor(1.0f);  // each pops in
+    // Side by side on the panel, in reward order.
+    auto gem = engine::RectTransform::ScreenRectOf(row->GetChild(0)->gameObject()).value();
+    auto rubySlot = engine::RectTransform::ScreenRectOf(row->GetChild(1)->gameObject()).value();
+    auto panel = engine::RectTransform::ScreenRectOf(Object("Canvas/LevelUpPanel")).value();
+    EXPECT_LE(gem.xMax(), rubySlot.xMin());
+    EXPECT_NEAR(gem.center().y, rubySlot.center().y, 0.01f);
+    for (const auto& r : {gem, rubySlot}) {
+        EXPECT_TRUE(panel.Contains(r.min()) && panel.Contains(r.max())) << "the icons lie on the panel";
+    }
     world.RunFor(8.0f);
     EXPECT_EQ(engine::GameObject::Find("Canvas/LevelUpPanel"), nullptr);
 }

@@ -1,0 +1,219 @@
+// The title and lobby screens as the window draws them: every shown button is hit exactly
+// where it is drawn and nowhere else, no two shown buttons share a spot, a popup covers
+// what lies behind it, and every label stands out from what it is drawn on. Checked at
+// the reference 1920 x 1080 and at the default window's 1280 x 720.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/render/Screen.h"
+#include "engine/render/UIDrawList.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
+#include "tests/game/scenes/LobbyFixture.h"
+#include "tests/game/scenes/TitleSceneFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Rect;
+using engine::UIDrawItem;
+using engine::Vector2;
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+constexpr ScreenSize kScreens[] = {{1920, 1080}, {1280, 720}};
+
+// Sets the screen for one block of checks and puts the reference size back after it.
+class OnScreen {
+public:
+    explicit OnScreen(ScreenSize s) {
+        engine::Screen::width = s.width;
+        engine::Screen::height = s.height;
+    }
+    ~OnScreen() {
+        engine::Screen::width = 1920;
+        engine::Screen::height = 1080;
+    }
+    OnScreen(const OnScreen&) = delete;
+    OnScreen& operator=(const OnScreen&) = delete;
+};
+
+std::string Describe(ScreenSize s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
+
+GameObject* TopHit(const Vector2& p) {
+    auto hits = engine::EventSystem::current()->RaycastAll(p);
+    return hits.empty() ? nullptr : hits.front().gameObject.get();
+}
+
+const UIDrawItem* ItemOf(const std::vector<UIDrawItem>& items, const GameObject* go) {
+    for (const UIDrawItem& item : items) {
+        if (item.gameObject.get() == go) return &item;
+    }
+    return nullptr;
+}
+
+std::string PathOf(const GameObject* go) {
+    std::string path = go->name;
+    for (const engine::Transform* t = go->transform().parent(); t; t = t->parent()) {
+        path = t->gameObject()->name + "/" + path;
+    }
+    return path;
+}
+
+// The button at `path` is drawn on its layout rectangle, a tap at its centre reaches it
+// and a tap a pixel outside any side of it does not.
+void ExpectHitWhereDrawn(const std::string& path) {
+    GameObject* go = GameObject::Find(path);
+    ASSERT_NE(go, nullptr) << path << " is not shown";
+    const auto items = engine::UIDrawList::Build();
+    const UIDrawItem* item = ItemOf(items, go);
+    ASSERT_NE(item, nullptr) << path << " is not drawn";
+    ASSERT_TRUE(item->visible && item->hittable) << path;
+    const Rect layout = engine::RectTransform::ScreenRectOf(go).value();
+    EXPECT_NEAR(item->rect.x, layout.x, 1e-3f) << path;
+    EXPECT_NEAR(item->rect.y, layout.y, 1e-3f) << path;
+    EXPECT_NEAR(item->rect.width, layout.width, 1e-3f) << path;
+    EXPECT_NEAR(item->rect.height, layout.height, 1e-3f) << path;
+    EXPECT_GE(item->rect.width, 60.0f) << path << " is too small to tap";
+    EXPECT_GE(item->rect.height, 40.0f) << path << " is too small to tap";
+
+    const Rect r = item->rect;
+    EXPECT_EQ(TopHit(r.center()), go) << path << ": its centre reaches something else";
+    // Seen as well as hit: nothing but its own parts is drawn over its centre.
+    for (const UIDrawItem* over = item + 1; over != items.data() + items.size(); ++over) {
+        if (!over->visible || !over->Covers(r.center())) continue;
+        EXPECT_TRUE(over->gameObject->transform().IsChildOf(&go->transform()))
+            << path << " is drawn under " << PathOf(over->gameObject.get());
+    }
+    const Vector2 outside[] = {{r.xMin() - 1.0f, r.center().y},
+                               {r.xMax() + 1.0f, r.center().y},
+                               {r.center().x, r.yMin() - 1.0f},
+                               {r.center().x, r.yMax() + 1.0f}};
+    for (const Vector2& p : outside) EXPECT_NE(TopHit(p), go) << path << " reaches out to " << p.x << "," << p.y;
+}
+
+// What a tap at the centre of `path` reaches (null when it is not drawn).
+GameObject* TapTargetAtCentreOf(const std::string& path) {
+    GameObject* go = GameObject::Find(path);
+    auto centre = go ? engine::RectTransform::ScreenCenterOf(go) : std::nullopt;
+    return centre ? TopHit(*centre) : nullptr;
+}
+
+// No two buttons that a player can see and tap share any spot (buttons that a panel on
+// top covers are not there to tap).
+void ExpectNoOverlappingButtons() {
+    std::vector<const UIDrawItem*> buttons;
+    const auto items = engine::UIDrawList::Build();
+    for (const UIDrawItem& item : items) {
+        if (item.visible && item.hittable && item.gameObject->GetComponent<engine::Selectable>() &&
+            TopHit(item.rect.center()) == item.gameObject.get()) {
+            buttons.push_back(&item);
+        }
+    }
+    ASSERT_GE(buttons.size(), 2u);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+            EXPECT_FALSE(buttons[i]->rect.Overlaps(buttons[j]->rect))
+                << PathOf(buttons[i]->gameObject.get()) << " overlaps " << PathOf(buttons[j]->gameObject.get());
+        }
+    }
+}
+
+float Luminance(const engine::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; }
+
+// Every shown label differs in brightness from the pictures under its centre, blended
+// over the window's dark background as the window draws them.
+void ExpectReadableLabels() {
+    const engine::Color window(0.11f, 0.12f, 0.15f, 1.0f);
+    const auto items = engine::UIDrawList::Build();
+    int labels = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const UIDrawItem& text = items[i];
+        if (text.kind != UIDrawItem::Kind::Text || !text.visible || text.text.empty()) continue;
+        engine::Color under = window;
+        for (size_t j = 0; j < i; ++j) {
+            const UIDrawItem& below = items[j];
+            if (below.kind == UIDrawItem::Kind::Text || !below.visible || !below.Covers(text.rect.center())) continue;
+            const float a = below.color.a;
+            under = engine::Color(under.r * (1 - a) + below.color.r * a, under.g * (1 - a) + below.color.g * a,
+                                  under.b * (1 - a) + below.color.b * a, 1.0f);
+        }
+        ++labels;
+        EXPECT_GT(std::fabs(Luminance(text.color) - Luminance(under)), 0.3f)
+            << PathOf(text.gameObject.get()) << " (\"" << text.text << "\") hardly stands out from what is under it";
+    }
+    EXPECT_GT(labels, 0);
+}
+
+}  // namespace
+
+TEST_F(TitleScene, TheLoginButtonsAreTappedWhereTheyAreDrawnAndTheLabelsStandOut) {
+    OpenTitle();
+    world.RunFor(1.2f);  // the curtains are open and the buttons shown
+    for (ScreenSize s : kScreens) {
+        SCOPED_TRACE(Describe(s));
+        OnScreen screen(s);
+        world.Step();
+        ExpectHitWhereDrawn(kGuestButton);
+        ExpectHitWhereDrawn(kGoogleButton);
+        ExpectNoOverlappingButtons();
+        ExpectReadableLabels();
+    }
+}
+
+TEST_F(LobbyTest, LobbyButtonsAreTappedWhereTheyAreDrawnAndNeverOverlap) {
+    for (ScreenSize s : kScreens) {
+        SCOPED_TRACE(Describe(s));
+        OnScreen screen(s);
+        Click("Canvas/Tabs/TabHome");
+        world.RunFor(0.5f);
+        for (const char* path : {"Canvas/Tabs/TabHome", "Canvas/Tabs/TabShop", "Canvas/Tabs/TabSetting",
+                                 "Canvas/Panels/PanelBasic/BtnHero", "Canvas/Panels/PanelBasic/BtnStage",
+                                 "Canvas/Panels/PanelBasic/BtnUnit"}) {
+            ExpectHitWhereDrawn(path);
+        }
+        ExpectNoOverlappingButtons();
+        ExpectReadableLabels();
+
+        // The settings panel, once it has slid in.
+        Click("Canvas/Tabs/TabSetting");
+        world.RunFor(0.5f);
+        for (const char* path : {"Canvas/Panels/PanelSetting/BtnLanguage", "Canvas/Panels/PanelSetting/BtnExit",
+                                 "Canvas/Panels/PanelSetting/BtnLogout", "Canvas/Panels/PanelSetting/NameField"}) {
+            ExpectHitWhereDrawn(path);
+        }
+        ExpectNoOverlappingButtons();
+        ExpectReadableLabels();
+
+        // The language popup covers the whole lobby, tab row and all.
+        Click("Canvas/Panels/PanelSetting/BtnLanguage");
+        ExpectHitWhereDrawn("Canvas/Panels/PanelSetting/LanguagePopup/BtnClose");
+        for (const char* behind : {"Canvas/Tabs/TabHome", "Canvas/Panels/PanelSetting/BtnExit"}) {
+            GameObject* reached = TapTargetAtCentreOf(behind);
+            ASSERT_NE(reached, nullptr) << behind;
+            EXPECT_EQ(PathOf(reached).rfind("Canvas/Panels/PanelSetting/LanguagePopup/", 0), 0u)
+                << "a tap on " << behind << " under the popup reaches " << PathOf(reached);
+        }
+        ExpectReadableLabels();
+        Click("Canvas/Panels/PanelSetting/LanguagePopup/BtnClose");
+        PressBack();
+
+        // The unit panel, opened over home, hides home's buttons.
+        Click("Canvas/Tabs/TabHome");
+        Click("Canvas/Panels/PanelBasic/BtnUnit");
+        ExpectHitWhereDrawn("Canvas/Panels/PanelUnit/BtnClose");
+        ExpectHitWhereDrawn("Canvas/Panels/PanelUnit/Slots/SWORD");
+        ExpectHitWhereDrawn("Canvas/Panels/PanelUnit/Slots/MINER");
+        GameObject* reached = TapTargetAtCentreOf("Canvas/Panels/PanelBasic/BtnHero");
+        ASSERT_NE(reached, nullptr);
+        EXPECT_EQ(PathOf(reached).rfind("Canvas/Panels/PanelUnit", 0), 0u) << PathOf(reached);
+        ExpectNoOverlappingButtons();
+        ExpectReadableLabels();
+        Click("Canvas/Panels/PanelUnit/BtnClose");
+    }
+}

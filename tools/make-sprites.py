@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""Draws the game's stand-in UI pictures into data/sprites/ (run from the repository root).
+
+Frames, panels and bars are white and take their colour from the Image that shows them,
+so one picture serves every tint; they shade only along one axis, so that stretching them
+to any size keeps them clean. Icons carry their own colours. Pictures the game names but
+this script does not draw stay missing and the window shows them as labelled rectangles.
+"""
+import math
+import os
+import struct
+import sys
+import zlib
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "sprites")
+
+
+def write_png(path, width, height, pixels):
+    """pixels: rows top first, each a list of (r, g, b, a) in 0-255."""
+    raw = bytearray()
+    for row in pixels:
+        raw.append(0)
+        for r, g, b, a in row:
+            raw += bytes((r, g, b, a))
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n"
+    png += chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+    png += chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def byte(v):
+    return max(0, min(255, int(round(v * 255))))
+
+
+def vertical(name, top, bottom, height=32):
+    """A white picture shaded from `top` to `bottom` brightness."""
+    rows = []
+    for y in range(height):
+        t = y / (height - 1)
+        v = byte(top + (bottom - top) * t)
+        rows.append([(v, v, v, 255)])
+    write_png(os.path.join(OUT, name + ".png"), 1, height, rows)
+
+
+def curtain(name, folds=6, width=96):
+    """Heavy cloth: bright and dark folds across."""
+    row = []
+    for x in range(width):
+        phase = (x + 0.5) / width * folds * 2 * math.pi
+        v = byte(0.72 + 0.28 * math.cos(phase))
+        row.append((v, v, v, 255))
+    write_png(os.path.join(OUT, name + ".png"), width, 1, [row])
+
+
+def shape(name, size, coverage, colour, samples=4):
+    """An anti-aliased icon: coverage(x, y) with x, y in -1..1 (y up) says what is inside;
+    colour(x, y) is its (r, g, b) there in 0-1."""
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            hits = 0
+            acc = [0.0, 0.0, 0.0]
+            for sy in range(samples):
+                for sx in range(samples):
+                    x = ((px + (sx + 0.5) / samples) / size) * 2 - 1
+                    y = 1 - ((py + (sy + 0.5) / samples) / size) * 2
+                    if coverage(x, y):
+                        hits += 1
+                        c = colour(x, y)
+                        for i in range(3):
+                            acc[i] += c[i]
+            if hits:
+                row.append(tuple(byte(acc[i] / hits) for i in range(3)) + (byte(hits / samples**2),))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    write_png(os.path.join(OUT, name + ".png"), size, size, rows)
+
+
+def lit(base, x, y, amount=0.35):
+    """A colour lit from the upper left."""
+    k = 1 + amount * (-0.5 * x + 0.5 * y)
+    return tuple(min(1.0, c * k) for c in base)
+
+
+def polygon(points):
+    def inside(x, y):
+        n = len(points)
+        result = False
+        j = n - 1
+        for i in range(n):
+            xi, yi = points[i]
+            xj, yj = points[j]
+            if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                result = not result
+            j = i
+        return result
+    return inside
+
+
+def segment_distance(x, y, a, b):
+    ax, ay = a
+    bx, by = b
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(x - (ax + t * dx), y - (ay + t * dy))
+
+
+def main():
+    # Frames and fills: white, tinted by their images.
+    for name, top, bottom in [
+        ("UI/Button", 1.0, 0.78),
+        ("UI/Window", 1.0, 0.9),
+        ("UI/PanelBack", 1.0, 0.86),
+        ("UI/TitleBack", 1.0, 0.5),
+        ("UI/LoadingBack", 1.0, 0.8),
+        ("UI/Shade", 1.0, 1.0),
+        ("UI/Field", 1.0, 0.94),
+        ("UI/SliderBack", 0.8, 1.0),
+        ("UI/SlotBack", 1.0, 0.84),
+        ("UI/SlotFrame", 1.0, 0.8),
+        ("UI/TutorialBox", 1.0, 0.9),
+        ("UI/LevelUp", 1.0, 0.8),
+        ("UI/Lock", 1.0, 1.0),
+        ("UI/ExpBar", 1.0, 0.72),
+        ("UI/HPBar", 1.0, 0.72),
+        ("UI/ManaBack", 0.85, 1.0),
+        ("UI/ManaFill", 1.0, 0.72),
+    ]:
+        vertical(name, top, bottom)
+    curtain("UI/Curtain")
+
+    # A ring that glows at its edge and leaves the middle clear.
+    def glow_cover(x, y):
+        return 0.84 < math.hypot(x, y) <= 1.0
+    shape("UI/SlotGlow", 64, glow_cover, lambda x, y: (1.0, 1.0, 1.0))
+    # The loading circle: a ring with a gap.
+    def spinner(x, y):
+        r = math.hypot(x, y)
+        return 0.62 < r <= 0.95 and math.atan2(y, x) < 2.4
+    shape("UI/LoadingCircle", 96, spinner, lambda x, y: (1.0, 1.0, 1.0))
+
+    heart = lambda x, y: ((x * 1.2) ** 2 + (y * 1.2 + 0.15) ** 2 - 1) ** 3 - (x * 1.2) ** 2 * (y * 1.2 + 0.15) ** 3 <= 0
+    shape("UI/Life", 48, heart, lambda x, y: lit((0.9, 0.18, 0.25), x, y))
+    tick = lambda x, y: min(segment_distance(x, y, (-0.7, 0.05), (-0.2, -0.5)),
+                            segment_distance(x, y, (-0.2, -0.5), (0.75, 0.6))) < 0.16
+    shape("UI/Check", 48, tick, lambda x, y: (0.3, 0.85, 0.35))
+    speaker = polygon([(-0.8, -0.3), (-0.35, -0.3), (0.25, -0.8), (0.25, 0.8), (-0.35, 0.3), (-0.8, 0.3)])
+    waves = lambda x, y: x > 0.35 and any(abs(math.hypot(x - 0.1, y) - r) < 0.07 for r in (0.45, 0.75))
+    shape("UI/Sound", 48, lambda x, y: speaker(x, y) or waves(x, y), lambda x, y: (0.92, 0.92, 0.95))
+
+    # The English flag: a red cross on white.
+    flag = []
+    for y in range(30):
+        flag.append([(205, 20, 45, 255) if abs(x - 24.5) < 3.5 or abs(y - 14.5) < 3.5 else (245, 245, 245, 255)
+                     for x in range(50)])
+    write_png(os.path.join(OUT, "Flag/eng.png"), 50, 30, flag)
+
+    # Currency and reward icons.
+    coin = lambda x, y: math.hypot(x, y) <= 0.92
+    shape("Sprite/Gold", 64, coin,
+          lambda x, y: lit((0.98, 0.78, 0.2), x, y) if math.hypot(x, y) < 0.7 else (0.85, 0.6, 0.1))
+    shape("Sprite/Ruby", 64, polygon([(0, 0.9), (0.75, 0.25), (0.45, -0.85), (-0.45, -0.85), (-0.75, 0.25)]),
+          lambda x, y: lit((0.88, 0.12, 0.25), x, y))
+    shape("Sprite/Gem", 64, polygon([(-0.55, 0.7), (0.55, 0.7), (0.9, 0.2), (0, -0.9), (-0.9, 0.2)]),
+          lambda x, y: lit((0.3, 0.85, 0.95), x, y))
+    shape("Sprite/Steel", 64, polygon([(-0.6, 0.35), (0.6, 0.35), (0.9, -0.45), (-0.9, -0.45)]),
+          lambda x, y: lit((0.7, 0.74, 0.8), x, y))
+    star = polygon([(math.cos(math.pi / 2 + i * math.pi / 5) * (0.95 if i % 2 == 0 else 0.42),
+                     math.sin(math.pi / 2 + i * math.pi / 5) * (0.95 if i % 2 == 0 else 0.42) - 0.05)
+                    for i in range(10)])
+    shape("Sprite/Stats", 64, star, lambda x, y: lit((0.55, 0.45, 0.95), x, y))
+    shape("Sprite/HeroExp", 64, star, lambda x, y: lit((0.35, 0.85, 0.4), x, y))
+    shape("Sprite/Exp", 64, star, lambda x, y: lit((0.35, 0.75, 0.95), x, y))
+    sword = lambda x, y: segment_distance(x, y, (-0.55, -0.55), (0.8, 0.8)) < 0.12 or \
+        segment_distance(x, y, (-0.65, -0.1), (-0.1, -0.65)) < 0.1 or \
+        segment_distance(x, y, (-0.85, -0.85), (-0.55, -0.55)) < 0.08
+    shape("Sprite/Contact", 64, sword, lambda x, y: lit((0.8, 0.82, 0.88), x, y))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
