@@ -331,6 +331,10 @@ void LobbyScene::Build() {
     static constexpr std::array<const char*, 13> kPanelNames{
         "PanelBasic", "PanelTown",  "PanelCastle", "PanelPlay", "PanelShop",    "PanelHero",   "PanelCollection",
         "PanelSetting", "PanelStage", "PanelSkill", "PanelItem", "PanelDungeon", "PanelLvPass"};
+    // What the player reads at the top of each panel.
+    static constexpr std::array<const char*, 13> kPanelTitles{
+        "Home",     "Town",   "Castle", "Battle", "Shop",    "Heroes",    "Collection",
+        "Settings", "Stages", "Skills", "Items",  "Dungeon", "Level Pass"};
     for (int i = 0; i < static_cast<int>(kPanelNames.size()); ++i) {
         const engine::Color back = i == PanelController::PanelBasic ? UiPalette::kHomePanel : UiPalette::kPanel;
         PanelBase* panel = i == PanelController::PanelSetting
@@ -339,7 +343,7 @@ void LobbyScene::Build() {
         // The home and battle screens are where the back key leads, never what it closes.
         if (i == PanelController::PanelBasic || i == PanelController::PanelPlay) panel->isBackBtn = false;
         if (i != PanelController::PanelSetting) {
-            Label("Title", &panel->transform(), {0, 300}, {600, 80}, kPanelNames[static_cast<size_t>(i)], 48,
+            Label("Title", &panel->transform(), {0, 300}, {600, 80}, kPanelTitles[static_cast<size_t>(i)], 48,
                   UiPalette::kHeading);
         }
         controller->panelBase.emplace_back(panel);
