@@ -36,8 +36,12 @@ public:
         auto key = [](const char* name, int i, nlohmann::json ints = nlohmann::json::array()) {
             return nlohmann::json{{"name", name}, {"value_int", i}, {"value_int_list", ints}};
         };
-        Write("General", nlohmann::json::array({key("MaxLevel", 10), key("LevelRuby", 30, {10, 2}),
-                                                key("LevelDiamond", 5, {1, 1}), key("HeroEnhance", 30, {80, 30})}));
+        // The test's keys come first, so they win over the shipped rows of the same key; every
+        // other key the lobby reads keeps its shipped value.
+        nlohmann::json general = nlohmann::json::array({key("MaxLevel", 10), key("LevelRuby", 30, {10, 2}),
+                                                        key("LevelDiamond", 5, {1, 1}), key("HeroEnhance", 30, {80, 30})});
+        for (const auto& row : ShippedRows("General")) general.push_back(row);
+        Write("General", general);
         nlohmann::json levels = nlohmann::json::array();
         for (int lv = 0; lv <= 10; ++lv) levels.push_back({{"lv", lv}, {"exp", std::to_string(lv * 100)}});
         Write("PlayerCardType", levels);
@@ -53,6 +57,10 @@ public:
 
 private:
     static std::filesystem::path ShippedFolder() { return engine::Application::dataPath() / "tables"; }
+    static nlohmann::json ShippedRows(const char* worksheet) {
+        std::ifstream in(ShippedFolder() / (std::string(worksheet) + ".json"));
+        return nlohmann::json::parse(in).at("dataArray");
+    }
     void Write(const char* worksheet, const nlohmann::json& rows) {
         std::ofstream(folder_ / (std::string(worksheet) + ".json"))
             << nlohmann::json{{"SheetName", "Test"}, {"WorksheetName", worksheet}, {"dataArray", rows}}.dump();
