@@ -3,14 +3,15 @@
 // guest, prints the player's state and quits through the normal quit path, which saves.
 // --screenshot FILE with --frames N renders N frames in the window and writes the last one
 // as a PNG. With --script FILE (or - for standard input) it plays the script instead
-// (headless) and exits 1 when a line fails; --log FILE keeps the whole engine log. A
-// scripted run without --data-dir plays on a new empty data folder, removed at the end,
-// so it neither reads nor changes the player's own files.
+// (headless) and exits 1 when a line fails; --log FILE keeps the whole engine log (exit 2
+// when it cannot be written). A scripted run without --data-dir plays on a new empty data
+// folder, removed at the end, so it neither reads nor changes the player's own files.
 #include <stdlib.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -68,11 +69,25 @@ Options ParseOptions() {
     return options;
 }
 
+// The exit status once the log file has had its say: a log that could not be written is
+// reported and fails a run that would have passed (2, as a log that cannot be opened).
+int WithLog(int status, const engine::LogFile& log) {
+    if (log.writeError().empty()) return status;
+    std::fprintf(stderr, "%s\n", log.writeError().c_str());
+    return status == 0 ? 2 : status;
+}
+
 // Plays the script against the running game; the exit status of the run.
-int RunScript(const std::string& path, float frameTime) {
+int RunScript(const std::string& path, float frameTime, const engine::LogFile& log) {
     engine::Loop::Step(frameTime);  // the first frame builds the title scene
     engine::ScriptDriver driver([frameTime] { engine::Loop::Step(frameTime); });
     driver.AddDump("dump-save", [] { return SaveDump::Current(); });
+    // `kill` ends the process at once, but not before saying that the log is incomplete.
+    driver.SetKillHandler([&log] {
+        std::cout.flush();
+        std::fflush(nullptr);
+        std::_Exit(WithLog(0, log));
+    });
     engine::ScriptDriver::Result result = driver.RunFile(path);
     if (result.ok) return 0;
     std::fprintf(stderr, "%s\n", result.Describe().c_str());
@@ -157,7 +172,8 @@ int main(int argc, char** argv) {
         if (window.Open(windowOptions)) {
             status = window.Run();
             engine::Loop::Shutdown();
-            return status;
+            log.Close();
+            return WithLog(status, log);
         }
         if (!options.screenshot.empty()) return 1;  // no window, no picture
         engine::Debug::LogWarning("No window could be opened: running headless.");
@@ -166,7 +182,7 @@ int main(int argc, char** argv) {
     }
 
     if (!options.script.empty()) {
-        status = RunScript(options.script, frameTime);
+        status = RunScript(options.script, frameTime, log);
     } else {
         status = HeadlessGuest::Run(frameTime);
     }
@@ -174,5 +190,6 @@ int main(int argc, char** argv) {
     engine::Application::Quit();
     for (int i = 0; i < 600 && !engine::Loop::HasQuit(); ++i) engine::Loop::Step(frameTime);
     engine::Loop::Shutdown();
-    return status;
+    log.Close();
+    return WithLog(status, log);
 }

@@ -34,19 +34,28 @@ bool LogFile::Open(const std::filesystem::path& path, std::string& error) {
         return false;
     }
     file_ = file;
-    sink_ = Debug::AddSink([file](LogType type, const std::string& text) {
+    path_ = path;
+    writeError_.clear();
+    sink_ = Debug::AddSink([this, file](LogType type, const std::string& text) {
         std::string line = fmt::format("[{:10.3f}] {}: {}\n", Time::timeAsDouble, LevelName(type), text);
-        std::fwrite(line.data(), 1, line.size(), file);
-        std::fflush(file);
+        errno = 0;
+        if (std::fwrite(line.data(), 1, line.size(), file) != line.size() || std::fflush(file) != 0) Failed(errno);
     });
     return true;
+}
+
+void LogFile::Failed(int err) {
+    if (!writeError_.empty()) return;  // the first failure says why
+    writeError_ = fmt::format("cannot write the log file '{}': {}", path_.string(),
+                              err != 0 ? std::strerror(err) : "write error");
 }
 
 void LogFile::Close() {
     if (!file_) return;
     Debug::RemoveSink(sink_);
     sink_ = 0;
-    std::fclose(file_);
+    errno = 0;
+    if (std::fclose(file_) != 0) Failed(errno);
     file_ = nullptr;
 }
 

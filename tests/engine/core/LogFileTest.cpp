@@ -38,3 +38,23 @@ TEST(LogFile, KeepsEveryLineWithItsLevelAndGameTime) {
     EXPECT_FALSE(bad.Open(world.dataDir() / "missing-folder" / "run.log", error));
     EXPECT_NE(error.find("cannot write the log file"), std::string::npos) << error;
 }
+
+TEST(LogFile, ALineThatCannotBeWrittenIsAWriteErrorNotASuccess) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    engine::testing::World world;
+    LogFile log;
+    std::string error;
+    ASSERT_TRUE(log.Open("/dev/full", error)) << error;  // opens fine, takes no byte
+    EXPECT_EQ(log.writeError(), "");
+    Debug::Log("lost");
+    Debug::LogWarning("lost too");
+    EXPECT_NE(log.writeError().find("cannot write the log file '/dev/full'"), std::string::npos) << log.writeError();
+    log.Close();
+    EXPECT_NE(log.writeError().find("cannot write the log file"), std::string::npos);
+
+    // A new file starts clean.
+    ASSERT_TRUE(log.Open(world.dataDir() / "run.log", error)) << error;
+    Debug::Log("kept");
+    log.Close();
+    EXPECT_EQ(log.writeError(), "");
+}
