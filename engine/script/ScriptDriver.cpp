@@ -109,6 +109,27 @@ std::string Show(const std::string& text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// The next line without its line end; the first line also loses the byte-order mark an
+// editor may put at the start of a UTF-8 file.
+bool ReadLine(std::istream& in, std::string& text, int number) {
+    if (!std::getline(in, text)) return false;
+    if (!text.empty() && text.back() == '\r') text.pop_back();
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (number == 0 && std::string_view(text).substr(0, kBom.size()) == kBom) text.erase(0, kBom.size());
+    return true;
+}
+
+// Whether reading stopped at a read error rather than at the end (standard input reads
+// through stdio, which keeps the error to itself).
+std::optional<std::string> ReadError(std::istream& in) {
+    if (&in == &std::cin && std::ferror(stdin)) {
+        int err = errno;
+        return std::string("the script could not be read to its end: ") + (err != 0 ? std::strerror(err) : "read error");
+    }
+    if (in.bad()) return std::string("the script could not be read to its end");
+    return std::nullopt;
+}
+
 double RealNow() { return Time::realtimeSinceStartupAsDouble; }
 double GameNow() { return Time::timeAsDouble; }
 
@@ -286,8 +307,7 @@ ScriptDriver::Result ScriptDriver::Run(std::istream& in, std::string source, boo
     std::string text;
     int number = 0;
     if (!checkFirst) {
-        while (std::getline(in, text)) {
-            if (!text.empty() && text.back() == '\r') text.pop_back();
+        while (ReadLine(in, text, number)) {
             ScriptLine line;
             try {
                 line = ScriptLine::Parse(++number, text);
@@ -296,12 +316,11 @@ ScriptDriver::Result ScriptDriver::Run(std::istream& in, std::string source, boo
             }
             if (!Execute(line, result)) return result;
         }
-        if (in.bad()) return failed(number + 1, "", "the script could not be read to its end");
+        if (auto error = ReadError(in)) return failed(number + 1, "", *error);
         return result;
     }
     std::vector<ScriptLine> lines;
-    while (std::getline(in, text)) {
-        if (!text.empty() && text.back() == '\r') text.pop_back();
+    while (ReadLine(in, text, number)) {
         ++number;
         try {
             ScriptLine line = ScriptLine::Parse(number, text);
@@ -311,7 +330,7 @@ ScriptDriver::Result ScriptDriver::Run(std::istream& in, std::string source, boo
             return failed(number, text, e.what());
         }
     }
-    if (in.bad()) return failed(number + 1, "", "the script could not be read to its end");
+    if (auto error = ReadError(in)) return failed(number + 1, "", *error);
     for (const ScriptLine& line : lines) {
         if (!Execute(line, result)) return result;
     }
@@ -357,6 +376,8 @@ void ScriptDriver::Frame() {
 void ScriptDriver::Print(std::string_view line) {
     *out_ << line << '\n';
     out_->flush();
+    // A dump that never reaches its reader must not pass as printed.
+    if (!*out_) throw ScriptError("the output could not be written");
 }
 
 void ScriptDriver::Wait(float seconds) {

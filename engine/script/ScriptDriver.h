@@ -95,7 +95,8 @@ public:
     // For commands: one frame; throws ScriptError once the game has quit or when the
     // frame clock stops.
     void Frame();
-    // For commands: prints one line to the output and flushes it.
+    // For commands: prints one line to the output and flushes it; throws ScriptError when
+    // the output cannot take it (a closed or full standard output).
     void Print(std::string_view line);
 
 private:

@@ -2,13 +2,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdio>
+#include <iostream>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/io/Application.h"
+#include "engine/io/FileIO.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/script/ScriptError.h"
 #include "tests/engine/script/ScriptFixture.h"
@@ -88,6 +92,49 @@ TEST_F(ScriptTest, StandardInputRunsEachLineAsItArrives) {
 TEST_F(ScriptTest, BlankLinesCommentsAndWindowsLineEndsAreFine) {
     auto result = Run("\r\n   \n# wait here\n\tframes 2\r\n");
     EXPECT_TRUE(result.ok) << result.Describe();
+}
+
+TEST_F(ScriptTest, AByteOrderMarkBeforeTheFirstLineIsNotPartOfIt) {
+    // Editors that save UTF-8 with a mark put it before the first command or comment.
+    const std::string bom = "\xEF\xBB\xBF";
+    auto comment = Run(bom + "# saved on another machine\r\nclick Canvas/Start\r\n");
+    EXPECT_TRUE(comment.ok) << comment.Describe();
+    auto command = Run(bom + "click Canvas/Start\n");
+    EXPECT_TRUE(command.ok) << command.Describe();
+    std::istringstream in(bom + "click Canvas/Start\n");
+    auto piped = driver.Run(in, "stdin", false);
+    EXPECT_TRUE(piped.ok) << piped.Describe();
+    EXPECT_EQ(startClicks, 3);
+
+    // Only there: further down it is a stray character in a word.
+    auto later = Run("frames 1\n" + bom + "frames 1\n");
+    EXPECT_FALSE(later.ok);
+    EXPECT_EQ(later.line, 2);
+}
+
+TEST_F(ScriptTest, StandardInputEndsAtItsEndAndFailsOnAReadError) {
+    const auto script = world.dataDir() / "piped.txt";
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(script, "click Canvas/Start\nclick Canvas/Start"));  // no last line end
+    auto restoreStdin = [] {
+        ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
+        std::cin.clear();
+    };
+
+    ASSERT_NE(std::freopen(script.c_str(), "r", stdin), nullptr);
+    std::cin.clear();
+    auto piped = driver.RunFile("-");
+    restoreStdin();
+    EXPECT_TRUE(piped.ok) << piped.Describe();
+    EXPECT_EQ(startClicks, 2);
+
+    // A folder given as standard input reads as nothing: it must not pass as an empty script.
+    ASSERT_NE(std::freopen(world.dataDir().c_str(), "r", stdin), nullptr);
+    std::cin.clear();
+    auto folder = driver.RunFile("-");
+    restoreStdin();
+    EXPECT_FALSE(folder.ok);
+    EXPECT_EQ(folder.line, 1);
+    EXPECT_TRUE(Has(folder.reason, "could not be read to its end")) << folder.reason;
 }
 
 TEST_F(ScriptTest, AMissingScriptFileFailsBeforeAnyLine) {
@@ -319,6 +366,20 @@ TEST_F(ScriptTest, DumpPrefsAndRegisteredDumpsPrintTheirJson) {
     auto broken = Run("dump-broken");
     EXPECT_FALSE(broken.ok);
     EXPECT_EQ(broken.reason, "dump-broken: unexpected error: no save yet");
+}
+
+TEST_F(ScriptTest, ADumpTheOutputCannotTakeFailsItsLine) {
+    // As a full disk or a closed pipe behind standard output: nothing is written.
+    struct Full : std::streambuf {
+        int overflow(int) override { return traits_type::eof(); }
+    } full;
+    std::ostream output(&full);
+    driver.SetOutput(output);
+    auto result = Run("frames 1\ndump Canvas/Start\nclick Canvas/Start");
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.line, 2);
+    EXPECT_EQ(result.reason, "dump: the output could not be written");
+    EXPECT_EQ(startClicks, 0);
 }
 
 TEST_F(ScriptTest, ExpectChecksTextActivityAndInteractability) {
