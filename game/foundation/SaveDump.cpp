@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 
@@ -46,7 +47,11 @@ nlohmann::json SaveDump::Current() {
     const bool realIsMain = &real == &engine::SaveStore::Main();
     const fs::path scratchPath = ScratchPath();
     nlohmann::json doc = FileContent(real.path());
-    if (!engine::FileIO::WriteAllTextSafe(scratchPath, doc.dump(1))) return doc;
+    // Without the scratch file there is no full save to show: the file on disk would pass
+    // for one.
+    if (!engine::FileIO::WriteAllTextSafe(scratchPath, doc.dump(1))) {
+        throw std::runtime_error("the save could not be made in a scratch file (" + scratchPath.string() + ")");
+    }
 
     try {
         // A save stamps the player's record and rebuilds the item list: put the live ones

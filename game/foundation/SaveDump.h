@@ -9,7 +9,7 @@ class SaveDump {
 public:
     // With a save manager: the save file as a full save (every group) would leave it,
     // made in a scratch file so the real save, the manager's state and its store stay as
-    // they were. Without one: the save file as it is on disk, or {} when there is none
+    // they were; throws std::runtime_error when the scratch file cannot be written. Without one: the save file as it is on disk, or {} when there is none
     // (or it does not parse, logged).
     static nlohmann::json Current();
 

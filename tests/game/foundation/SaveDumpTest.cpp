@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <stdexcept>
+
 #include "engine/core/GameObject.h"
 #include "engine/io/FileIO.h"
 #include "engine/io/SaveStore.h"
@@ -66,5 +69,24 @@ TEST(SaveDump, WithASaveManagerItIsAFullSaveThatChangesNothing) {
     SaveDump::Current();
     EXPECT_EQ(&manager->store(), &own);
     EXPECT_FALSE(engine::FileIO::Exists(own.path()));
+    SaveManager::instance = nullptr;
+}
+
+TEST(SaveDump, WithoutAScratchFileItFailsRatherThanShowTheFileOnDisk) {
+    engine::testing::World world;
+    SaveStore::Main().Save("AudioVolume", 0.75f);
+    auto* manager = engine::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
+    SaveManager::instance = manager;
+    manager->userDataPlayer.gold = engine::BigInteger(1234);
+
+    // A temporary folder that takes no file.
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    ::setenv("TMPDIR", "/proc", 1);
+    EXPECT_THROW(SaveDump::Current(), std::runtime_error);
+    if (old) ::setenv("TMPDIR", saved.c_str(), 1);
+    else ::unsetenv("TMPDIR");
+
+    EXPECT_EQ(SaveDump::Current()["es_goldString"]["value"], "1234");
     SaveManager::instance = nullptr;
 }
