@@ -352,6 +352,20 @@ TEST_F(ScriptTest, DumpPrintsTheSubtreeAsOneLineOfJson) {
     EXPECT_TRUE(Has(missing.reason, "no object at 'Canvas/Nothing'"));
 }
 
+TEST_F(ScriptTest, DumpIsValidJsonWhateverTheTextHolds) {
+    // Control characters, quotes, a broken UTF-8 sequence and a lone continuation byte.
+    Get<Text>("Canvas/Start/Label")->text = std::string("a\x01\tb\n\"c\\ \xC3 \x80 \xFF") + '\0' + "end";
+    GameObject* row = ScriptPath::Find("Canvas/List/Row[1]");
+    row->name = "Row\x1F\xE2\x82";
+    ASSERT_TRUE(Run("dump Canvas").ok);
+    auto lines = OutputLines();
+    ASSERT_EQ(lines.size(), 1u);  // one line, whatever the text
+    Json canvas;
+    ASSERT_NO_THROW(canvas = Json::parse(lines[0])) << lines[0];
+    std::string text = canvas.dump();
+    EXPECT_TRUE(Has(text, R"(a\u0001\tb\n\"c\\ )")) << text;
+}
+
 TEST_F(ScriptTest, DumpPrefsAndRegisteredDumpsPrintTheirJson) {
     PlayerPrefs::SetInt("Sound", 1);
     PlayerPrefs::SetString("Name", "Ann");
