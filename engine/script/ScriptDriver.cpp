@@ -124,7 +124,8 @@ bool ReadLine(std::istream& in, std::string& text, int number) {
 std::optional<std::string> ReadError(std::istream& in) {
     if (&in == &std::cin && std::ferror(stdin)) {
         int err = errno;
-        return std::string("the script could not be read to its end: ") + (err != 0 ? std::strerror(err) : "read error");
+        const char* why = err != 0 ? std::strerror(err) : "read error";
+        return std::string("the script could not be read to its end: ") + why;
     }
     if (in.bad()) return std::string("the script could not be read to its end");
     return std::nullopt;
