@@ -471,6 +471,15 @@ TEST(WindowScreenshot, WithoutADisplayTheGameRunsHeadless) {
                                                          "3", "--data-dir", data.string()}, log));
     EXPECT_NE(std::string::npos, ReadText(log).find("needs the window"));
     EXPECT_FALSE(fs::exists(shot));
+
+    // A screenshot without a file name is a bad command line, not a run that went well.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--frames", "3", "--screenshot"},
+                                                 std::vector<std::string>{"--screenshot", "", "--frames", "3"}}) {
+        std::vector<std::string> full = args;
+        full.insert(full.end(), {"--data-dir", data.string()});
+        EXPECT_EQ(2, RunWithoutDisplay(KEEPFRONT_GAME_PATH, full, log)) << ReadText(log);
+        EXPECT_NE(std::string::npos, ReadText(log).find("--screenshot needs a file name")) << ReadText(log);
+    }
 }
 
 TEST(WindowScreenshot, AScreenshotWithoutADisplayIsTakenOffScreenOrReportedAsFailed) {
