@@ -55,7 +55,11 @@ Options ParseOptions() {
         };
         if (a == "--headless") options.window = false;
         else if (a == "--window") options.window = true;
-        else if (a == "--screenshot" && i + 1 < args.size()) options.screenshot = args[++i];
+        else if (a == "--screenshot") {
+            // Without a file name no picture could be taken, and the run would still end well.
+            if (i + 1 >= args.size() || args[i + 1].empty()) options.error = a + " needs a file name";
+            else options.screenshot = args[++i];
+        }
         else if (a == "--frames") value(options.frames);
         else if (a == "--seed") {
             value(options.seed);

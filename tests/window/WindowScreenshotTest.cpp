@@ -337,6 +337,42 @@ TEST(WindowScreenshot, TheWindowDrawsTheSceneWhereTheLayoutPutsIt) {
     Screen::height = 1080;
 }
 
+// A "fontPath" that names a file the font system cannot read falls back to the default
+// font rather than leaving every label blank.
+TEST(WindowScreenshot, AnUnreadableFontSettingFallsBackToTheDefaultFont) {
+    SKIP_WITHOUT_XVFB();
+    World world;
+    fs::path data = world.dataDir() / "player";
+    fs::create_directories(data);
+    fs::path font = data / "broken.ttf";
+    std::ofstream(font) << "not a font at all";
+    std::ofstream(data / "settings.json") << "{\"windowWidth\": 960, \"windowHeight\": 540, \"fontPath\": \""
+                                          << font.string() << "\"}";
+    fs::path shot = world.dataDir() / "font.png";
+    fs::path log = world.dataDir() / "font.log";
+    ASSERT_EQ(0, RunUnderXvfb(KEEPFRONT_WINDOW_FIXTURE_PATH,
+                              {"--screenshot", shot.string(), "--frames", "3", "--data-dir", data.string()}, log))
+        << ReadText(log);
+    EXPECT_NE(std::string::npos, ReadText(log).find("broken.ttf")) << "the bad setting is logged: " << ReadText(log);
+    auto pic = ReadPng(shot);
+    ASSERT_TRUE(pic.has_value()) << ReadText(log);
+
+    Screen::width = 960;
+    Screen::height = 540;
+    WindowFixtureScene scene = WindowFixtureScene::Build();
+    Rect button = RectTransform::ScreenRectOf(scene.redButton->gameObject()).value();
+    Screen::width = 1920;
+    Screen::height = 1080;
+    int white = 0;
+    for (float y = button.y; y < button.yMax(); y += 1.0f) {
+        for (float x = button.x; x < button.xMax(); x += 1.0f) {
+            auto q = pic->At(x, y);
+            if (q.r > 230 && q.g > 230 && q.b > 230) ++white;
+        }
+    }
+    EXPECT_GT(white, 30) << "the button's label is drawn";
+}
+
 TEST(WindowInput, ClicksKeysTypingAndClosingReachTheGame) {
     SKIP_WITHOUT_XVFB();
     World world;
@@ -435,6 +471,15 @@ TEST(WindowScreenshot, WithoutADisplayTheGameRunsHeadless) {
                                                          "3", "--data-dir", data.string()}, log));
     EXPECT_NE(std::string::npos, ReadText(log).find("needs the window"));
     EXPECT_FALSE(fs::exists(shot));
+
+    // A screenshot without a file name is a bad command line, not a run that went well.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--frames", "3", "--screenshot"},
+                                                 std::vector<std::string>{"--screenshot", "", "--frames", "3"}}) {
+        std::vector<std::string> full = args;
+        full.insert(full.end(), {"--data-dir", data.string()});
+        EXPECT_EQ(2, RunWithoutDisplay(KEEPFRONT_GAME_PATH, full, log)) << ReadText(log);
+        EXPECT_NE(std::string::npos, ReadText(log).find("--screenshot needs a file name")) << ReadText(log);
+    }
 }
 
 TEST(WindowScreenshot, AScreenshotWithoutADisplayIsTakenOffScreenOrReportedAsFailed) {

@@ -226,6 +226,17 @@ bool GameWindow::Open(const WindowOptions& options) {
         return false;
     }
     w.ttfStarted = true;
+    if (font != kDefaultFont) {
+        // A file that is there but is no font the system can read would leave every
+        // label blank: try it once here, and use the default when it does not open.
+        if (TTF_Font* probe = TTF_OpenFont(font.c_str(), 16)) {
+            TTF_CloseFont(probe);
+        } else {
+            Debug::LogWarning(fmt::format("Window: '{}' is not a font that can be read ({}); using '{}'",
+                                          font.string(), TTF_GetError(), kDefaultFont));
+            font = kDefaultFont;
+        }
+    }
 #ifdef ENGINE_WINDOW_HAS_SDL_IMAGE
     w.imageStarted = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
 #endif

@@ -245,13 +245,15 @@ void SdlPainter::DrawImage(const UIDrawItem& item) {
         }
         return;
     }
+    if (item.fill == UIDrawItem::Fill::Fan) {
+        // Triangles take their tint from the vertices: the texture's colour and alpha
+        // modulation do not apply to them.
+        FillPolygon(item.fan, item.color, texture, item.rect, {0.0f, 0.0f, 1.0f, 1.0f});
+        return;
+    }
     SDL_Color c = ToSdl(item.color);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
-    if (item.fill == UIDrawItem::Fill::Fan) {
-        FillPolygon(item.fan, Color(1, 1, 1, 1), texture, item.rect, {0.0f, 0.0f, 1.0f, 1.0f});
-        return;
-    }
     int tw = 0;
     int th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
