@@ -82,6 +82,7 @@ engine::Image* Bar(const std::string& name, engine::Transform* parent, Vector2 p
                    engine::Color color) {
     engine::Image* image = Picture(name, parent, pos, size, sprite, false, color);
     image->type = engine::ImageType::Filled;
+    image->fillMethod = engine::FillMethod::Horizontal;  // bars grow from the left
     image->fillAmount = 0.0f;
     return image;
 }

@@ -170,11 +170,12 @@ TEST_F(SingletonTest, APersistentInstanceSurvivesASceneChangeAndRemovesTheNewSce
 
 TEST_F(SingletonTest, ANonPersistentInstanceGoesWithItsSceneAndTheNextRequestSearchesAgain) {
     engine::SceneManager::RegisterScene("Empty", [] {});
-    Manager* first = Manager::Instance();
+    ASSERT_NE(Manager::Instance(), nullptr);  // made for the first scene
     world.Load("Empty");
     Manager* placed = GameObject::Create("Placed")->AddComponent<Manager>();  // wakes clean
     EXPECT_EQ(Manager::Instance(), placed);
-    EXPECT_NE(static_cast<void*>(placed), static_cast<void*>(first));
+    // The old instance went with its scene (its memory may well hold the new one now).
+    EXPECT_EQ(Manager::Instance()->gameObject()->name, "Placed");
 
     engine::Destroy(placed->gameObject());
     world.Step();
