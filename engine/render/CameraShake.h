@@ -6,9 +6,10 @@
 namespace engine {
 
 // A shaker on a camera. A shake is a short oscillation of the view: the camera's
-// transform is never moved (game code reads it); the window renderer adds `offset()`
-// and `rotationOffset()` when it draws. Headless, nothing is drawn, but each request
-// is recorded (`lastRequest`, `shakeCount`) and the offsets are still computed.
+// transform is never moved (game code reads it); the world draw list adds `offset()`
+// and `rotationOffset()` to the view while it builds a frame. Headless, nothing is drawn,
+// but each request is recorded (`lastRequest`, `shakeCount`) and the offsets are still
+// computed.
 class CameraShake : public Behaviour {
 public:
     // The settings a shake starts from (copied into the request by Shake()).

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraShake.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
 
@@ -160,10 +161,47 @@ void WorldDrawList::AddShape(const Camera& camera, const ShapeRenderer& shape, s
          depth, shape.sortingOrder, out);
 }
 
+namespace {
+
+// A shake on the camera moves the view for the time it is drawn: the shaker's offsets are
+// applied in the camera's own axes and taken back when the list is built, so game code
+// never reads a moved camera.
+class ShakenView {
+public:
+    explicit ShakenView(const Camera& camera) : transform_(camera.transform()) {
+        CameraShake* shake = camera.gameObject() ? camera.gameObject()->GetComponent<CameraShake>() : nullptr;
+        if (!shake || !shake->enabled()) return;
+        const Vector3 offset = shake->offset();
+        const Vector3 turn = shake->rotationOffset();
+        if (offset == Vector3::zero() && turn == Vector3::zero()) return;
+        position_ = transform_.localPosition();
+        rotation_ = transform_.localRotation();
+        moved_ = true;
+        transform_.SetLocalPosition(position_ + rotation_ * offset);
+        transform_.SetLocalRotation(rotation_ * Quaternion::Euler(turn));
+    }
+    ~ShakenView() {
+        if (!moved_) return;
+        transform_.SetLocalPosition(position_);
+        transform_.SetLocalRotation(rotation_);
+    }
+    ShakenView(const ShakenView&) = delete;
+    ShakenView& operator=(const ShakenView&) = delete;
+
+private:
+    Transform& transform_;
+    Vector3 position_;
+    Quaternion rotation_;
+    bool moved_ = false;
+};
+
+}  // namespace
+
 std::vector<WorldDrawItem> WorldDrawList::Build(const Camera* camera) {
     std::vector<WorldDrawItem> items;
     if (!camera) camera = Camera::main();
     if (!camera) return items;
+    ShakenView shaken(*camera);
     for (const auto& go : detail::Runtime::Get().objects()) {
         if (!go || go->IsDestroyPending() || !go->activeInHierarchy()) continue;
         for (auto* shape : go->GetComponents<ShapeRenderer>()) {

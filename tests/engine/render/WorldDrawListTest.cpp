@@ -7,6 +7,7 @@
 #include "engine/core/Loop.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraShake.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ShapeRenderer.h"
@@ -173,6 +174,29 @@ TEST_F(WorldDrawListTest, PlayingParticleSystemsBurstAroundTheirPlace) {
     world.RunFor(1.0f);  // its one cycle is over
     EXPECT_FALSE(burst->isPlaying());
     EXPECT_TRUE(WorldDrawList::Build().empty());
+}
+
+TEST_F(WorldDrawListTest, AShakingCameraMovesTheViewButNotItsTransform) {
+    Camera* cam = FieldCamera();
+    auto* shaker = cam->gameObject()->AddComponent<CameraShake>();
+    Shape("Castle", ShapeType::Box, {17.5f, 1.0f, 2.0f}, {2.0f, 2.0f, 2.0f});
+    world.Step();
+    const Rect still = Bounds(WorldDrawList::Build().front());
+    const Vector3 position = cam->transform().position();
+    const Vector3 angles = cam->transform().eulerAngles();
+
+    shaker->Shake(1.0f, {1.0f, 1.0f, 0.0f});
+    world.RunFor(0.05f);
+    ASSERT_NE(shaker->offset(), Vector3::zero());
+    const Rect shaken = Bounds(WorldDrawList::Build().front());
+    EXPECT_GT(Vector2::Distance(shaken.center(), still.center()), 1.0f) << "the castle moves on the screen";
+    EXPECT_EQ(cam->transform().position(), position) << "game code never reads a moved camera";
+    EXPECT_EQ(cam->transform().eulerAngles(), angles);
+
+    world.RunFor(1.5f);  // the shake is over
+    const Rect after = Bounds(WorldDrawList::Build().front());
+    EXPECT_NEAR(after.center().x, still.center().x, 1e-3f);
+    EXPECT_NEAR(after.center().y, still.center().y, 1e-3f);
 }
 
 }  // namespace engine::testing
