@@ -84,7 +84,7 @@ void Utility::AppendLineIfNotEmpty(std::string& builder) {
 }
 
 void Utility::AppendStatString(std::string& builder, const std::string& statName, float value) {
-    if (value <= 0.0f) return;
+    if (!(value > 0.0f)) return;  // NaN shows nothing either
     AppendLineIfNotEmpty(builder);
     builder += statName;
     builder += '+';

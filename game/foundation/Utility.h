@@ -47,7 +47,7 @@ public:
     static bool IsNullOrEmpty(const std::string* text) { return !text || IsNullOrEmpty(std::string_view(*text)); }
     static bool IsNullOrEmpty(const char* text) { return !text || IsNullOrEmpty(std::string_view(text)); }
 
-    // The value named by the text (exact case), or the value of a decimal number.
+    // The value named by the text (exact case), or the value of a text of decimal digits.
     template <class T>
     static T ParseEnum(std::string_view text);
 
@@ -88,14 +88,12 @@ public:
 template <class T>
 T Utility::ParseEnum(std::string_view text) {
     if (auto value = engine::EnumFromName<T>(text)) return *value;
-    std::string_view digits = text;
-    if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) digits.remove_prefix(1);
-    bool numeric = !digits.empty();
-    for (char c : digits) numeric = numeric && c >= '0' && c <= '9';
+    // Only plain decimal digits count as a number: no sign, no spaces.
+    bool numeric = !text.empty();
+    for (char c : text) numeric = numeric && c >= '0' && c <= '9';
     if (numeric) {
         int number = 0;
-        const char* begin = text.data() + (text.front() == '+' ? 1 : 0);
-        auto [end, ec] = std::from_chars(begin, text.data() + text.size(), number);
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
         if (ec == std::errc() && end == text.data() + text.size()) return static_cast<T>(number);
     }
     throw std::invalid_argument("Failed to parse enum value: " + std::string(text));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <list>
 #include <set>
 #include <stdexcept>
@@ -93,11 +94,14 @@ TEST(Utility, ParseEnumTakesExactNamesAndNumbers) {
     EXPECT_EQ(Utility::ParseEnum<UnitStatsType>("12"), UnitStatsType::Blood);
     EXPECT_EQ(Utility::ParseEnum<UnitStatsType>("Dummy195"), static_cast<UnitStatsType>(213));
     EXPECT_EQ(static_cast<int>(Utility::ParseEnum<UnitStatsType>("Dummy255")), 273);
-    try {
-        Utility::ParseEnum<UnitStatsType>("blood");
-        FAIL() << "a wrong-case name must not parse";
-    } catch (const std::invalid_argument& e) {
-        EXPECT_STREQ(e.what(), "Failed to parse enum value: blood");
+    // A wrong-case name, or a number that is not plain digits, names nothing.
+    for (const char* text : {"blood", "-12", "+12", " 12", "12 ", "", "99999999999"}) {
+        try {
+            Utility::ParseEnum<UnitStatsType>(text);
+            ADD_FAILURE() << "'" << text << "' must not parse";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("Failed to parse enum value: ") + text);
+        }
     }
 }
 
@@ -128,6 +132,8 @@ TEST(Utility, StatLinesAreAppendedOnlyWhenThereIsSomethingToShow) {
     std::string sb;
     Utility::AppendAbilityString(sb, "None", 5.0f, "%", "<color=white>");
     Utility::AppendStatString(sb, "Blood", 0.0f);
+    Utility::AppendStatString(sb, "Blood", -1.0f);
+    Utility::AppendStatString(sb, "Blood", std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(sb, "");
     Utility::AppendAbilityString(sb, "Blood", 2.25f, "%", "<color=white>");
     EXPECT_EQ(sb, "<color=white>Lifesteal+<color=green>2.3</color>%</color>");
