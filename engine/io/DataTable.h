@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -28,11 +29,16 @@ struct DataTable {
     int Count() const { return static_cast<int>(dataArray.size()); }
 
     // The first row whose key column equals `key`, or null. Tables without a key
-    // column answer null.
+    // column answer null. The key index is built on the first lookup and again when
+    // the row array has grown, shrunk or moved since.
     const RowT* Find(std::string_view key) const {
         if constexpr (requires(const RowT& r) { RowT::KeyOf(r); }) {
-            if (index_.size() != dataArray.size() && !dataArray.empty()) BuildIndex();
-            auto it = index_.find(std::string(key));
+            if (indexedRows_ != dataArray.data() || indexedCount_ != dataArray.size()) BuildIndex();
+            auto it = index_.find(key);
+            if (it != index_.end() && RowT::KeyOf(dataArray[it->second]) != key) {
+                BuildIndex();  // the rows were assigned anew in place
+                it = index_.find(key);
+            }
             return it == index_.end() ? nullptr : &dataArray[it->second];
         } else {
             (void)key;
@@ -85,8 +91,17 @@ private:
     void BuildIndex() const {
         index_.clear();
         for (size_t i = 0; i < dataArray.size(); ++i) index_.emplace(RowT::KeyOf(dataArray[i]), i);  // first wins
+        indexedRows_ = dataArray.data();
+        indexedCount_ = dataArray.size();
     }
-    mutable std::unordered_map<std::string, size_t> index_;
+    // Which rows the index was built from; a copied table indexes its own rows again.
+    mutable const RowT* indexedRows_ = nullptr;
+    mutable size_t indexedCount_ = 0;
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+    };
+    mutable std::unordered_map<std::string, size_t, KeyHash, std::equal_to<>> index_;
 };
 
 }  // namespace engine

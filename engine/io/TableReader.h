@@ -16,9 +16,9 @@ namespace engine {
 template <class T>
 concept NamedEnum = std::is_enum_v<T> && requires { EnumTableOf(static_cast<T*>(nullptr)); };
 
-// Reads the columns of one data-table row strictly: a column of the wrong type, or an
-// enumeration number with no name, is a DataError naming the file, row and column.
-// A column the row lacks keeps its new-row value.
+// Reads the columns of one data-table row strictly: a column of the wrong type, or a
+// number that an enumeration with named values does not name, is a DataError naming
+// the file, row and column. A column the row lacks keeps its new-row value.
 class TableReader {
 public:
     TableReader(const nlohmann::json& row, const std::string& file, int rowIndex)
@@ -39,13 +39,19 @@ public:
 private:
     void Read(const nlohmann::json& v, const char* column, int& out) const {
         if (!v.is_number_integer()) Fail(column, "expected a whole number, found " + Describe(v));
+        // Numbers of 0 and above arrive unsigned; past the signed 64-bit range, a signed read would wrap.
+        if (v.is_number_unsigned() && v.get<uint64_t>() > static_cast<uint64_t>(std::numeric_limits<int>::max()))
+            Fail(column, "number out of range");
         auto n = v.get<int64_t>();
         if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) Fail(column, "number out of range");
         out = static_cast<int>(n);
     }
     void Read(const nlohmann::json& v, const char* column, float& out) const {
         if (!v.is_number()) Fail(column, "expected a number, found " + Describe(v));
-        out = v.get<float>();
+        const double d = v.get<double>();
+        if (d < -std::numeric_limits<float>::max() || d > std::numeric_limits<float>::max())
+            Fail(column, "number out of range");
+        out = static_cast<float>(d);
     }
     void Read(const nlohmann::json& v, const char* column, double& out) const {
         if (!v.is_number()) Fail(column, "expected a number, found " + Describe(v));
@@ -64,6 +70,14 @@ private:
         int n = 0;
         Read(v, column, n);
         if (!EnumTableFor<E>().Name(n)) Fail(column, "no value " + std::to_string(n) + " in its enumeration");
+        out = static_cast<E>(n);
+    }
+    // An enumeration without named values takes any whole number.
+    template <class E>
+        requires(std::is_enum_v<E> && !NamedEnum<E>)
+    void Read(const nlohmann::json& v, const char* column, E& out) const {
+        int n = 0;
+        Read(v, column, n);
         out = static_cast<E>(n);
     }
     template <class T>

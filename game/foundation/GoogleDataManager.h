@@ -31,7 +31,7 @@ class LegionManager;
 // and answers typed lookups of the "General" tuning values.
 class GoogleDataManager : public engine::Behaviour {
 public:
-    static inline engine::Ref<GoogleDataManager> instance;
+    static inline engine::Ref<GoogleDataManager> instance;  // the first to wake keeps it
 
     // Set by the scene builder from the loaded tables.
     const EffectData* effectData = nullptr;
@@ -64,7 +64,9 @@ public:
     T GetGeneralValue(const std::string& key) const;
 
 protected:
-    void Awake() override { instance = this; }
+    void Awake() override {
+        if (!instance) instance = this;
+    }
 };
 
 template <class T>

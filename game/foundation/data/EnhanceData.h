@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/io/DataTable.h"
+#include "game/foundation/data/EnhType.h"
 
-// One enhancement value, addressed by position. `enhtype` has no named values, so
-// it is a plain number.
+// One enhancement value, addressed by position.
 #define ENHANCE_COLUMNS(X)       \
-    X(int, enhtype, ENHTYPE)     \
+    X(EnhType, enhtype, ENHTYPE) \
     X(std::string, desc, Desc)   \
     X(float, value, Value)       \
     X(float, value_ex, Value_Ex)

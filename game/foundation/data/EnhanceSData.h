@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/io/DataTable.h"
+#include "game/foundation/data/EnhTypeS.h"
 
-// One enhancement value of the S set, addressed by position. `enhtypes` has no
-// named values, so it is a plain number.
-#define ENHANCE_S_COLUMNS(X)     \
-    X(int, enhtypes, ENHTYPES)   \
-    X(std::string, desc, Desc)   \
-    X(float, value, Value)       \
+// One enhancement value of the S set, addressed by position.
+#define ENHANCE_S_COLUMNS(X)        \
+    X(EnhTypeS, enhtypes, ENHTYPES) \
+    X(std::string, desc, Desc)      \
+    X(float, value, Value)          \
     X(float, value_ex, Value_Ex)
 ENGINE_TABLE_ROW(EnhanceSData, ENHANCE_S_COLUMNS)
 

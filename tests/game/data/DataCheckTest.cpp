@@ -72,6 +72,7 @@ const NamedCheck kChecks[] = {
     {"TutorialKeys", data_checks::TutorialKeys},
     {"CastleKeys", data_checks::CastleKeys},
     {"ItemKeys", data_checks::ItemKeys},
+    {"UniqueKeys", data_checks::UniqueKeys},
     {"BossModeRows", data_checks::BossModeRows},
     {"PlayerCardTypeRows", data_checks::PlayerCardTypeRows},
     {"MissionRows", data_checks::MissionRows},
@@ -182,6 +183,30 @@ TEST(DataCheck, EachCheckReportsEveryFaultyRowByName) {
          data_checks::HeroKeys,
          {"CharactorHero has no row 'NormalHuman1'", "CharactorHero has no row 'UnitMage0'"},
          2},
+        {"keys that two rows share",
+         [](GameData& d) {
+             auto card = [](std::string name) {
+                 CardData c;
+                 c.cardname = std::move(name);
+                 return c;
+             };
+             d.card.dataArray = {card("Fire"), card("Ice"), card("Fire"), card("fire"), card("Fire")};
+             auto step = [](std::string name) {
+                 tutorialData t;
+                 t.name = std::move(name);
+                 return t;
+             };
+             d.tutorial.dataArray = {step("tutorial1"), step("tutorial1")};
+             ItemOptData sword;
+             sword.weapontype = WeaponType::Sword;
+             ItemOptData ring;
+             ring.weapontype = WeaponType::Ring;
+             d.itemOpt.dataArray = {sword, ring, ring};
+         },
+         data_checks::UniqueKeys,
+         {"Card row 2: 'Fire' again", "Card row 4: 'Fire' again", "tutorial row 1: 'tutorial1' again",
+          "ItemOpt row 2: 'Ring' again"},
+         4},
         {"item keys past the item rows",
          [](GameData& d) { d.item.dataArray.resize(18); },
          data_checks::ItemKeys,
@@ -406,7 +431,8 @@ TEST(DataCheck, ChecksPassOnTablesThatKeepTheirRules) {
     tutorialData second;
     second.name = "tutorial2";
     data.tutorial.dataArray = {first, second};
-    for (Check check : {data_checks::GeneralKeys, data_checks::GeneralValues, data_checks::BossModeRows,
+    for (Check check : {data_checks::GeneralKeys, data_checks::GeneralValues, data_checks::UniqueKeys,
+                        data_checks::BossModeRows,
                         data_checks::PlayerCardTypeRows, data_checks::MissionRows, data_checks::StageReferences,
                         data_checks::HeroReferences, data_checks::CardReferences, data_checks::ItemReferences,
                         data_checks::ShopQuestTutorialReferences}) {

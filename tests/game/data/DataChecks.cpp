@@ -4,6 +4,7 @@
 #include <cctype>
 #include <functional>
 #include <set>
+#include <type_traits>
 
 #include "engine/core/EnumTable.h"
 #include "engine/text/BigInteger.h"
@@ -182,6 +183,35 @@ Problems CastleKeys(const GameData& data) {
 
 Problems ItemKeys(const GameData& data) {
     return Missing("Item", literal_names::kItemKeys, [&](const std::string& k) { return IsItemKey(data, k); });
+}
+
+namespace {
+
+template <class Table, class KeyOf>
+void RepeatedKeys(const char* name, const Table& table, KeyOf keyOf, Problems& problems) {
+    std::set<std::string> seen;
+    for (size_t i = 0; i < table.dataArray.size(); ++i) {
+        const std::string key = keyOf(table.dataArray[i]);
+        if (!seen.insert(key).second)
+            problems.push_back(Row(name, i) + ": " + Quoted(key) + " again; lookups only reach its first row");
+    }
+}
+
+}  // namespace
+
+Problems UniqueKeys(const GameData& data) {
+    Problems problems;
+    auto byKey = [](const auto& row) { return std::decay_t<decltype(row)>::KeyOf(row); };
+    RepeatedKeys("CharactorHero", data.charactorHero, byKey, problems);
+    RepeatedKeys("Card", data.card, byKey, problems);
+    RepeatedKeys("AnimStruct", data.animStruct, byKey, problems);
+    RepeatedKeys("Effect", data.effect, byKey, problems);
+    RepeatedKeys("Quest", data.quest, byKey, problems);
+    RepeatedKeys("Shop", data.shop, byKey, problems);
+    RepeatedKeys("tutorial", data.tutorial, byKey, problems);
+    RepeatedKeys("ItemOpt", data.itemOpt, [](const ItemOptData& r) { return engine::EnumToString(r.weapontype); },
+                 problems);
+    return problems;
 }
 
 Problems BossModeRows(const GameData& data) {

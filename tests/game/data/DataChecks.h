@@ -29,6 +29,8 @@ Problems CastleKeys(const GameData& data);
 Problems ItemKeys(const GameData& data);
 
 // The rules of single tables.
+// A key that two rows of a keyed table share: lookups only ever reach the first.
+Problems UniqueKeys(const GameData& data);
 Problems BossModeRows(const GameData& data);
 Problems PlayerCardTypeRows(const GameData& data);
 Problems MissionRows(const GameData& data);

@@ -139,6 +139,14 @@ TEST_F(DataTablesTest, ABadTableFileFailsNamingTheFileRowAndColumn) {
         {"a fraction in an int column", "Quest", LoadAs<Quest>, R"([{"questname": "Q", "count": 2.5}])",
          {"row 0", "column 'count'"}},
         {"an int beyond 32 bits", "Mission", LoadAs<Mission>, R"([{"value1": 3000000000}])", {"row 0", "column 'value1'"}},
+        {"an int beyond 64 bits", "Mission", LoadAs<Mission>, R"([{"value1": 18446744073709551615}])",
+         {"row 0", "column 'value1'"}},
+        {"a float beyond its range", "Collection", LoadAs<Collection>, R"([{"weight": 1e39}])",
+         {"row 0", "column 'weight'"}},
+        {"a float list element beyond its range", "Effect", LoadAs<Effect>, R"([{"rotate": [0, -1e39]}])",
+         {"row 0", "column 'rotate'"}},
+        {"an enhancement kind beyond 64 bits", "Enhance", LoadAs<Enhance>, R"([{"enhtype": 18446744073709551615}])",
+         {"row 0", "column 'enhtype'"}},
         {"a number in a text column", "PlayerCardType", LoadAs<PlayerCardType>, R"([{"lv": 1, "exp": 1000}])",
          {"row 0", "column 'exp'"}},
         {"a bad element in an int list", "SingleStageReward", LoadAs<SingleStageReward>,
@@ -259,6 +267,38 @@ TEST_F(DataTablesTest, KeyLookupIsExactCaseSensitiveAndTakesTheFirstMatch) {
     }
 }
 
+TEST_F(DataTablesTest, KeyLookupFollowsRowsSetAfterAnEarlierLookup) {
+    auto card = [](std::string name, int weight) {
+        CardData c;
+        c.cardname = std::move(name);
+        c.weight = weight;
+        return c;
+    };
+    Card cards;
+    cards.dataArray = {card("Fire", 1), card("Ice", 2), card("Fire", 3)};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(cards.Find("Fire"), nullptr);
+        EXPECT_EQ(cards.Find("Fire")->weight, 1) << "lookup " << i << " still takes the first row";
+    }
+
+    cards.dataArray = {card("Rock", 4), card("Fire", 5), card("Mud", 6)};
+    ASSERT_NE(cards.Find("Fire"), nullptr);
+    EXPECT_EQ(cards.Find("Fire")->weight, 5);
+    cards.dataArray = {card("Sand", 7), card("Mud", 8), card("Fire", 9)};  // same size, same storage
+    ASSERT_NE(cards.Find("Fire"), nullptr);
+    EXPECT_EQ(cards.Find("Fire")->weight, 9);
+    EXPECT_EQ(cards.Find("Rock"), nullptr);
+    cards.dataArray.push_back(card("Ice", 10));
+    ASSERT_NE(cards.Find("Ice"), nullptr);
+    EXPECT_EQ(cards.Find("Ice")->weight, 10);
+
+    const Card copy = cards;
+    cards.dataArray.clear();
+    EXPECT_EQ(cards.Find("Fire"), nullptr) << "no rows, no match";
+    ASSERT_NE(copy.Find("Ice"), nullptr);
+    EXPECT_EQ(copy.Find("Ice"), &copy.dataArray[3]) << "a copy answers with its own rows";
+}
+
 TEST_F(DataTablesTest, EachKeyedTableIsKeyedByItsOwnColumn) {
     // Each row puts the key in its key column and another text in a second text column:
     // the key finds the row, the other text does not.
@@ -357,8 +397,13 @@ TEST_F(DataTablesTest, ColumnsKeepTheirWrittenTypes) {
 
     // Enhancement types have no named values: any number is taken.
     const EnhanceL enh = EnhanceL::Load(WriteRows("EnhanceL", R"([{"enhtypel": 987, "value_ex": 0.5}])"));
-    EXPECT_EQ(enh.dataArray[0].enhtypel, 987);
+    EXPECT_EQ(static_cast<int>(enh.dataArray[0].enhtypel), 987);
     EXPECT_EQ(enh.dataArray[0].value_ex, 0.5f);
+    const Enhance enhance = Enhance::Load(WriteRows("Enhance", R"([{"enhtype": -4}, {}])"));
+    EXPECT_EQ(static_cast<int>(enhance.dataArray[0].enhtype), -4);
+    EXPECT_EQ(static_cast<int>(enhance.dataArray[1].enhtype), 0);
+    const EnhanceS enhS = EnhanceS::Load(WriteRows("EnhanceS", R"([{"enhtypes": 2147483647}])"));
+    EXPECT_EQ(static_cast<int>(enhS.dataArray[0].enhtypes), 2147483647);
 
     // Double columns hold what a float cannot.
     const SingleStageReward stages = SingleStageReward::Load(WriteRows(

@@ -60,6 +60,19 @@ TEST_F(GoogleDataManagerTest, AMissingKeyFailsWithItsName) {
     }
 }
 
+TEST_F(GoogleDataManagerTest, TheFirstHubToWakeStaysTheInstance) {
+    ASSERT_EQ(GoogleDataManager::instance.get(), hub);
+    auto* second = engine::GameObject::Create("hub2")->AddComponent<GoogleDataManager>();
+    EXPECT_EQ(GoogleDataManager::instance.get(), hub) << "a later hub does not take the place";
+
+    engine::Destroy(hub->gameObject());
+    world.Step();
+    ASSERT_EQ(GoogleDataManager::instance.get(), nullptr);
+    auto* third = engine::GameObject::Create("hub3")->AddComponent<GoogleDataManager>();
+    EXPECT_EQ(GoogleDataManager::instance.get(), third) << "once the first is gone, the next to wake registers";
+    EXPECT_NE(GoogleDataManager::instance.get(), second);
+}
+
 TEST_F(GoogleDataManagerTest, ReadGoogleDataSeedsTheRosterAndMakesAnItemManager) {
     auto* save = engine::GameObject::Create("save")->AddComponent<SaveManager>();
     SaveManager::instance = save;
