@@ -134,12 +134,16 @@ TEST(SaveRecords, JsonUsesFieldNamesBigIntegersAsTextAndIsoDates) {
     EXPECT_EQ(j["gold"], "123456789012345678901234567890");
     EXPECT_EQ(j["dateTime"], "2026-01-02T03:04:05.0000000Z");
     EXPECT_EQ(j["curCardPoint"]["rewardList"], nullptr);
+    EXPECT_EQ(j["dateTimeString"], nullptr) << "no operation sets it: a new save has none, not an empty text";
+    EXPECT_EQ(j["curLoginID"], "");
     save::UserDataPlayer back = j.get<save::UserDataPlayer>();
     EXPECT_EQ(JsonOf(back), j.dump());
     // A partial text keeps the new-save values of what it lacks.
     save::UserDataPlayer partial = nlohmann::json::parse(R"({"stone": 7})").get<save::UserDataPlayer>();
     EXPECT_EQ(partial.stone, 7);
     EXPECT_EQ(partial.gem, 250);
+    EXPECT_EQ(nlohmann::json::parse(R"({"dateTimeString": "2026-01-02"})").get<save::UserDataPlayer>().dateTimeString,
+              std::optional<std::string>("2026-01-02"));
 }
 
 TEST_F(SaveManagerLocalTest, AnEmptyFileGivesTheNewSave) {
