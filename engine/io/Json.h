@@ -1,8 +1,13 @@
 #pragma once
 
 // JSON helpers for records mapped by field name.
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,12 +26,85 @@ struct adl_serializer<std::optional<T>> {
 };
 }  // namespace nlohmann
 
+namespace engine {
+
+// Reads a value into `out`. Numbers are read strictly: a fraction in a whole number, or a
+// number out of range, fails the read instead of turning into some other number, so a
+// damaged file never reads as a wrong balance or level. Lists and optional values are read
+// element by element the same way; everything else goes through its own from_json.
+template <class T>
+void ReadJsonValue(const nlohmann::json& j, T& out);
+template <class T>
+void ReadJsonValue(const nlohmann::json& j, std::vector<T>& out);
+template <class T>
+void ReadJsonValue(const nlohmann::json& j, std::optional<T>& out);
+
+inline void ReadJsonValue(const nlohmann::json& j, int& out) {
+    if (!j.is_number_integer()) {
+        throw std::invalid_argument(std::string("expected a whole number, found ") + j.type_name() +
+                                    (j.is_number() ? " " + j.dump() : std::string()));
+    }
+    const bool fits = j.is_number_unsigned()
+                          ? j.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                          : j.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                j.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) throw std::out_of_range("whole number out of range: " + j.dump());
+    out = static_cast<int>(j.get<std::int64_t>());
+}
+
+// A number too large for a float fails too, rather than reading as infinity.
+inline void ReadJsonValue(const nlohmann::json& j, float& out) {
+    if (!j.is_number()) throw std::invalid_argument(std::string("expected a number, found ") + j.type_name());
+    const double value = j.get<double>();
+    if (!(value >= -std::numeric_limits<float>::max() && value <= std::numeric_limits<float>::max())) {
+        throw std::out_of_range("number out of range: " + j.dump());
+    }
+    out = static_cast<float>(value);
+}
+
+template <class T>
+void ReadJsonValue(const nlohmann::json& j, std::vector<T>& out) {
+    if (!j.is_array()) throw std::invalid_argument(std::string("expected a list, found ") + j.type_name());
+    std::vector<T> list;
+    list.reserve(j.size());
+    for (const nlohmann::json& element : j) {
+        T value{};
+        ReadJsonValue(element, value);
+        list.push_back(std::move(value));
+    }
+    out = std::move(list);
+}
+
+template <class T>
+void ReadJsonValue(const nlohmann::json& j, std::optional<T>& out) {
+    if (j.is_null()) {
+        out.reset();
+        return;
+    }
+    T value{};
+    ReadJsonValue(j, value);
+    out = std::move(value);
+}
+
+template <class T>
+void ReadJsonValue(const nlohmann::json& j, T& out) {
+    if constexpr (std::is_enum_v<T>) {
+        int n = 0;
+        ReadJsonValue(j, n);
+        out = static_cast<T>(n);
+    } else {
+        j.get_to(out);
+    }
+}
+
+}  // namespace engine
+
 // Field lists for records: a missing or null field keeps the value it had, so older
 // or partial texts read into sound records.
 #define ENGINE_JSON_WRITE_FIELD(field) j[#field] = v.field;
 #define ENGINE_JSON_READ_FIELD(field)                                   \
     if (auto it = j.find(#field); it != j.end() && !it->is_null()) {    \
-        it->get_to(v.field);                                            \
+        ::engine::ReadJsonValue(*it, v.field);                          \
     }
 
 // Declares to_json and from_json for a record from an X-macro list of its fields:

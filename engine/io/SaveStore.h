@@ -117,9 +117,9 @@ private:
                 return defaultValue;
             }
             const nlohmann::json& value = entry.at("value");
-            T result;
+            T result{};
             if constexpr (std::is_same_v<T, BigInteger>) result = BigInteger::Parse(value.get<std::string>());
-            else result = value.get<T>();
+            else ReadJsonValue(value, result);
             unusable = false;
             return result;
         } catch (const std::exception& e) {

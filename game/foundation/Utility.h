@@ -10,6 +10,7 @@
 
 #include "engine/core/EnumTable.h"
 #include "engine/core/SystemRandom.h"
+#include "engine/io/Json.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/text/BigInteger.h"
@@ -60,7 +61,9 @@ public:
     template <class T>
     static std::vector<T> FromJson(std::string_view text) {
         if (text == "\"[]\"") return {};
-        return nlohmann::json::parse(text).get<std::vector<T>>();
+        std::vector<T> list;
+        engine::ReadJsonValue(nlohmann::json::parse(text), list);
+        return list;
     }
 
     // A new list with the elements in random order; `list` is left empty.

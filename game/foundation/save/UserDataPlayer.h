@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,7 @@ struct UserDataPlayer {
     int heroExp = 0;
     int selectCardCount = 0;
     engine::DateTime dateTime;
-    std::string dateTimeString;
+    std::optional<std::string> dateTimeString;  // none in a new save; only the cloud copy carries it
     std::string curLoginID;
     int ladderStage = 0;
     int ladderStageArena = 0;

@@ -161,11 +161,16 @@ TEST_F(SaveStoreTest, ABadFileThatCannotBeSetAsideIsNotWrittenOver) {
 
 TEST_F(SaveStoreTest, AFileWithValuesThatCannotBeUsedIsCopiedAsideOnceBeforeItIsWrittenOver) {
     WriteRaw(R"({"gold": {"type": "string", "value": "lots"}, "gem": {"type": "int", "value": "x"},)"
-             R"( "stone": {"type": "int", "value": 7}})");
+             R"( "ruby": {"type": "int", "value": 2.5}, "steel": {"type": "int", "value": 1e300},)"
+             R"( "exp": {"type": "int", "value": 3000000000}, "stone": {"type": "int", "value": 7}})");
     const std::string original = engine::FileIO::ReadAllText(file).value();
     SaveStore store(file);
     EXPECT_EQ(store.Load("gold", 1), 1);
     EXPECT_EQ(store.Load("gem", 2), 2);
+    // A whole number is read as stored or not at all: no fraction cut off, no wrapped overflow.
+    EXPECT_EQ(store.Load("ruby", 3), 3);
+    EXPECT_EQ(store.Load("steel", 4), 4);
+    EXPECT_EQ(store.Load("exp", 5), 5);
     EXPECT_EQ(store.Load("stone", 0), 7);
     ASSERT_EQ(store.keptAside().size(), 1u) << "one copy, however many values are bad";
     const std::filesystem::path copy = store.keptAside()[0];

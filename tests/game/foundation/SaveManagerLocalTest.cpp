@@ -134,12 +134,36 @@ TEST(SaveRecords, JsonUsesFieldNamesBigIntegersAsTextAndIsoDates) {
     EXPECT_EQ(j["gold"], "123456789012345678901234567890");
     EXPECT_EQ(j["dateTime"], "2026-01-02T03:04:05.0000000Z");
     EXPECT_EQ(j["curCardPoint"]["rewardList"], nullptr);
+    EXPECT_EQ(j["dateTimeString"], nullptr) << "no operation sets it: a new save has none, not an empty text";
+    EXPECT_EQ(j["curLoginID"], "");
     save::UserDataPlayer back = j.get<save::UserDataPlayer>();
     EXPECT_EQ(JsonOf(back), j.dump());
     // A partial text keeps the new-save values of what it lacks.
     save::UserDataPlayer partial = nlohmann::json::parse(R"({"stone": 7})").get<save::UserDataPlayer>();
     EXPECT_EQ(partial.stone, 7);
     EXPECT_EQ(partial.gem, 250);
+    EXPECT_EQ(nlohmann::json::parse(R"({"dateTimeString": "2026-01-02"})").get<save::UserDataPlayer>().dateTimeString,
+              std::optional<std::string>("2026-01-02"));
+}
+
+TEST(SaveRecords, NumbersReadStrictly) {
+    // A fraction or an out-of-range number in an int field fails the read rather than
+    // turning into another number; in range, every integer form reads as itself.
+    for (const char* text : {R"({"cardLv": 2.5})", R"({"cardLv": 1e300})", R"({"cardLv": 3000000000})",
+                             R"({"cardLv": -3000000000})", R"({"cardLv": "3"})"}) {
+        EXPECT_THROW(nlohmann::json::parse(text).get<CardInfo>(), std::exception) << text;
+    }
+    EXPECT_EQ(nlohmann::json::parse(R"({"cardLv": 2147483647})").get<CardInfo>().cardLv, 2147483647);
+    EXPECT_EQ(nlohmann::json::parse(R"({"cardLv": -2147483648})").get<CardInfo>().cardLv, -2147483648);
+    EXPECT_THROW(Utility::FromJson<int>("[1, 2.5]"), std::exception);
+    EXPECT_THROW(nlohmann::json::parse(R"({"upgradeList": [1, 1e10]})").get<UnitUpgrade>(), std::exception);
+    // Slot types are stored as their numbers.
+    EXPECT_EQ(nlohmann::json::parse(R"({"itemSlotType": 2})").get<ItemSaveStruct>().itemSlotType, ItemSlotType::Ring);
+    EXPECT_THROW(nlohmann::json::parse(R"({"itemSlotType": 1.5})").get<ItemSaveStruct>(), std::exception);
+    // Float lists take any number a float holds, and nothing beyond.
+    EXPECT_EQ(nlohmann::json::parse(R"({"statsRandomList": [1.5, 2]})").get<ItemSaveStruct>().statsRandomList,
+              (std::vector<float>{1.5f, 2.0f}));
+    EXPECT_THROW(nlohmann::json::parse(R"({"statsRandomList": [1e300]})").get<ItemSaveStruct>(), std::exception);
 }
 
 TEST_F(SaveManagerLocalTest, AnEmptyFileGivesTheNewSave) {
@@ -403,4 +427,29 @@ TEST_F(SaveManagerLocalTest, AWriteCutShortLeavesTheLastSave) {
     EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "could not be written"));
     Relaunch();
     EXPECT_EQ(save->userDataPlayer.stone, 10);
+}
+
+TEST_F(SaveManagerLocalTest, DamagedNumbersTakeTheNewSaveValueAndAreLogged) {
+    engine::FileIO::WriteAllTextSafe(file().path(), R"({
+        "es_ruby": {"type": "int", "value": 1e300},
+        "es_stone": {"type": "int", "value": 2.5},
+        "es_gem": {"type": "int", "value": 7},
+        "es_questList": {"type": "json", "value": [{"count": 4000000000, "lv": 1}]},
+        "es_potionCountList": {"type": "string", "value": "[3, 1e300]"},
+        "es_skillCardList": {"type": "string", "value": "[{\"cardName\": \"Fire\", \"cardLv\": 0.5}]"}
+    })");
+    file().Reload();
+    save->LoadLocal();
+    const auto& u = save->userDataPlayer;
+    EXPECT_EQ(u.gem, 250);
+    EXPECT_EQ(u.stone, 100);
+    EXPECT_EQ(u.diamond, 7) << "the sound keys beside them still read";
+    EXPECT_EQ(save->equippedInfo.questList.size(), 20u);
+    EXPECT_EQ(save->equippedInfo.questList[0].count, 0);
+    EXPECT_EQ(save->equippedInfo.potionCountList, std::vector<int>(37, 0));
+    EXPECT_TRUE(save->equippedInfo.skillCardList.empty());
+    for (const char* key : {"es_ruby", "es_stone", "es_questList", "es_potionCountList", "es_skillCardList"}) {
+        EXPECT_TRUE(world.log().Contains(engine::LogType::Error, key)) << key;
+    }
+    EXPECT_EQ(file().keptAside().size(), 1u) << "the file as it was is kept before a save writes over it";
 }
