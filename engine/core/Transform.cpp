@@ -67,12 +67,17 @@ void Transform::LookAt(const Vector3& target, const Vector3& worldUp) {
 
 void Transform::LookAt(const Transform& target, const Vector3& worldUp) { LookAt(target.position(), worldUp); }
 
+// Each level applies its own scale, then rotation, then offset, from this transform up to
+// the root: with a stretched parent above a turned child the scale acts along the parent's
+// axes, which one world rotation and the product of the scales cannot express.
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return position() + rotation() * Vector3::Scale(lossyScale(), local);
+    Vector3 p = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+    return parent_ ? parent_->TransformPoint(p) : p;
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    return DivideSafe(Quaternion::Inverse(rotation()) * (world - position()), lossyScale());
+    Vector3 p = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return DivideSafe(Quaternion::Inverse(localRotation_) * (p - localPosition_), localScale_);
 }
 
 Vector3 Transform::TransformDirection(const Vector3& local) const { return rotation() * local; }

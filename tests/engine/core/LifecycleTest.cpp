@@ -210,3 +210,37 @@ TEST_F(LifecycleTest, ReparentingKeepsWorldPose) {
     b->transform().SetParent(nullptr, false);
     EXPECT_EQ(b->transform().position(), engine::Vector3(1, 2, 0));
 }
+
+// Scale works along the axes of the transform that carries it: a stretched (or mirrored)
+// parent over a turned child moves the grandchild along the parent's axes.
+TEST_F(LifecycleTest, WorldPointsComposeEachLevelInTurn) {
+    struct Case {
+        const char* name;
+        engine::Vector3 parentScale;
+        engine::Vector3 expected;  // where the grandchild at local (1, 0, 0) lands
+    };
+    const Case cases[] = {
+        {"uniform", {2, 2, 2}, {0, 0, -2}},
+        {"stretched along x", {2, 1, 1}, {0, 0, -1}},
+        {"stretched along z", {1, 1, 3}, {0, 0, -3}},
+        {"mirrored", {-1, 1, 1}, {0, 0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* parent = GameObject::Create("parent");
+        parent->transform().SetLocalScale(c.parentScale);
+        GameObject* child = GameObject::Create("child", &parent->transform());
+        child->transform().SetLocalRotation(engine::Quaternion::Euler(0, 90, 0));
+        GameObject* leaf = GameObject::Create("leaf", &child->transform());
+        leaf->transform().SetLocalPosition({1, 0, 0});
+
+        const engine::Vector3 world = leaf->transform().position();
+        EXPECT_LT(engine::Vector3::Distance(world, c.expected), 1e-5f) << world;
+        EXPECT_LT(engine::Vector3::Distance(child->transform().TransformPoint({1, 0, 0}), c.expected), 1e-5f);
+        // Back again, and a world position set through the chain lands where it was asked.
+        EXPECT_LT(engine::Vector3::Distance(child->transform().InverseTransformPoint(world), {1, 0, 0}), 1e-5f);
+        leaf->transform().SetPosition({0, 0, -0.5f});
+        EXPECT_LT(engine::Vector3::Distance(leaf->transform().position(), {0, 0, -0.5f}), 1e-5f);
+        engine::DestroyImmediate(parent);
+    }
+}
