@@ -220,17 +220,24 @@ TEST(WindowScreenshot, TheTitleAndTheLobbyAreDrawnLaidOutAtTheDefaultWindowSize)
     fs::path data = world.dataDir() / "player";
     WriteWindowSize(data, 1280, 720);
     fs::path log = world.dataDir() / "game.log";
+    // A window screenshot after `frames` frames, at the window's size and not one flat colour.
+    auto shoot = [&](const char* name, const char* frames) -> std::optional<Picture> {
+        fs::path file = world.dataDir() / name;
+        EXPECT_EQ(0, RunUnderXvfb(KEEPFRONT_GAME_PATH, {"--window", "--screenshot", file.string(), "--frames", frames,
+                                                        "--data-dir", data.string()}, log))
+            << ReadText(log);
+        auto shot = ReadPng(file);
+        if (!shot || shot->width != 1280 || shot->height != 720) {
+            ADD_FAILURE() << name << " is missing or not 1280x720: " << ReadText(log);
+            return std::nullopt;
+        }
+        EXPECT_GT(DistinctColours(*shot), 20u) << name;
+        return shot;
+    };
 
     // The title, once the curtains are open and the login buttons shown.
-    fs::path title = world.dataDir() / "title.png";
-    ASSERT_EQ(0, RunUnderXvfb(KEEPFRONT_GAME_PATH, {"--window", "--screenshot", title.string(), "--frames", "90",
-                                                    "--data-dir", data.string()}, log))
-        << ReadText(log);
-    auto pic = ReadPng(title);
-    ASSERT_TRUE(pic.has_value()) << ReadText(log);
-    ASSERT_EQ(1280, pic->width);
-    ASSERT_EQ(720, pic->height);
-    EXPECT_GT(DistinctColours(*pic), 20u);
+    auto pic = shoot("title.png", "90");
+    ASSERT_TRUE(pic.has_value());
     Rect guest = LayoutRectOf("Intro", "IntroCanvas/LoginPanel/ButtonPanel/BtnGuest", 1280, 720);
     for (auto [x, y] : {std::pair{guest.x + 6, guest.yMax() - 6}, std::pair{guest.xMax() - 6, guest.y + 6}}) {
         auto p = pic->At(x, y);
@@ -243,15 +250,8 @@ TEST(WindowScreenshot, TheTitleAndTheLobbyAreDrawnLaidOutAtTheDefaultWindowSize)
     // straight to the lobby with the stored login.
     ASSERT_EQ(0, RunWithoutDisplay(KEEPFRONT_GAME_PATH, {"--headless", "--data-dir", data.string()}, log))
         << ReadText(log);
-    fs::path lobby = world.dataDir() / "lobby.png";
-    ASSERT_EQ(0, RunUnderXvfb(KEEPFRONT_GAME_PATH, {"--window", "--screenshot", lobby.string(), "--frames", "300",
-                                                    "--data-dir", data.string()}, log))
-        << ReadText(log);
-    pic = ReadPng(lobby);
-    ASSERT_TRUE(pic.has_value()) << ReadText(log);
-    ASSERT_EQ(1280, pic->width);
-    ASSERT_EQ(720, pic->height);
-    EXPECT_GT(DistinctColours(*pic), 20u);
+    pic = shoot("lobby.png", "300");
+    ASSERT_TRUE(pic.has_value());
     Rect hero = LayoutRectOf("Lobby", "Canvas/Panels/PanelBasic/BtnHero", 1280, 720);
     Rect tab = LayoutRectOf("Lobby", "Canvas/Tabs/TabSetting", 1280, 720);
     auto p = pic->At(hero.x + 6, hero.yMax() - 6);
