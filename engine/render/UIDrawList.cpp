@@ -8,37 +8,15 @@
 #include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RawImage.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {
 
 namespace {
-
-// What is handed down the hierarchy while walking it; kept in step with the event
-// system's hit test so both see the same rectangles.
-struct WalkState {
-    bool inCanvas = false;
-    float pixels = 1.0f;  // screen pixels per canvas unit
-    int sortingOrder = 0;
-    bool raycasts = true;
-    float alpha = 1.0f;
-    bool clipped = false;
-    Rect clip{};  // canvas units
-    RectTransform::Layout layout{};
-};
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.xMin(), b.xMin());
-    float y0 = std::max(a.yMin(), b.yMin());
-    float x1 = std::min(a.xMax(), b.xMax());
-    float y1 = std::min(a.yMax(), b.yMax());
-    return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
-}
 
 Rect ToScreen(const Rect& r, float s) { return Rect(r.x * s, r.y * s, r.width * s, r.height * s); }
 
@@ -53,58 +31,15 @@ public:
     std::unordered_map<const Graphic*, Color> tints;
     std::vector<UIDrawItem> items;
 
-    void Visit(GameObject* go, const WalkState* parent) {
-        if (!go->activeInHierarchy()) return;
-        WalkState s = parent ? *parent : WalkState{};
-        const Transform& t = go->transform();
-        Canvas* canvas = go->GetComponent<Canvas>();
-        if (canvas) {
-            if (!canvas->enabled()) return;
-            if (!s.inCanvas) {
-                if (canvas->renderMode == RenderMode::WorldSpace) return;
-                s.inCanvas = true;
-                s.pixels = canvas->scaleFactor();
-                s.sortingOrder = canvas->sortingOrder;
-                s.layout = RectTransform::LayoutIn(nullptr, t, true);
-            } else {
-                if (canvas->overrideSorting) s.sortingOrder = canvas->sortingOrder;
-                s.layout = RectTransform::LayoutIn(&parent->layout, t, false);
-            }
-        } else if (s.inCanvas) {
-            s.layout = RectTransform::LayoutIn(&parent->layout, t, false);
+    void Visit(GameObject& go, const Rect& area, const CanvasWalkState& s) {
+        for (const auto& c : go.components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (g && g->enabled()) Add(*g, area, s);
         }
-        if (s.inCanvas) {
-            ApplyGroups(go, s);
-            Rect area = s.layout.CanvasRect();
-            for (const auto& c : go->components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (g && g->enabled()) Add(*g, area, s);
-            }
-            if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled()) {
-                s.clip = s.clipped ? Intersect(s.clip, area) : area;
-                s.clipped = true;
-            }
-        }
-        for (Transform* child : t.children()) Visit(child->gameObject(), &s);
     }
 
 private:
-    static void ApplyGroups(GameObject* go, WalkState& s) {
-        auto groups = go->GetComponents<CanvasGroup>();
-        bool ignoreParents = false;
-        for (auto* g : groups) ignoreParents = ignoreParents || (g->enabled() && g->ignoreParentGroups);
-        if (ignoreParents) {
-            s.raycasts = true;
-            s.alpha = 1.0f;
-        }
-        for (auto* g : groups) {
-            if (!g->enabled()) continue;
-            if (!g->blocksRaycasts) s.raycasts = false;
-            s.alpha *= Mathf::Clamp01(g->alpha);
-        }
-    }
-
-    void Add(const Graphic& g, const Rect& area, const WalkState& s) {
+    void Add(const Graphic& g, const Rect& area, const CanvasWalkState& s) {
         UIDrawItem item;
         item.gameObject = g.gameObject();
         item.rect = ToScreen(area, s.pixels);
@@ -157,7 +92,10 @@ std::vector<UIDrawItem> UIDrawList::Build() {
         }
     }
     for (const auto& go : objects) {
-        if (go && !go->transform().parent()) walker.Visit(go.get(), nullptr);
+        if (!go || go->transform().parent()) continue;
+        WalkCanvases(*go, [&walker](GameObject& o, const Rect& area, const CanvasWalkState& state) {
+            walker.Visit(o, area, state);
+        });
     }
     std::stable_sort(walker.items.begin(), walker.items.end(),
                      [](const UIDrawItem& a, const UIDrawItem& b) { return a.sortingOrder < b.sortingOrder; });

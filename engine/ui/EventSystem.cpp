@@ -5,7 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasWalk.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/IBeginDragHandler.h"
@@ -20,7 +20,6 @@
 #include "engine/ui/IPointerUpHandler.h"
 #include "engine/ui/ISelectHandler.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 
@@ -37,66 +36,19 @@ void Prune() {
     std::erase_if(Enabled(), [](const Ref<EventSystem>& r) { return r.get() == nullptr; });
 }
 
-// The state handed down the hierarchy while looking for raycast targets.
-struct WalkState {
-    bool inCanvas = false;
-    float pixels = 1.0f;  // screen pixels per canvas unit
-    int sortingOrder = 0;
-    bool raycasts = true;  // the canvas groups so far let the pointer hit
-    bool clipped = false;
-    Rect clip{};  // canvas units
-    RectTransform::Layout layout{};
-};
-
-Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::max(a.xMin(), b.xMin());
-    float y0 = std::max(a.yMin(), b.yMin());
-    float x1 = std::min(a.xMax(), b.xMax());
-    float y1 = std::min(a.yMax(), b.yMax());
-    return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
-}
-
 class Raycaster {
 public:
     explicit Raycaster(const Vector2& point) : point_(point) {}
 
-    void Visit(GameObject* go, const WalkState* parent) {
-        if (!go->activeInHierarchy()) return;
-        WalkState s = parent ? *parent : WalkState{};
-        const Transform& t = go->transform();
-        Canvas* canvas = go->GetComponent<Canvas>();
-        if (canvas) {
-            if (!canvas->enabled()) return;  // a disabled canvas draws nothing under it
-            if (!s.inCanvas) {
-                if (canvas->renderMode == RenderMode::WorldSpace) return;
-                s.inCanvas = true;
-                s.pixels = canvas->scaleFactor();
-                s.sortingOrder = canvas->sortingOrder;
-                s.layout = RectTransform::LayoutIn(nullptr, t, true);
-            } else {
-                if (canvas->overrideSorting) s.sortingOrder = canvas->sortingOrder;
-                s.layout = RectTransform::LayoutIn(&parent->layout, t, false);
-            }
-        } else if (s.inCanvas) {
-            s.layout = RectTransform::LayoutIn(&parent->layout, t, false);
+    void Visit(GameObject& go, const Rect& area, const CanvasWalkState& s) {
+        for (const auto& c : go.components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (!g || !g->enabled() || !g->raycastTarget || !s.raycasts) continue;
+            int depth = depth_++;
+            if (!Inside(area, s)) continue;
+            hits_.push_back({Ref<GameObject>(&go), point_, s.sortingOrder, depth});
+            break;  // one hit per object
         }
-        if (s.inCanvas) {
-            ApplyGroups(go, s);
-            Rect area = s.layout.CanvasRect();
-            for (const auto& c : go->components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
-                if (!g || !g->enabled() || !g->raycastTarget || !s.raycasts) continue;
-                int depth = depth_++;
-                if (!Inside(area, s) ) continue;
-                hits_.push_back({Ref<GameObject>(go), point_, s.sortingOrder, depth});
-                break;  // one hit per object
-            }
-            if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled()) {
-                s.clip = s.clipped ? Intersect(s.clip, area) : area;
-                s.clipped = true;
-            }
-        }
-        for (Transform* child : t.children()) Visit(child->gameObject(), &s);
     }
 
     std::vector<RaycastResult> Results() {
@@ -108,17 +60,7 @@ public:
     }
 
 private:
-    static void ApplyGroups(GameObject* go, WalkState& s) {
-        auto groups = go->GetComponents<CanvasGroup>();
-        bool ignoreParents = false;
-        for (auto* g : groups) ignoreParents = ignoreParents || (g->enabled() && g->ignoreParentGroups);
-        if (ignoreParents) s.raycasts = true;
-        for (auto* g : groups) {
-            if (g->enabled() && !g->blocksRaycasts) s.raycasts = false;
-        }
-    }
-
-    bool Inside(const Rect& area, const WalkState& s) const {
+    bool Inside(const Rect& area, const CanvasWalkState& s) const {
         Vector2 p = point_ / s.pixels;
         if (!area.Contains(p)) return false;
         return !s.clipped || s.clip.Contains(p);
@@ -202,7 +144,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition
         if (go && !go->transform().parent()) roots.emplace_back(go.get());
     }
     for (auto& root : roots) {
-        if (GameObject* go = root.get()) raycaster.Visit(go, nullptr);
+        GameObject* go = root.get();
+        if (!go) continue;
+        WalkCanvases(*go, [&raycaster](GameObject& o, const Rect& area, const CanvasWalkState& state) {
+            raycaster.Visit(o, area, state);
+        });
     }
     return raycaster.Results();
 }
