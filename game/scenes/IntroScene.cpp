@@ -18,42 +18,18 @@
 #include "game/foundation/Intro.h"
 #include "game/foundation/PlayFabLogin.h"
 #include "game/foundation/PlayFabSaveData.h"
+#include "game/scenes/SceneParts.h"
 #include "game/shell/UiPalette.h"
 
 using engine::GameObject;
 
+using namespace scene_parts;
+
 namespace {
-
-engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, engine::Vector2 pos,
-                            engine::Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return rt;
-}
-
-engine::Image* Picture(const std::string& name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
-                       const char* sprite, engine::Color color = engine::Color::white()) {
-    auto* image = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Image>();
-    image->sprite = engine::Sprite::Get(sprite);
-    image->color = color;
-    return image;
-}
-
-engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
-                    const std::string& text, int fontSize = 36, engine::Color color = UiPalette::kText) {
-    auto* label = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
-}
 
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, engine::Vector2 pos,
                            const std::string& caption, std::function<void()> onClick) {
-    engine::Image* back = Picture(name, parent, pos, {420, 110}, "UI/Button", UiPalette::kButton);
+    engine::Image* back = Picture(name, parent, pos, {420, 110}, "UI/Button", true, UiPalette::kButton);
     auto* button = back->gameObject()->AddComponent<engine::Button>();
     button->onClick.AddListener(std::move(onClick));
     Label("Text", &back->transform(), {0, 0}, {400, 100}, caption, 40);
@@ -84,7 +60,7 @@ protected:
 
 // Each curtain covers its half of the screen, whatever the screen's shape.
 GameObject* MakeCurtain(const char* name, engine::Transform* parent, bool left) {
-    engine::Image* curtain = Picture(name, parent, {0, 0}, {0, 0}, "UI/Curtain", UiPalette::kCurtain);
+    engine::Image* curtain = Picture(name, parent, {0, 0}, {0, 0}, "UI/Curtain", true, UiPalette::kCurtain);
     auto* rt = dynamic_cast<engine::RectTransform*>(&curtain->transform());
     rt->anchorMin = {left ? 0.0f : 0.5f, 0.0f};
     rt->anchorMax = {left ? 0.5f : 1.0f, 1.0f};
@@ -112,7 +88,7 @@ void IntroScene::Build() {
     canvasObject->AddComponent<engine::Canvas>();
     engine::Transform* canvas = &canvasObject->transform();
 
-    engine::Image* background = Picture("Background", canvas, {0, 0}, {0, 0}, "UI/TitleBack", UiPalette::kTitleBack);
+    engine::Image* background = Picture("Background", canvas, {0, 0}, {0, 0}, "UI/TitleBack", true, UiPalette::kTitleBack);
     UiPalette::Stretch(dynamic_cast<engine::RectTransform*>(&background->transform()));
     background->raycastTarget = false;
     Label("Title", &background->transform(), {0, 230}, {1400, 200}, "Keepfront", 128, UiPalette::kTitleText);
@@ -130,7 +106,7 @@ void IntroScene::Build() {
     intro->doorCloseSound = engine::AudioClip::Get("DoorClose");
 
     // The login panel sits behind the curtains, which open over it at start.
-    engine::Image* loginPanel = Picture("LoginPanel", canvas, {0, -200}, {900, 420}, "UI/Window", UiPalette::kWindow);
+    engine::Image* loginPanel = Picture("LoginPanel", canvas, {0, -200}, {900, 420}, "UI/Window", true, UiPalette::kWindow);
     engine::Transform* buttons = &Rect("ButtonPanel", &loginPanel->transform(), {0, 0}, {900, 420})->transform();
     engine::Ref<PlayFabLogin> loginRef(login);
     engine::Ref<Intro> introRef(intro);
@@ -146,7 +122,7 @@ void IntroScene::Build() {
     intro->curtainLeft = MakeCurtain("CurtainLeft", canvas, true);
     intro->curtainRight = MakeCurtain("CurtainRight", canvas, false);
 
-    engine::Image* circle = Picture("CirclePanel", canvas, {0, -200}, {160, 160}, "UI/LoadingCircle", UiPalette::kTitleText);
+    engine::Image* circle = Picture("CirclePanel", canvas, {0, -200}, {160, 160}, "UI/LoadingCircle", true, UiPalette::kTitleText);
     circle->raycastTarget = false;
     circle->gameObject()->SetActive(false);
     intro->circlePanel = circle->gameObject();

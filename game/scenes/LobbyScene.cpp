@@ -41,40 +41,17 @@
 #include "game/shell/UIMessage.h"
 #include "game/shell/UIMessageBuilder.h"
 #include "game/scenes/LobbyStartup.h"
+#include "game/scenes/SceneParts.h"
 #include "game/shell/UiPalette.h"
 
 using engine::GameObject;
 using engine::Vector2;
 
+using namespace scene_parts;
+
 namespace {
 
 const engine::Sprite* SpriteNamed(const char* name) { return name ? engine::Sprite::Get(name) : nullptr; }
-
-// A rectangle at `pos` (reference pixels from the parent's centre).
-engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return rt;
-}
-
-// A rectangle that fills its parent.
-engine::RectTransform* Fill(const std::string& name, engine::Transform* parent) {
-    engine::RectTransform* rt = Rect(name, parent, {0, 0}, {0, 0});
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    return rt;
-}
-
-engine::Image* Picture(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                       const char* sprite, bool raycast = false, engine::Color color = engine::Color::white()) {
-    auto* image = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Image>();
-    image->sprite = SpriteNamed(sprite);
-    image->raycastTarget = raycast;
-    image->color = color;
-    return image;
-}
 
 engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(&c->transform()); }
 
@@ -85,27 +62,6 @@ engine::Image* Bar(const std::string& name, engine::Transform* parent, Vector2 p
     image->fillMethod = engine::FillMethod::Horizontal;  // bars grow from the left
     image->fillAmount = 0.0f;
     return image;
-}
-
-// Labels never catch the pointer: the control under them does.
-engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                    const std::string& text = "", int fontSize = 32, engine::Color color = UiPalette::kText) {
-    auto* label = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
-}
-
-ButtonBase* Button(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                   const std::string& caption, std::function<void()> onClick,
-                   engine::Color color = UiPalette::kButton) {
-    engine::Image* back = Picture(name, parent, pos, size, "UI/Button", true, color);
-    auto* button = back->gameObject()->AddComponent<ButtonBase>();
-    if (onClick) button->onClick.AddPersistentListener(std::move(onClick));
-    if (!caption.empty()) Label("Text", &back->transform(), {0, 0}, size, caption, 28);
-    return button;
 }
 
 // A full-screen panel with a background that takes the pointer.

@@ -17,6 +17,7 @@
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
 #include "game/run/ZrGameManager.h"
+#include "game/scenes/SceneParts.h"
 #include "game/shell/UiPalette.h"
 #include "game/shell/ButtonBase.h"
 #include "game/shell/TutorialManager.h"
@@ -24,43 +25,9 @@
 using engine::GameObject;
 using engine::Vector2;
 
+using namespace scene_parts;
+
 namespace {
-
-engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return rt;
-}
-
-engine::Image* Picture(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                       const char* sprite, bool raycast, engine::Color color) {
-    auto* image = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Image>();
-    image->sprite = engine::Sprite::Get(sprite);
-    image->raycastTarget = raycast;
-    image->color = color;
-    return image;
-}
-
-engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                    const std::string& text, int fontSize = 32, engine::Color color = UiPalette::kText) {
-    auto* label = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
-}
-
-ButtonBase* Button(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                   const std::string& caption, std::function<void()> onClick, engine::Color color) {
-    engine::Image* back = Picture(name, parent, pos, size, "UI/Button", true, color);
-    auto* button = back->gameObject()->AddComponent<ButtonBase>();
-    button->onClick.AddPersistentListener(std::move(onClick));
-    Label("Text", &back->transform(), {0, 0}, size, caption, 28);
-    return button;
-}
 
 // One hidden prompt per tutorial row, named by its step key. The prompts let the pointer
 // through: they point at a control, they do not cover it.

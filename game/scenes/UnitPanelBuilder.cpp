@@ -16,6 +16,7 @@
 #include "game/roster/RenderUnitManager.h"
 #include "game/roster/UpgradeManager.h"
 #include "game/roster/UpgradeSlot.h"
+#include "game/scenes/SceneParts.h"
 #include "game/shell/UiPalette.h"
 #include "game/shell/ButtonBase.h"
 #include "game/shell/PanelUnit.h"
@@ -23,34 +24,9 @@
 using engine::GameObject;
 using engine::Vector2;
 
+using namespace scene_parts;
+
 namespace {
-
-engine::RectTransform* Rect(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent);
-    auto* rt = go->AddComponent<engine::RectTransform>();
-    rt->anchoredPosition = pos;
-    rt->sizeDelta = size;
-    return rt;
-}
-
-engine::Image* Picture(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                       const char* sprite, bool raycast = false, engine::Color color = engine::Color::white()) {
-    auto* image = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Image>();
-    image->sprite = sprite ? engine::Sprite::Get(sprite) : nullptr;
-    image->raycastTarget = raycast;
-    image->color = color;
-    return image;
-}
-
-engine::Text* Label(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size,
-                    const std::string& text = "", int fontSize = 28, engine::Color color = UiPalette::kText) {
-    auto* label = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Text>();
-    label->text = text;
-    label->fontSize = fontSize;
-    label->color = color;
-    label->raycastTarget = false;
-    return label;
-}
 
 struct SlotKind {
     UNIYTYPE type;
@@ -129,7 +105,7 @@ PanelUnit* UnitPanelBuilder::Build(engine::Transform* managers, engine::Transfor
     close->gameObject()->AddComponent<ButtonBase>()->onClick.AddPersistentListener([self] {
         if (self) self->Close();
     });
-    Label("Text", &close->transform(), {0, 0}, {240, 90}, "Close");
+    Label("Text", &close->transform(), {0, 0}, {240, 90}, "Close", 28);
     panel->gameObject()->SetActive(false);
 
     engine::Image* open = Picture("BtnUnit", home, {300, -150}, {240, 100}, "UI/Button", true, UiPalette::kButton);
