@@ -4,8 +4,10 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/core/Debug.h"
 #include "engine/core/EnumTable.h"
 #include "game/foundation/GoogleDataManager.h"
+#include "game/foundation/SaveManager.h"
 #include "game/foundation/Utility.h"
 
 CardManager::CardManager()
@@ -55,7 +57,40 @@ void CardManager::SetCurCardDataMastery2(CardList& list) {
     UpdateTotalCardList();
 }
 
+void CardManager::UpdateCardRows() {
+    const CardData* data = cardDB ? cardDB->dataArray.data() : nullptr;
+    const size_t count = cardDB ? cardDB->dataArray.size() : 0;
+    if (rowsTable_ == cardDB && rowsData_ == data && rowsCount_ == count) return;
+    cardRows_.clear();
+    cardRows_.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const CardData& row = data[i];
+        CardRow resolved;
+        resolved.data = &row;
+        resolved.stat = engine::EnumFromName<UnitStatsType>(row.valuestring);
+        resolved.way = ParseCardValueWay(row.valueway);
+        if (resolved.way == CardValueWay::UnitTypeStats) resolved.unitType = engine::EnumFromName<UNIYTYPE>(row.valuestring2);
+        cardRows_.push_back(resolved);
+    }
+    rowsTable_ = cardDB;
+    rowsData_ = data;
+    rowsCount_ = count;
+    for (auto& [name, owned] : curCardDic) owned.row = RowAt(GetCardData(name));
+}
+
+const CardRow* CardManager::RowAt(const CardData* data) const {
+    if (!data || !rowsData_) return nullptr;
+    const auto at = static_cast<size_t>(data - rowsData_);
+    return at < cardRows_.size() ? &cardRows_[at] : nullptr;
+}
+
+const CardRow* CardManager::FindCardRow(std::string_view name) {
+    UpdateCardRows();
+    return RowAt(GetCardData(name));
+}
+
 void CardManager::UpdateTotalCardList() {
+    UpdateCardRows();
     curCardDic.clear();
     // The first source of a card decides its stored type; repeated player-card picks
     // count one level each, whatever level the entry carries.
@@ -67,7 +102,12 @@ void CardManager::UpdateTotalCardList() {
         for (const CardInfo& entry : *list) {
             auto it = curCardDic.find(entry.cardName);
             if (it == curCardDic.end()) {
-                curCardDic.set(entry.cardName, entry);
+                OwnedCard owned{entry, RowAt(GetCardData(entry.cardName))};
+                if (!owned.row) {
+                    engine::Debug::LogWarning("Owned card '" + entry.cardName +
+                                              "' has no card-table row; it adds no stats.");
+                }
+                curCardDic.set(entry.cardName, std::move(owned));
             } else {
                 it->second.cardLv += isPlayerList ? 1 : entry.cardLv;
             }
@@ -77,26 +117,19 @@ void CardManager::UpdateTotalCardList() {
 }
 
 void CardManager::UpdateGlobalValue() {
+    UpdateCardRows();
     stateCalulated.Init();
     const GoogleDataManager* hub = GoogleDataManager::instance.get();
-    const Stats* stats = hub ? hub->statsData : nullptr;
-    for (const auto& [name, info] : curCardDic) {
-        const CardData* row = GetCardData(name);
-        if (!row || Utility::IsNullOrEmpty(row->cardname)) continue;
-        auto stat = engine::EnumFromName<UnitStatsType>(row->valuestring);
-        if (!stat || !stats) continue;
-        const StatsData* statRow = nullptr;
-        for (const StatsData& s : stats->dataArray) {
-            if (s.unitstatstype == *stat) {
-                statRow = &s;
-                break;
-            }
-        }
+    if (!hub) return;
+    for (const auto& [name, owned] : curCardDic) {
+        const CardRow* row = owned.row;
+        if (!row || Utility::IsNullOrEmpty(row->data->cardname) || !row->stat) continue;
+        const StatsData* statRow = hub->GetStatsData(*row->stat);
         if (!statRow) continue;
-        float v = row->perlevel1 * static_cast<float>(info.cardLv);
+        float v = row->data->perlevel1 * static_cast<float>(owned.cardLv);
         if (statRow->ismax) v = std::min(v, statRow->maxvalue);
-        if (row->valueway != "GlobalStats") continue;
-        stateCalulated.statsDic[UnitStatsCalulated::Index(*stat)] += v;
+        if (row->way != CardValueWay::GlobalStats) continue;
+        stateCalulated.statsDic[UnitStatsCalulated::Index(*row->stat)] += v;
     }
 }
 
@@ -115,12 +148,26 @@ const PlayerCardTypeData* CardManager::GetCardType(int idx) const {
 }
 
 CardInfo CardManager::GetCardInfo(const std::string& name) const {
+    const OwnedCard* owned = FindCardInfo(name);
+    return owned ? CardInfo(*owned) : CardInfo{};
+}
+
+const OwnedCard* CardManager::FindCardInfo(const std::string& name) const {
     auto it = curCardDic.find(name);
-    if (it == curCardDic.end()) {
-        CardInfo empty;
-        return empty;
+    return it == curCardDic.end() ? nullptr : &it->second;
+}
+
+CardInfo CardManager::GetSkillCardInfo(std::string_view name) const {
+    const CardInfo* skill = FindSkillCardInfo(name);
+    return skill ? *skill : CardInfo{};
+}
+
+const CardInfo* CardManager::FindSkillCardInfo(std::string_view name) const {
+    if (!SaveManager::instance) return nullptr;
+    for (const CardInfo& skill : SaveManager::instance->equippedInfo.skillCardList) {
+        if (skill.cardName == name) return &skill;
     }
-    return it->second;
+    return nullptr;
 }
 
 namespace {

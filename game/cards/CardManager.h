@@ -9,6 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Sprite.h"
 #include "game/cards/CardInfo.h"
+#include "game/cards/CardRow.h"
+#include "game/cards/OwnedCard.h"
 #include "game/combat/UnitStatsCalulated.h"
 #include "game/combat/UnitStatsType.h"
 #include "game/foundation/data/CardData.h"
@@ -44,7 +46,8 @@ public:
     CardList* cardListSkill = nullptr;
 
     // Card name to the merged owned card, in first-insertion order of the last merge.
-    engine::OrderedMap<std::string, CardInfo> curCardDic;
+    // Each entry keeps the first card row of its name (null when the table has none).
+    engine::OrderedMap<std::string, OwnedCard> curCardDic;
     // The sums of the global stat cards (base layer only).
     UnitStatsCalulated stateCalulated;
 
@@ -67,8 +70,16 @@ public:
     void SetCurCardDataMastery(CardList& list);
     void SetCurCardDataMastery2(CardList& list);
 
-    // Rebuilds curCardDic from the owned lists, then the global stat sums.
+    // Rebuilds curCardDic from the owned lists, then the global stat sums. An owned card
+    // without a card row is kept (its level still counts) but adds no stats; it is
+    // logged once per merge.
     void UpdateTotalCardList();
+    // Takes up a changed card table: when `cardDB` was bound anew, or its rows changed in
+    // number or place, the card rows are resolved again and the owned entries re-pointed
+    // at them. Cheap when nothing changed; the merge runs it first.
+    void UpdateCardRows();
+    // The resolved row of the first card of that name, or null.
+    const CardRow* FindCardRow(std::string_view name);
     // Recomputes the global stat sums from curCardDic.
     void UpdateGlobalValue();
     // Run once the save has loaded; skills need no upgrade pass, so it does nothing.
@@ -83,6 +94,12 @@ public:
     const PlayerCardTypeData* GetCardType(int idx) const;
     // The owned card of that name, or an empty record (level 0).
     CardInfo GetCardInfo(const std::string& name) const;
+    // The owned card of that name with its row, or null; allocates nothing.
+    const OwnedCard* FindCardInfo(const std::string& name) const;
+    // The saved skill record of that name (the save's skill list), or an empty record.
+    CardInfo GetSkillCardInfo(std::string_view name) const;
+    // The saved skill record of that name, or null; allocates nothing.
+    const CardInfo* FindSkillCardInfo(std::string_view name) const;
     // The card's picture, or null when it has none.
     const engine::Sprite* GetImage(std::string_view name) const;
 
@@ -92,6 +109,14 @@ protected:
     }
 
 private:
+    const CardRow* RowAt(const CardData* data) const;
+
+    // One resolved row per card-table row, and which table it was built from.
+    std::vector<CardRow> cardRows_;
+    const Card* rowsTable_ = nullptr;
+    const CardData* rowsData_ = nullptr;
+    size_t rowsCount_ = 0;
+
     // The lists every new manager starts with (empty).
     CardList ownItem_, ownSelected_, ownCharacter_, ownPlayer_, ownCharacterUpgrade_, ownMastery_, ownMastery2_,
         ownSkill_;
