@@ -55,7 +55,7 @@ public:
     std::string descTerm;
     std::string unitSlotType;  // "HERO", "UNIT", or another kind for enemies ("Enemy")
     UnitGradeType heroTypeGrade = UnitGradeType::Normal;
-    int weight = 0;
+    float weight = 0.0f;
     std::vector<std::string> trube;  // tribe names
     std::string haveOpt;             // the stat or card of the row's "have" column
     std::optional<UnitStatsType> haveOptStats;  // haveOpt as a stat, none when it names no stat
