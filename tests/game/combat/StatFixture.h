@@ -6,33 +6,20 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/cards/CardManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroCard.h"
 #include "game/combat/HeroInfo.h"
 #include "game/combat/HeroItem.h"
 #include "game/combat/HeroStateControl.h"
-#include "game/foundation/GoogleDataManager.h"
-#include "game/foundation/SaveManager.h"
 #include "game/roster/ItemManager.h"
-#include "game/roster/LegionManager.h"
 #include "game/run/ZrGameManager.h"
-#include "tests/support/World.h"
+#include "tests/game/shell/HudFixture.h"
 
-// A headless world with the managers a stat rebuild reads: the table hub with a General
-// table, a stats table of one plain row per stat, a save, the card manager with a card
-// table of its own, the roster, the item catalogue and the game manager (single mode).
-class StatFixture : public ::testing::Test {
+// The HUD's managers (table hub with a General table, a stats table of one plain row per
+// stat, save, card manager with a card table of its own, roster) plus what a stat rebuild
+// reads besides: the item catalogue and the game manager (single mode).
+class StatFixture : public HudFixture {
 protected:
-    engine::testing::World world;
-    General general;
-    Stats stats;
-    Card cards;
-
-    GoogleDataManager* hub = nullptr;
-    SaveManager* save = nullptr;
-    CardManager* cardManager = nullptr;
-    LegionManager* legion = nullptr;
     ItemManager* items = nullptr;
     ZrGameManager* game = nullptr;
 
@@ -45,20 +32,10 @@ protected:
     }
 
     void SetUp() override {
-        general.dataArray = {Float("EnemyUpgradeValue", 0.15f), Float("ItemUpgradeValue", 0.1f),
-                             Float("ItemLevelUpCost", 0.0f, 2)};
-        stats.dataArray.resize(kUnitStatsTypeCount);
-        for (int i = 0; i < kUnitStatsTypeCount; ++i) {
-            stats.dataArray[static_cast<size_t>(i)].unitstatstype = static_cast<UnitStatsType>(i);
-        }
-        hub = engine::GameObject::Create("hub")->AddComponent<GoogleDataManager>();
-        hub->general = &general;
-        hub->statsData = &stats;
-        save = engine::GameObject::Create("save")->AddComponent<SaveManager>();
-        save->equippedInfo.Init();
-        cardManager = engine::GameObject::Create("cards")->AddComponent<CardManager>();
-        cardManager->cardDB = &cards;
-        legion = engine::GameObject::Create("legion")->AddComponent<LegionManager>();
+        HudFixture::SetUp();
+        general.dataArray.push_back(Float("EnemyUpgradeValue", 0.15f));
+        general.dataArray.push_back(Float("ItemUpgradeValue", 0.1f));
+        general.dataArray.push_back(Float("ItemLevelUpCost", 0.0f, 2));
         items = engine::GameObject::Create("items")->AddComponent<ItemManager>();
         items->dicItem.emplace();
         game = engine::GameObject::Create("game")->AddComponent<ZrGameManager>();
