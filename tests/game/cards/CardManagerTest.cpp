@@ -3,54 +3,53 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "game/cards/CardManager.h"
 #include "game/economy/QuestManager.h"
-#include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/run/ZrGameManager.h"
-#include "tests/support/World.h"
+#include "tests/game/cards/CardFixture.h"
 
 namespace {
 
 using Mode = ZrGameManager::GAME_MODE;
 
 // A card manager over small tables of its own, with a save, a game manager and a table hub.
-class CardManagerTest : public ::testing::Test {
+class CardManagerTest : public CardFixture {
 protected:
-    engine::testing::World world;
-    Card cards;
-    Stats stats;
     General general;
     Collection collection;
     CharactorHero heroes;
-    GoogleDataManager* hub = engine::GameObject::Create("hub")->AddComponent<GoogleDataManager>();
     ZrGameManager* game = engine::GameObject::Create("game")->AddComponent<ZrGameManager>();
-    CardManager* manager = engine::GameObject::Create("cards")->AddComponent<CardManager>();
     SaveManager* save = engine::GameObject::Create("save")->AddComponent<SaveManager>();
-    std::vector<CardInfo> items, mastery, player, skills;
+    std::vector<CardInfo> mastery, player;
 
     void SetUp() override {
         GeneralData pool;
         pool.name = "RandomSkillPer";
         pool.value_float_list = {3.9f, 1.0f, 0.5f};  // grades 0, 1, 2; grade 3 has no entry
         general.dataArray = {pool};
+        CardFixture::SetUp();
         hub->general = &general;
-        hub->statsData = &stats;
         hub->CollectionData = &collection;
         hub->charactorHero = &heroes;
-        manager->cardDB = &cards;
         save->equippedInfo.Init();
     }
 
     CardData& Row(const std::string& name, float value1, float perLevel1) {
-        CardData row;
-        row.key = "Card" + std::to_string(100 + cards.Count());
-        row.cardname = name;
+        CardData& row = AddCard(name);
         row.value1 = value1;
         row.perlevel1 = perLevel1;
-        cards.dataArray.push_back(row);
-        return cards.dataArray.back();
+        return row;
+    }
+
+    // A player card with every per-level factor set: value1 10, perlevel1 to 4 = 2, 3,
+    // 0.5, 0.25, adfactor 1.5, apfactor 0.75.
+    void FireRow(const std::string& name) {
+        CardData& fire = Row(name, 10.0f, 2.0f);
+        fire.perlevel2 = 3.0f;
+        fire.perlevel3 = 0.5f;
+        fire.perlevel4 = 0.25f;
+        fire.adfactor = 1.5f;
+        fire.apfactor = 0.75f;
     }
 
     CardInfo Owned(const std::string& name) const { return manager->GetCardInfo(name); }
@@ -91,12 +90,7 @@ TEST_F(CardManagerTest, TheMergeAddsLevelsAndTheFirstSourceKeepsItsType) {
 }
 
 TEST_F(CardManagerTest, ValueGettersForOwnedUnownedAndRowlessCards) {
-    CardData& fire = Row("Fire", 10.0f, 2.0f);
-    fire.perlevel2 = 3.0f;
-    fire.perlevel3 = 0.5f;
-    fire.perlevel4 = 0.25f;
-    fire.adfactor = 1.5f;
-    fire.apfactor = 0.75f;
+    FireRow("Fire");
     Row("Cold", 4.0f, 1.0f).perlevel2 = 2.0f;
     Row("Zero", 7.0f, 1.0f);
     player = {{"Fire", "PlayerCard", 3, 0, 0}, {"Zero", "PlayerCard", 0, 0, 0}};
@@ -149,12 +143,7 @@ TEST_F(CardManagerTest, ValueGettersForOwnedUnownedAndRowlessCards) {
 }
 
 TEST_F(CardManagerTest, PerLevelStepsOfPlayerCardsCountTenTimesInTheDungeon) {
-    CardData& fire = Row("Fire", 10.0f, 2.0f);
-    fire.perlevel2 = 3.0f;
-    fire.perlevel3 = 0.5f;
-    fire.perlevel4 = 0.25f;
-    fire.adfactor = 1.5f;
-    fire.apfactor = 0.75f;
+    FireRow("Fire");
     CardData& item = Row("ItemFire", 10.0f, 2.0f);
     item.perlevel2 = 3.0f;
     player = {{"Fire", "PlayerCard", 1, 0, 0}};
