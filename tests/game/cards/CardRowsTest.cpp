@@ -4,38 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "game/cards/CardManager.h"
-#include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/SaveManager.h"
-#include "tests/support/World.h"
+#include "tests/game/cards/CardFixture.h"
 
 namespace {
 
-class CardRowsTest : public ::testing::Test {
+class CardRowsTest : public CardFixture {
 protected:
-    engine::testing::World world;
-    Card cards;
-    Stats stats;
-    GoogleDataManager* hub = engine::GameObject::Create("hub")->AddComponent<GoogleDataManager>();
-    CardManager* manager = engine::GameObject::Create("cards")->AddComponent<CardManager>();
-    std::vector<CardInfo> items;
-
-    void SetUp() override {
-        hub->statsData = &stats;
-        manager->cardDB = &cards;
-    }
-
     CardData& Row(const std::string& name, const std::string& way, const std::string& stat,
                   const std::string& stat2 = "") {
-        CardData row;
-        row.key = "Card" + std::to_string(100 + cards.Count());
-        row.cardname = name;
+        CardData& row = AddCard(name);
         row.valueway = way;
         row.valuestring = stat;
         row.valuestring2 = stat2;
-        cards.dataArray.push_back(row);
-        return cards.dataArray.back();
+        return row;
     }
 };
 
