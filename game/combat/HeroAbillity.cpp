@@ -1,6 +1,7 @@
 #include "game/combat/HeroAbillity.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Debug.h"
 #include "engine/core/EnumTable.h"
