@@ -4,9 +4,14 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/core/Debug.h"
 #include "engine/core/EnumTable.h"
+#include "engine/math/Mathf.h"
+#include "game/economy/QuestManager.h"
 #include "game/foundation/GoogleDataManager.h"
+#include "game/foundation/SaveManager.h"
 #include "game/foundation/Utility.h"
+#include "game/run/ZrGameManager.h"
 
 CardManager::CardManager()
     : cardListItem(&ownItem_),
@@ -55,7 +60,40 @@ void CardManager::SetCurCardDataMastery2(CardList& list) {
     UpdateTotalCardList();
 }
 
+void CardManager::UpdateCardRows() {
+    const CardData* data = cardDB ? cardDB->dataArray.data() : nullptr;
+    const size_t count = cardDB ? cardDB->dataArray.size() : 0;
+    if (rowsTable_ == cardDB && rowsData_ == data && rowsCount_ == count) return;
+    cardRows_.clear();
+    cardRows_.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+        const CardData& row = data[i];
+        CardRow resolved;
+        resolved.data = &row;
+        resolved.stat = engine::EnumFromName<UnitStatsType>(row.valuestring);
+        resolved.way = ParseCardValueWay(row.valueway);
+        if (resolved.way == CardValueWay::UnitTypeStats) resolved.unitType = engine::EnumFromName<UNIYTYPE>(row.valuestring2);
+        cardRows_.push_back(resolved);
+    }
+    rowsTable_ = cardDB;
+    rowsData_ = data;
+    rowsCount_ = count;
+    for (auto& [name, owned] : curCardDic) owned.row = RowAt(GetCardData(name));
+}
+
+const CardRow* CardManager::RowAt(const CardData* data) const {
+    if (!data || !rowsData_) return nullptr;
+    const auto at = static_cast<size_t>(data - rowsData_);
+    return at < cardRows_.size() ? &cardRows_[at] : nullptr;
+}
+
+const CardRow* CardManager::FindCardRow(std::string_view name) {
+    UpdateCardRows();
+    return RowAt(GetCardData(name));
+}
+
 void CardManager::UpdateTotalCardList() {
+    UpdateCardRows();
     curCardDic.clear();
     // The first source of a card decides its stored type; repeated player-card picks
     // count one level each, whatever level the entry carries.
@@ -67,7 +105,12 @@ void CardManager::UpdateTotalCardList() {
         for (const CardInfo& entry : *list) {
             auto it = curCardDic.find(entry.cardName);
             if (it == curCardDic.end()) {
-                curCardDic.set(entry.cardName, entry);
+                OwnedCard owned{entry, RowAt(GetCardData(entry.cardName))};
+                if (!owned.row) {
+                    engine::Debug::LogWarning("Owned card '" + entry.cardName +
+                                              "' has no card-table row; it adds no stats.");
+                }
+                curCardDic.set(entry.cardName, std::move(owned));
             } else {
                 it->second.cardLv += isPlayerList ? 1 : entry.cardLv;
             }
@@ -77,26 +120,19 @@ void CardManager::UpdateTotalCardList() {
 }
 
 void CardManager::UpdateGlobalValue() {
+    UpdateCardRows();
     stateCalulated.Init();
     const GoogleDataManager* hub = GoogleDataManager::instance.get();
-    const Stats* stats = hub ? hub->statsData : nullptr;
-    for (const auto& [name, info] : curCardDic) {
-        const CardData* row = GetCardData(name);
-        if (!row || Utility::IsNullOrEmpty(row->cardname)) continue;
-        auto stat = engine::EnumFromName<UnitStatsType>(row->valuestring);
-        if (!stat || !stats) continue;
-        const StatsData* statRow = nullptr;
-        for (const StatsData& s : stats->dataArray) {
-            if (s.unitstatstype == *stat) {
-                statRow = &s;
-                break;
-            }
-        }
+    if (!hub) return;
+    for (const auto& [name, owned] : curCardDic) {
+        const CardRow* row = owned.row;
+        if (!row || Utility::IsNullOrEmpty(row->data->cardname) || !row->stat) continue;
+        const StatsData* statRow = hub->GetStatsData(*row->stat);
         if (!statRow) continue;
-        float v = row->perlevel1 * static_cast<float>(info.cardLv);
+        float v = row->data->perlevel1 * static_cast<float>(owned.cardLv);
         if (statRow->ismax) v = std::min(v, statRow->maxvalue);
-        if (row->valueway != "GlobalStats") continue;
-        stateCalulated.statsDic[UnitStatsCalulated::Index(*stat)] += v;
+        if (row->way != CardValueWay::GlobalStats) continue;
+        stateCalulated.statsDic[UnitStatsCalulated::Index(*row->stat)] += v;
     }
 }
 
@@ -115,12 +151,26 @@ const PlayerCardTypeData* CardManager::GetCardType(int idx) const {
 }
 
 CardInfo CardManager::GetCardInfo(const std::string& name) const {
+    const OwnedCard* owned = FindCardInfo(name);
+    return owned ? CardInfo(*owned) : CardInfo{};
+}
+
+const OwnedCard* CardManager::FindCardInfo(const std::string& name) const {
     auto it = curCardDic.find(name);
-    if (it == curCardDic.end()) {
-        CardInfo empty;
-        return empty;
+    return it == curCardDic.end() ? nullptr : &it->second;
+}
+
+CardInfo CardManager::GetSkillCardInfo(std::string_view name) const {
+    const CardInfo* skill = FindSkillCardInfo(name);
+    return skill ? *skill : CardInfo{};
+}
+
+const CardInfo* CardManager::FindSkillCardInfo(std::string_view name) const {
+    if (!SaveManager::instance) return nullptr;
+    for (const CardInfo& skill : SaveManager::instance->equippedInfo.skillCardList) {
+        if (skill.cardName == name) return &skill;
     }
-    return it->second;
+    return nullptr;
 }
 
 namespace {
@@ -192,4 +242,275 @@ const engine::Sprite* CardManager::GetImage(std::string_view name) const {
     if (group == "PlayerCard") return Pick(listCardPlayerCardImg, n - 5000);
     if (group == "PotionCard") return Pick(listCardPotionCardImg, n - 6000);
     return nullptr;
+}
+
+// ---- Life, the run skill list and the skill pool ----
+
+bool CardManager::InRunMode() {
+    using Mode = ZrGameManager::GAME_MODE;
+    const Mode mode = ZrGameManager::instance ? ZrGameManager::instance->curGameMode : Mode::GAME_STATE_SINGLE;
+    return mode == Mode::GAME_STATE_SINGLE || mode == Mode::GAME_STATE_BOSS || mode == Mode::GAME_STATE_RAID;
+}
+
+float CardManager::DungeonFactor() {
+    return ZrGameManager::instance &&
+                   ZrGameManager::instance->curGameMode == ZrGameManager::GAME_MODE::GAME_STATE_DUNGEON
+               ? 10.0f
+               : 1.0f;
+}
+
+void CardManager::Start() {
+    UpdateMasteryListToPlayer();
+    SetCurCardDataSkill();
+    MakeRandomList();
+}
+
+void CardManager::UpdateMasteryListToPlayer() {
+    if (!InRunMode()) return;
+    if (!SaveManager::instance) {
+        engine::Debug::LogWarning("CardManager: no save manager; the mastery cards stay as they were.");
+        return;
+    }
+    SetCurCardDataMastery(SaveManager::instance->equippedInfo.masteryCardList);
+}
+
+void CardManager::UpdateSkillListToPlayer() { SetCurCardDataSkill(); }
+
+void CardManager::SetCurCardDataSkill() {
+    SaveManager* save = SaveManager::instance.get();
+    if (InRunMode() && !save) engine::Debug::LogWarning("CardManager: no save manager; the run skill list is left empty.");
+    if (InRunMode() && save) {
+        const save::EquippedInfo& equipped = save->equippedInfo;
+        CardList& skills = *cardListSkill;
+        skills.clear();
+        auto appendSaved = [&](const std::vector<std::string>& names) {
+            for (const std::string& name : names) {
+                if (const CardInfo* record = FindSkillCardInfo(name)) skills.push_back(*record);
+            }
+        };
+        appendSaved(equipped.equipedActiveList);
+        appendSaved(equipped.equipedPassiveList);
+
+        // Artifacts: saved state i belongs to collection row i.
+        const GoogleDataManager* hub = GoogleDataManager::instance.get();
+        const Collection* collection = hub ? hub->CollectionData : nullptr;
+        const size_t rows = collection ? collection->dataArray.size() : 0;
+        if (equipped.artifactList.size() > rows) {
+            engine::Debug::LogWarning("CardManager: the save holds " + std::to_string(equipped.artifactList.size()) +
+                                      " artifacts but the collection table has " + std::to_string(rows) +
+                                      " rows; the rest are skipped.");
+        }
+        for (size_t i = 0; i < equipped.artifactList.size() && i < rows; ++i) {
+            const std::string& name = collection->dataArray[i].cardname;
+            const int lv = equipped.artifactList[i].lv;
+            if (Utility::IsNullOrEmpty(name) || lv < 1) continue;
+            skills.push_back({name, "CollectionCard", lv, 0, 0});
+        }
+
+        // Owned heroes grant their upgrade cards at the hero's level.
+        const CharactorHero* heroes = hub ? hub->charactorHero : nullptr;
+        for (const HeroSaveStruct& hero : save->heroSaveDataDB) {
+            if (hero.lv <= 0 || !heroes) continue;
+            const CharactorHeroData* row = heroes->Find(hero.unitStringKey);
+            if (!row || row->slottype != "HERO") continue;
+            for (const std::string& name : row->upgradelist) skills.push_back({name, "HaveStats", hero.lv, 0, 0});
+        }
+
+        appendSaved(equipped.equipedUltimateList);
+    }
+    UpdateTotalCardList();
+}
+
+void CardManager::MakeTotalCardList() {
+    cardTotal.clear();
+    const CardList* sources[] = {cardListItem,   cardListMastery,          cardListMastery2, cardListSkill,
+                                 cardListPlayer, cardListCharacterUpgrade, cardListSelected};
+    for (const CardList* source : sources) {
+        if (source) cardTotal.insert(cardTotal.end(), source->begin(), source->end());
+    }
+}
+
+void CardManager::MakeRandomList() {
+    randomList.clear();
+    const GoogleDataManager* hub = GoogleDataManager::instance.get();
+    if (!hub || !cardDB) {
+        engine::Debug::LogWarning("CardManager: no table hub or card table; the skill pool is empty.");
+        return;
+    }
+    const auto perGrade = hub->GetGeneralValue<std::vector<float>>("RandomSkillPer");
+    for (const CardData& row : cardDB->dataArray) {
+        if (row.cardgroup != "PlayerCard" || row.weight <= 0) continue;
+        if (row.cardgrade < 0 || static_cast<size_t>(row.cardgrade) >= perGrade.size()) continue;
+        const int copies = engine::Mathf::ToInt(perGrade[static_cast<size_t>(row.cardgrade)]);
+        for (int i = 0; i < copies; ++i) randomList.push_back(row.cardname);
+    }
+}
+
+void CardManager::ResetPlayerCardList(const std::string& cardType) {
+    if (QuestManager::instance) QuestManager::instance->CheckQuest("Reset Card");
+    SaveManager* save = SaveManager::instance.get();
+    if (!save) {
+        engine::Debug::LogWarning("CardManager: no save manager; no picks to reset.");
+        return;
+    }
+    CardList& picks = save->equippedInfo.playerCardListPlayer;
+    const bool withSelect = cardType == "PlayerCard";
+    std::erase_if(picks, [&](const CardInfo& card) {
+        return card.cardType == cardType || (withSelect && card.cardType == "PlayerCardSelect");
+    });
+    SetCurCardDataPlayer(picks);
+    auto& offer = save->userDataPlayer.curCardPoint.rewardList;
+    if (offer) offer->clear();
+}
+
+void CardManager::FindCardList(const std::string& cardType, CardList& curList) const {
+    curList = CardList();
+    if (!InRunMode() || !SaveManager::instance) return;
+    for (const CardInfo& card : SaveManager::instance->equippedInfo.playerCardListPlayer) {
+        if (card.cardType == cardType) curList.push_back(card);
+    }
+}
+
+// ---- Owned-card lookups ----
+
+CardInfo CardManager::GetCurrentActive() const {
+    for (const auto& [name, owned] : curCardDic) {
+        if (owned.cardType == "WeaponBasicSelect") return owned;
+    }
+    if (cardListItem) {
+        for (const CardInfo& card : *cardListItem) {
+            if (card.cardType == "WeaponStartBase") return card;
+        }
+    }
+    return CardInfo{};
+}
+
+std::pair<const CardData*, CardInfo> CardManager::GetEquipedSkillCardData(const std::string& name) const {
+    return {GetCardData(name), GetCardInfo(name)};
+}
+
+// ---- Card-table lookups ----
+
+const CardData& CardManager::EmptyCardData() {
+    static const CardData empty;
+    return empty;
+}
+
+std::string CardManager::GetName(std::string_view name) const {
+    const CardData* row = GetCardData(name);
+    return row ? row->cardname : std::string();
+}
+
+std::tuple<float, float, float, float, float, float> CardManager::GetCardValue(std::string_view name) const {
+    const CardData* row = GetCardData(name);
+    if (!row) return {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    return {row->value1, row->value2, row->value3, row->value4, row->adfactor, row->apfactor};
+}
+
+engine::GameObject* CardManager::MakeCard(std::string_view) const { return nullptr; }
+
+template <class Match>
+std::vector<const CardData*> CardManager::RowsWhere(Match match) const {
+    std::vector<const CardData*> rows;
+    if (!cardDB) return rows;
+    for (const CardData& row : cardDB->dataArray) {
+        if (match(row)) rows.push_back(&row);
+    }
+    return rows;
+}
+
+std::vector<const CardData*> CardManager::GetCardDataList(std::string_view group) const {
+    return RowsWhere([&](const CardData& r) { return r.cardgroup == group; });
+}
+
+std::vector<const CardData*> CardManager::GetCardDataList(std::string_view group, std::string_view group2) const {
+    return RowsWhere([&](const CardData& r) { return r.cardgroup == group && r.cardgroup2 == group2; });
+}
+
+std::vector<const CardData*> CardManager::GetCardDataList(std::string_view group, int grade) const {
+    return RowsWhere([&](const CardData& r) { return r.cardgroup == group && r.cardgrade == grade; });
+}
+
+std::vector<const CardData*> CardManager::GetCardDataList(std::string_view group, int grade, int weight) const {
+    return RowsWhere(
+        [&](const CardData& r) { return r.cardgroup == group && r.cardgrade == grade && r.weight == weight; });
+}
+
+std::vector<const CardData*> CardManager::GetCardDataListGroup2(std::string_view group2) const {
+    return RowsWhere([&](const CardData& r) { return r.cardgroup2 == group2; });
+}
+
+std::vector<const CardData*> CardManager::GetCardDataListValueType(std::string_view valuetype) const {
+    return RowsWhere([&](const CardData& r) { return r.valuetype == valuetype && r.weight > 0; });
+}
+
+std::vector<const CardData*> CardManager::GetCardDataByWay(std::string_view valueway) const {
+    return RowsWhere([&](const CardData& r) { return r.valueway == valueway; });
+}
+
+const CardData* CardManager::GetCardDataValue(std::string_view valuestring) const {
+    if (!cardDB) return nullptr;
+    for (const CardData& row : cardDB->dataArray) {
+        if (row.valuestring == valuestring) return &row;
+    }
+    return nullptr;
+}
+
+// ---- Card values ----
+
+float CardManager::GetCardInfoValue(const std::string& name) const {
+    const CardData* row = GetCardData(name);
+    if (!row) return -1.0f;
+    const OwnedCard* owned = FindCardInfo(name);
+    const int lv = owned ? owned->cardLv : 0;
+    return row->value1 + row->perlevel1 * static_cast<float>(lv);
+}
+
+float CardManager::GetCardInfoPerValue(const std::string& name) const {
+    const CardData* row = GetCardData(name);
+    if (!row) return -1.0f;
+    const OwnedCard* owned = FindCardInfo(name);
+    const int lv = owned ? owned->cardLv : 0;
+    return (row->value1 + row->perlevel1 * static_cast<float>(lv)) * 0.01f + 1.0f;
+}
+
+std::pair<float, float> CardManager::GetCardPerValue(const std::string& name) const {
+    const CardData* row = GetCardData(name);
+    const OwnedCard* owned = FindCardInfo(name);
+    if (!row || !owned) return {0.0f, 0.0f};
+    const float k = DungeonFactor();
+    const auto steps = static_cast<float>(owned->cardLv - 1);  // a present level 0 counts -1 steps
+    return {row->adfactor + k * row->perlevel3 * steps, row->apfactor + k * row->perlevel4 * steps};
+}
+
+std::pair<const CardData*, float> CardManager::GetEquipedCardDataByWay(const std::string& name) const {
+    const OwnedCard* owned = FindCardInfo(name);
+    const CardData* row = GetCardData(name);
+    if (!owned || owned->cardLv <= 0 || !row) return {&EmptyCardData(), 0.0f};
+    if (owned->cardType == "PlayerCard") {
+        return {row, row->value1 + DungeonFactor() * row->perlevel1 * static_cast<float>(owned->cardLv - 1)};
+    }
+    return {row, row->perlevel1 * static_cast<float>(owned->cardLv)};
+}
+
+std::pair<const CardData*, float> CardManager::GetEquipedSkillCardDataByWay(const std::string& name) const {
+    const OwnedCard* owned = FindCardInfo(name);
+    const CardData* row = GetCardData(name);
+    if (!owned || owned->cardLv <= 0 || !row) return {&EmptyCardData(), 0.0f};
+    return {row, row->perlevel1 * static_cast<float>(owned->cardLv)};
+}
+
+float CardManager::GetCardSkillValue(const std::string& name) const {
+    const CardData* row = GetCardData(name);
+    const OwnedCard* owned = FindCardInfo(name);
+    if (!row || !owned || owned->cardLv == 0) return 0.0f;
+    const float k = owned->cardType == "PlayerCard" ? DungeonFactor() : 1.0f;
+    return row->perlevel1 + k * row->perlevel2 * static_cast<float>(owned->cardLv - 1);
+}
+
+float CardManager::GetCardSkillValue(const CardData& row) const {
+    const CardInfo* skill = FindSkillCardInfo(row.cardname);
+    const int lv = skill ? skill->cardLv : 0;
+    if (lv == 0) return 0.0f;
+    return row.perlevel1 + row.perlevel2 * static_cast<float>(lv - 1);
 }

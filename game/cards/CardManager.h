@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -9,12 +11,17 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Sprite.h"
 #include "game/cards/CardInfo.h"
+#include "game/cards/CardRow.h"
+#include "game/cards/OwnedCard.h"
 #include "game/combat/UnitStatsCalulated.h"
 #include "game/combat/UnitStatsType.h"
 #include "game/foundation/data/CardData.h"
 #include "game/foundation/data/PlayerCardTypeData.h"
 
 class RenderUnitManager;
+namespace engine {
+class GameObject;
+}
 
 // Owner of everything the game calls a card: the card table, the lists of cards owned
 // from each source, their merge into the owned-card dictionary and the account-wide
@@ -42,11 +49,27 @@ public:
     CardList* cardListMastery = nullptr;
     CardList* cardListMastery2 = nullptr;  // never merged
     CardList* cardListSkill = nullptr;
+    // The lists concatenated by MakeTotalCardList.
+    CardList cardTotal;
+    // The in-run picks of the component's life (never emptied).
+    CardList selectedCard;
 
     // Card name to the merged owned card, in first-insertion order of the last merge.
-    engine::OrderedMap<std::string, CardInfo> curCardDic;
+    // Each entry keeps the first card row of its name (null when the table has none).
+    engine::OrderedMap<std::string, OwnedCard> curCardDic;
     // The sums of the global stat cards (base layer only).
     UnitStatsCalulated stateCalulated;
+
+    // Offer state. A row stands in `list` once per unit of its weight.
+    std::vector<const CardData*> list;
+    int count = 3;         // cards the current offer shows
+    std::string cardType;  // the kind of the current offer
+    std::vector<const CardData*> playCardList;
+    int remainCardPoint = 0;
+    int remainChest = 0;
+
+    // The weighted skill pool: one entry per ticket.
+    std::vector<std::string> randomList;
 
     // Card pictures by group, indexed by the card number within the group's block.
     SpriteList listCardStatsImg, listCardGeneralImg, listCardPlaySelectCardImg, listCardSelectHeroSkill,
@@ -58,6 +81,26 @@ public:
 
     CardManager();
 
+    // The mastery list from the save (in the single, boss and raid modes; otherwise the
+    // earlier binding stays), merged.
+    void UpdateMasteryListToPlayer();
+    // Rebuilds the run skill list and merges (the new-run reset calls it).
+    void UpdateSkillListToPlayer();
+    // The run skill list: in the single, boss and raid modes the equipped actives and
+    // passives with their saved records, the artifacts' cards, the owned heroes' upgrade
+    // cards at the hero's level and the equipped ultimates; in every mode, a merge.
+    void SetCurCardDataSkill();
+    // Concatenates the owned lists into cardTotal.
+    void MakeTotalCardList();
+    // Builds the skill pool from the drawable "PlayerCard" rows and "RandomSkillPer".
+    void MakeRandomList();
+    // Removes the card-point picks of one card type (with "PlayerCard" also the
+    // "PlayerCardSelect" ones), rebinds the player list and empties the saved card-point offer.
+    void ResetPlayerCardList(const std::string& cardType);
+    // The saved card-point picks of one card type (in the single, boss and raid modes; an
+    // empty list otherwise).
+    void FindCardList(const std::string& cardType, CardList& curList) const;
+
     // Each stores the list and merges.
     void SetCurCardDataItem(CardList& list);
     void SetCurCardDataPlayer(CardList& list);
@@ -67,8 +110,16 @@ public:
     void SetCurCardDataMastery(CardList& list);
     void SetCurCardDataMastery2(CardList& list);
 
-    // Rebuilds curCardDic from the owned lists, then the global stat sums.
+    // Rebuilds curCardDic from the owned lists, then the global stat sums. An owned card
+    // without a card row is kept (its level still counts) but adds no stats; it is
+    // logged once per merge.
     void UpdateTotalCardList();
+    // Takes up a changed card table: when `cardDB` was bound anew, or its rows changed in
+    // number or place, the card rows are resolved again and the owned entries re-pointed
+    // at them. Cheap when nothing changed; the merge runs it first.
+    void UpdateCardRows();
+    // The resolved row of the first card of that name, or null.
+    const CardRow* FindCardRow(std::string_view name);
     // Recomputes the global stat sums from curCardDic.
     void UpdateGlobalValue();
     // Run once the save has loaded; skills need no upgrade pass, so it does nothing.
@@ -79,10 +130,63 @@ public:
 
     // The first card row with that name, or null.
     const CardData* GetCardData(std::string_view name) const;
+    // The row's card name; empty when there is no row.
+    std::string GetName(std::string_view name) const;
+    // (value1, value2, value3, value4, adfactor, apfactor); zeros when there is no row.
+    std::tuple<float, float, float, float, float, float> GetCardValue(std::string_view name) const;
+    // Makes no object.
+    engine::GameObject* MakeCard(std::string_view name) const;
+    // New lists of the matching rows, in table order.
+    std::vector<const CardData*> GetCardDataList(std::string_view group) const;
+    std::vector<const CardData*> GetCardDataList(std::string_view group, std::string_view group2) const;
+    std::vector<const CardData*> GetCardDataList(std::string_view group, int grade) const;
+    std::vector<const CardData*> GetCardDataList(std::string_view group, int grade, int weight) const;
+    std::vector<const CardData*> GetCardDataListGroup2(std::string_view group2) const;
+    // Rows of that value type with a weight above 0.
+    std::vector<const CardData*> GetCardDataListValueType(std::string_view valuetype) const;
+    std::vector<const CardData*> GetCardDataByWay(std::string_view valueway) const;
+    // The first row of that value string, or null.
+    const CardData* GetCardDataValue(std::string_view valuestring) const;
+    // The one shared empty row that getters answer for "no card".
+    static const CardData& EmptyCardData();
     // Row `idx` of the account-level table, or null.
     const PlayerCardTypeData* GetCardType(int idx) const;
     // The owned card of that name, or an empty record (level 0).
     CardInfo GetCardInfo(const std::string& name) const;
+    // The owned card of that name with its row, or null; allocates nothing.
+    const OwnedCard* FindCardInfo(const std::string& name) const;
+    // The same lookup as GetCardInfo.
+    CardInfo GetMasteryInfo(const std::string& name) const { return GetCardInfo(name); }
+    // The owned "WeaponBasicSelect" card, else the item list's "WeaponStartBase" card,
+    // else an empty record.
+    CardInfo GetCurrentActive() const;
+    // The card's row (or null) and its owned record.
+    std::pair<const CardData*, CardInfo> GetEquipedSkillCardData(const std::string& name) const;
+
+    // Card values by name, at the owned level L (0 when not owned). In the dungeon mode
+    // the per-level steps of player cards count ten times (k = 10, else 1).
+    // value1 + perlevel1 × L; -1 without a row.
+    float GetCardInfoValue(const std::string& name) const;
+    // (value1 + perlevel1 × L) × 0.01 + 1; -1 without a row.
+    float GetCardInfoPerValue(const std::string& name) const;
+    // (adfactor + k × perlevel3 × (L − 1), apfactor + k × perlevel4 × (L − 1)) for an owned
+    // entry (even at level 0); (0, 0) when not in the dictionary or without a row.
+    std::pair<float, float> GetCardPerValue(const std::string& name) const;
+    // An owned "PlayerCard": value1 + k × perlevel1 × (L − 1); another type: perlevel1 × L;
+    // (the empty row, 0) when not owned, at level 0 or without a row.
+    std::pair<const CardData*, float> GetEquipedCardDataByWay(const std::string& name) const;
+    // perlevel1 × L; (the empty row, 0) when not owned, at level 0 or without a row.
+    std::pair<const CardData*, float> GetEquipedSkillCardDataByWay(const std::string& name) const;
+    // 0 at level 0 or without a row; else perlevel1 + k' × perlevel2 × (L − 1), k' = k for
+    // a "PlayerCard" entry and 1 otherwise.
+    float GetCardSkillValue(const std::string& name) const;
+    // With L' the level in the saved skill list: 0 at 0, else perlevel1 + perlevel2 × (L' − 1).
+    float GetCardSkillValue(const CardData& row) const;
+
+    // The saved skill record of that name (the save's skill list), or an empty record.
+    CardInfo GetSkillCardInfo(std::string_view name) const;
+    // The saved skill record of that name, or null; allocates nothing.
+    const CardInfo* FindSkillCardInfo(std::string_view name) const;
     // The card's picture, or null when it has none.
     const engine::Sprite* GetImage(std::string_view name) const;
 
@@ -90,8 +194,24 @@ protected:
     void Awake() override {
         if (!instance) instance = this;
     }
+    void Start() override;
 
 private:
+    // True in the single, boss and raid modes.
+    static bool InRunMode();
+    // k of the value getters: 10 in the dungeon mode, else 1.
+    static float DungeonFactor();
+    template <class Match>
+    std::vector<const CardData*> RowsWhere(Match match) const;
+
+    const CardRow* RowAt(const CardData* data) const;
+
+    // One resolved row per card-table row, and which table it was built from.
+    std::vector<CardRow> cardRows_;
+    const Card* rowsTable_ = nullptr;
+    const CardData* rowsData_ = nullptr;
+    size_t rowsCount_ = 0;
+
     // The lists every new manager starts with (empty).
     CardList ownItem_, ownSelected_, ownCharacter_, ownPlayer_, ownCharacterUpgrade_, ownMastery_, ownMastery2_,
         ownSkill_;

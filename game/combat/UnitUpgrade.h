@@ -13,6 +13,10 @@ struct UnitUpgrade {
 
     // One level of 1 per unit type, in type order.
     void Init() { upgradeList = std::vector<int>(static_cast<size_t>(engine::EnumCount<UNIYTYPE>()), 1); }
+
+    // One level more for that unit type. A record without a list, or a type outside it,
+    // is logged and left as it is.
+    void IncrementUpgradeValues(int statsType);
 };
 
 #define UNIT_UPGRADE_FIELDS(X) X(upgradeList)

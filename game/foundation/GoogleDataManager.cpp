@@ -32,6 +32,29 @@ void GoogleDataManager::UseTables(const GameData& data) {
     charactorHero = &data.charactorHero;
 }
 
+const StatsData* GoogleDataManager::GetStatsData(UnitStatsType stat) const {
+    if (!statsData) return nullptr;
+    if (indexedStats_ != statsData || indexedStatsRows_ != statsData->dataArray.data() ||
+        indexedStatsCount_ != statsData->dataArray.size()) {
+        IndexStats();
+    }
+    const auto i = static_cast<std::size_t>(stat);
+    if (i >= statsIndex_.size() || statsIndex_[i] < 0) return nullptr;
+    return &statsData->dataArray[static_cast<std::size_t>(statsIndex_[i])];
+}
+
+void GoogleDataManager::IndexStats() const {
+    statsIndex_.fill(-1);
+    const auto& rows = statsData->dataArray;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const auto i = static_cast<std::size_t>(rows[r].unitstatstype);
+        if (i < statsIndex_.size() && statsIndex_[i] < 0) statsIndex_[i] = static_cast<int>(r);  // first wins
+    }
+    indexedStats_ = statsData;
+    indexedStatsRows_ = rows.data();
+    indexedStatsCount_ = rows.size();
+}
+
 void GoogleDataManager::ReadGoogleData() {
     legionManager->Init();
     if (charactorHero) legionManager->ReadCharactorHeroData(charactorHero->dataArray);

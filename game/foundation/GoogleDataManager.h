@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -63,10 +65,23 @@ public:
     template <class T>
     T GetGeneralValue(const std::string& key) const;
 
+    // The first stats-table row of that stat, or null. The rows are indexed by stat when
+    // the table is set (and again when it is set anew or its rows change in number or place).
+    const StatsData* GetStatsData(UnitStatsType stat) const;
+
 protected:
     void Awake() override {
         if (!instance) instance = this;
     }
+
+private:
+    void IndexStats() const;
+
+    // Row position per stat value, -1 for none, and which rows it was built from.
+    mutable std::array<int, kUnitStatsTypeCount> statsIndex_{};
+    mutable const Stats* indexedStats_ = nullptr;
+    mutable const StatsData* indexedStatsRows_ = nullptr;
+    mutable std::size_t indexedStatsCount_ = 0;
 };
 
 template <class T>

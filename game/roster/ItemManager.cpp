@@ -70,3 +70,14 @@ ZrItem ItemManager::GetItem(const std::string& itemkey) const {
     if (!dicItem) throw std::out_of_range("The item catalogue is not built.");
     return dicItem->at(itemkey);
 }
+
+const ZrItem* ItemManager::FindItem(const std::string& itemkey) const {
+    if (!dicItem) return nullptr;
+    auto it = dicItem->find(itemkey);
+    return it == dicItem->end() ? nullptr : &it->second;
+}
+
+const engine::Sprite* ItemManager::GetItemImg(const std::string& itemkey) const {
+    const ZrItem* item = FindItem(itemkey);
+    return item ? item->itemImg : emptyImg;
+}

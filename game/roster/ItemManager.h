@@ -15,6 +15,7 @@ public:
 
     // Item key to catalogue item, in table order; none until the catalogue is built.
     std::optional<engine::OrderedMap<std::string, ZrItem>> dicItem;
+    const engine::Sprite* emptyImg = nullptr;  // shown for a key the catalogue lacks; set by the scene builder
 
     // Copies every catalogue item into the saved item list (saved items unknown to the
     // catalogue stay); false, and the saved list untouched, when there is no catalogue.
@@ -24,6 +25,10 @@ public:
     void LoadItemDB();
     // A copy of the catalogue item; the key must be in the catalogue.
     ZrItem GetItem(const std::string& itemkey) const;
+    // The catalogue item itself, or null when the catalogue lacks the key.
+    const ZrItem* FindItem(const std::string& itemkey) const;
+    // The item's picture; emptyImg for an empty key or one the catalogue lacks.
+    const engine::Sprite* GetItemImg(const std::string& itemkey) const;
 
 protected:
     void Awake() override {

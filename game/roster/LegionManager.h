@@ -8,6 +8,7 @@
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "game/combat/HeroInfo.h"
+#include "game/combat/UnitStatsCalulated.h"
 #include "game/combat/UNIYTYPE.h"
 #include "engine/text/BigInteger.h"
 #include "game/foundation/data/CharactorHeroData.h"
@@ -27,6 +28,10 @@ public:
     // Unit-type name ("SWORD", "ARCHER", "SHIELD", "MAGE") to the unit key that stands for
     // that type in portraits and icons; set to the four defaults when the manager wakes.
     engine::OrderedMap<std::string, std::string> curUnitType;
+    // The collection bonus and the run buffs, per stat; every player unit adds both to its
+    // base stats at each rebuild.
+    UnitStatsCalulated::StatLayer haveList{};
+    UnitStatsCalulated::StatLayer buffList{};
 
     // Fills unitDB from heroInfos; runs once.
     void Init();

@@ -24,7 +24,7 @@ void UpgradeSlot::SetHero() {
     if (!legion) return;
     if (HeroAbillity* unit = legion->FindUnitByType(statsType)) {
         curHeroAbility = unit;
-        // The unit's stats are recomputed and shown here once units carry their combat stats.
+        unit->UpdateStats();
     }
 }
 
@@ -49,8 +49,14 @@ void UpgradeSlot::UpdateSlot() {
     if (CardManager::instance && CardManager::instance->renderUnitManager) {
         iconImg->sprite = CardManager::instance->renderUnitManager->GetImageByUnitType(engine::EnumToString(statsType));
     }
-    // Only the hero table's base stats for now: no unit stands on the grid yet.
-    ShowBaseStats();
+    if (const HeroAbillity* unit = curHeroAbility.get()) {
+        desc1->text = HighNumber(unit->GetHealth()).ToString();
+        desc2->text = HighNumber(unit->GetDamage()).ToString();
+        desc3->text = engine::NumberFormat::F(unit->GetAttackSpeed(), 1);
+        desc4->text = engine::NumberFormat::F(unit->GetRange(), 1);
+    } else {
+        ShowBaseStats();
+    }
 
     engine::Button* button = GetComponent<engine::Button>();
     if (level >= UpgradeManager::kMaxLevel) {

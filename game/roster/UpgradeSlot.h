@@ -41,10 +41,12 @@ public:
 
     static constexpr const char* kMaxText = "MAX";
 
-    // Refreshes a shown slot: level, portrait, stats, then "MAX" or the price against the
+    // Refreshes a shown slot: level, portrait, the kept unit's stats (the hero table's base
+    // stats without one), then "MAX" or the price against the
     // player's gold. A hidden slot is left as it is.
     void UpdateSlot();
-    // Keeps the first squad unit of the slot's type standing on the player's grid, if any.
+    // Keeps the first squad unit of the slot's type standing on the player's grid, if any,
+    // and recomputes its stats.
     void SetHero();
 
 protected:

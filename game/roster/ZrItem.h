@@ -5,6 +5,8 @@
 
 #include "engine/ui/Sprite.h"
 #include "game/cards/CardInfo.h"
+#include "game/combat/UnitStateBase.h"
+#include "game/combat/UnitStatsCalulated.h"
 #include "game/foundation/data/ItemData.h"
 #include "game/roster/ItemGrade.h"
 #include "game/roster/ItemSlotType.h"
@@ -24,6 +26,9 @@ struct ZrItem {
     int weight = 0;
     ItemSlotType itemSlotType = ItemSlotType::Weapon;
     WeaponType weaponType = WeaponType::Sword;
+    UnitStateBase stateBase;         // the row's five base stats; move speed and ranges 0
+    UnitStateBase stateBaseUpgrade;  // stateBase by level and stars (SetItemLvStat)
+    UnitStatsCalulated stateCalulated;
     std::vector<CardInfo> cardOpt;
     std::vector<std::string> optList;
     std::vector<float> optRandomList;
@@ -41,4 +46,8 @@ struct ZrItem {
     float damageMul = 0.0f;
     float magicDamageMul = 0.0f;
     float hpMul = 0.0f;
+
+    // stateBaseUpgrade from stateBase by level, stars and slot type (the General values
+    // "ItemUpgradeValue" and "ItemLevelUpCost"); the three percent bonuses to 0.
+    void SetItemLvStat();
 };

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/economy/QuestManager.h"
 #include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
@@ -55,6 +56,9 @@ void LobbyStartup::Build(SaveManager* save, GoogleDataManager* hub, LegionManage
     auto* game = GameObject::Create("ZrGameManager", parent)->AddComponent<ZrGameManager>();
     auto* tutorial = GameObject::Create("TutorialManager", parent)->AddComponent<TutorialManager>();
     tutorial->tutorial = &data.tutorial;
+    // The quest line counts reports from the start; its view is laid out with the quest screen.
+    auto* quests = GameObject::Create("QuestManager", parent)->AddComponent<QuestManager>();
+    quests->quest = &data.quest;
 
     // Under the player card in the top-left corner.
     engine::Text* stage = Label("StageUI", canvas, {0, 0}, {480, 56}, "", 34, UiPalette::kHeading);

@@ -1,20 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/GameObject.h"
-#include "game/cards/CardManager.h"
-#include "game/foundation/GoogleDataManager.h"
-#include "tests/support/World.h"
+#include "tests/game/cards/CardFixture.h"
 
 namespace {
 
-class CardManagerGlobalTest : public ::testing::Test {
+class CardManagerGlobalTest : public CardFixture {
 protected:
-    engine::testing::World world;
-    Card cards;
-    Stats stats;
-    GoogleDataManager* hub = engine::GameObject::Create("hub")->AddComponent<GoogleDataManager>();
-    CardManager* manager = engine::GameObject::Create("cards")->AddComponent<CardManager>();
-    std::vector<CardInfo> items;
     std::vector<CardInfo> mastery;
     std::vector<CardInfo> player;
 
@@ -26,19 +17,15 @@ protected:
         StatsData lives;
         lives.unitstatstype = UnitStatsType::PlayerHPAdd;
         stats.dataArray = {crit, lives};
-        hub->statsData = &stats;
-        manager->cardDB = &cards;
+        CardFixture::SetUp();
     }
 
     void Row(const std::string& name, const std::string& stat, float perLevel, const std::string& way = "GlobalStats") {
-        CardData row;
-        row.key = "Card" + std::to_string(100 + cards.Count());
-        row.cardname = name;
+        CardData& row = AddCard(name);
         row.valueway = way;
         row.valuestring = stat;
         row.value1 = 1000.0f;  // never part of a global sum
         row.perlevel1 = perLevel;
-        cards.dataArray.push_back(row);
     }
 };
 

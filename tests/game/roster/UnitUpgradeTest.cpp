@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/combat/HeroAbillity.h"
+#include "game/combat/HeroStateControl.h"
 #include "game/roster/RenderUnitManager.h"
 #include "game/roster/UpgradeManager.h"
 #include "game/roster/UpgradeSlot.h"
@@ -194,6 +196,30 @@ TEST_F(UnitUpgradeTest, ASlotShowsLevelBaseStatsAndPriceUntilTheLevelIsMax) {
     EXPECT_TRUE(slot->costImg->gameObject()->activeSelf()) << "back below the cap the price returns";
     EXPECT_EQ(slot->cost->text, "2775");
     EXPECT_TRUE(Enabled(slot));
+    EXPECT_EQ(world.log().Failures(), 0);
+}
+
+TEST_F(UnitUpgradeTest, ASlotShowsTheComputedStatsOfTheUnitItKeeps) {
+    UpgradeSlot* slot = MakeSlot(UNIYTYPE::ARCHER);
+    auto* body = engine::GameObject::Create("UnitArcher0");
+    body->AddComponent<HeroStateControl>()->isPlayer = true;
+    auto* unit = body->AddComponent<HeroAbillity>();
+    unit->maxHP = 1234567;
+    unit->stateCalulated.damage = 42;
+    unit->stateCalulated.statsDic[UnitStatsCalulated::Index(UnitStatsType::AttackSpeed)] = 50;
+    unit->stateCalulated.attackRange = 13.5f;
+    unit->addRange = 0.5f;
+    slot->curHeroAbility = unit;
+    slot->UpdateSlot();
+    EXPECT_EQ(slot->desc1->text, "1.234M");
+    EXPECT_EQ(slot->desc2->text, "42");
+    EXPECT_EQ(slot->desc3->text, "1.0");
+    EXPECT_EQ(slot->desc4->text, "14.0");
+
+    engine::GameObject::Destroy(body);
+    world.Step();
+    slot->UpdateSlot();
+    EXPECT_EQ(slot->desc1->text, "90") << "a unit that is gone: the hero table's row again";
     EXPECT_EQ(world.log().Failures(), 0);
 }
 

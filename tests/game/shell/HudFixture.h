@@ -69,7 +69,8 @@ protected:
 
     void SetUp() override {
         general.dataArray = {Key("MaxLevel", 10), Key("LevelRuby", 30, {10, 2}), Key("LevelDiamond", 5, {1, 1}),
-                             Key("HeroEnhance", 30, {80, 30})};
+                             Key("HeroEnhance", 30, {80, 30}), Key("RandomSkillPer", 0)};
+        general.dataArray.back().value_float_list = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f};  // the card manager's skill pool
         SetNeeds({"0", "100", "200", "300", "400", "500", "600", "700", "800", "900", "1000"});
         stats.dataArray.resize(kUnitStatsTypeCount);
         for (int i = 0; i < kUnitStatsTypeCount; ++i) stats.dataArray[static_cast<size_t>(i)].unitstatstype =

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/OrderedMap.h"
+#include "game/combat/Buff.h"
+
+// A unit's running buffs by name. Added to every unit when its battle starts.
+class BuffManager : public engine::Behaviour {
+public:
+    engine::OrderedMap<std::string, Buff> buffs;
+
+    // The "Slow" buff as (Duration − StartTime, amount); (0, 0) without one.
+    std::pair<float, float> IsSlow() const;
+};
