@@ -111,5 +111,5 @@ void QuestManager::UpdateQuestInfo() {
         return;  // no reward: the icon and amount stay as they were
     }
     if (rewardImg) rewardImg->sprite = icon;
-    if (questRewardGold) questRewardGold->text = "x" + std::to_string(amount);
+    if (questRewardGold) questRewardGold->text = std::string("x").append(std::to_string(amount));
 }

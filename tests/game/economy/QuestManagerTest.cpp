@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/text/Localization.h"
 #include "game/economy/QuestManager.h"
 #include "game/foundation/SaveManager.h"
 #include "tests/support/World.h"
@@ -103,4 +104,47 @@ TEST_F(QuestManagerTest, InLoopModeTheSavedLoopQuestKeepsItsProgress) {
     EXPECT_EQ(other->curQuest, nullptr);
     EXPECT_EQ(user().questClearCount, 3);
     EXPECT_TRUE(world.log().Contains(engine::LogType::Warning, "loop quest 7"));
+}
+
+TEST_F(QuestManagerTest, TheViewShowsProgressAndTheFirstRewardOfGoldRubyAndDiamond) {
+    auto* desc = engine::GameObject::Create("desc")->AddComponent<engine::Text>();
+    auto* bar = engine::GameObject::Create("bar")->AddComponent<engine::Slider>();
+    auto* barText = engine::GameObject::Create("barText")->AddComponent<engine::Text>();
+    auto* amount = engine::GameObject::Create("amount")->AddComponent<engine::Text>();
+    auto* icon = engine::GameObject::Create("icon")->AddComponent<engine::Image>();
+    quests->questDesc = desc;
+    quests->slider = bar;
+    quests->sliderText = barText;
+    quests->questRewardGold = amount;
+    quests->rewardImg = icon;
+    quests->gold = engine::Sprite::Get("Sprite/Gold");
+    quests->ruby = engine::Sprite::Get("Sprite/Ruby");
+    quests->dia = engine::Sprite::Get("Sprite/Gem");
+    table.dataArray[0].rewardgold = 0;
+    table.dataArray[0].rewardruby = 30;
+    table.dataArray[0].rewarddia = 5;
+    table.dataArray[1].rewardgold = 100;
+    table.dataArray[1].rewardruby = 30;
+
+    engine::Localization::SetTerms({{"Reset Card", "Reset your cards"}});
+    quests->CheckQuest("Reset Card");  // the set-up
+    quests->CheckQuest("Reset Card");
+    EXPECT_EQ(barText->text, "1 / 2");
+    EXPECT_FLOAT_EQ(bar->value(), 0.5f);
+    EXPECT_EQ(desc->text, "Reset your cards (1 / 2)") << "the term's text and the progress";
+    engine::Localization::Clear();
+    EXPECT_EQ(icon->sprite, quests->ruby);
+    EXPECT_EQ(amount->text, "x30");
+
+    user().questClearNumber = 1;
+    quests->UpdatePanel();
+    EXPECT_EQ(barText->text, "0 / 1");
+    EXPECT_EQ(icon->sprite, quests->gold) << "gold before ruby";
+    EXPECT_EQ(amount->text, "x100");
+
+    user().questClearNumber = 2;  // a quest without a reward keeps the last icon and amount
+    quests->UpdatePanel();
+    EXPECT_EQ(barText->text, "0 / 3");
+    EXPECT_EQ(icon->sprite, quests->gold);
+    EXPECT_EQ(amount->text, "x100");
 }
