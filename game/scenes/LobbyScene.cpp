@@ -277,7 +277,8 @@ void LobbyScene::Build() {
     audio->SetClipsFromClipList();
     GameObject::Create("PopupManager", &managers->transform())->AddComponent<PopupManager>();
 
-    // The lobby canvas, back to front: panels, tabs, currency bar, HUD, level-up panel.
+    // The lobby canvas, back to front: panels, tabs, currency bar, HUD, level-up panel,
+    // tutorial prompts, messages.
     GameObject* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<engine::Canvas>();
@@ -400,9 +401,6 @@ void LobbyScene::Build() {
     levelUp->gameObject()->SetActive(false);
     hud->lvUpSound = engine::AudioClip::Get("LevelUp");
 
-    // Toasts and banners over everything else.
-    UIMessageBuilder::Build(canvas);
-
     // Shown while the game saves before quitting.
     engine::Image* ending = Picture("PopupEnding", canvas, {0, 0}, {0, 0}, "UI/Shade", true, UiPalette::kShade);
     UiPalette::Stretch(RectOf(ending));
@@ -414,6 +412,9 @@ void LobbyScene::Build() {
     save->popupEnding = ending->gameObject();
 
     LobbyStartup::Build(save, hub, legion, canvas);
+
+    // Toasts and banners over everything else on the lobby canvas, tutorial prompts too.
+    UIMessageBuilder::Build(canvas);
 
     // The language popup covers the whole settings panel, controls added to the panel
     // after it included.

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -22,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/data/GameData.h"
 #include "game/scenes/GameScenes.h"
+#include "game/shell/UIMessage.h"
 #include "tests/support/World.h"
 #include "tests/window/fixture/WindowFixtureScene.h"
 
@@ -168,6 +170,11 @@ size_t DistinctColours(const Picture& pic) {
     return colours.size();
 }
 
+struct ScreenSize {
+    int width;
+    int height;
+};
+
 #define SKIP_WITHOUT_XVFB() \
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (tools/ensure-packages.sh installs it)"
 
@@ -260,6 +267,92 @@ TEST(WindowScreenshot, TheTitleAndTheLobbyAreDrawnLaidOutAtTheDefaultWindowSize)
     EXPECT_TRUE(Slate(p)) << "the settings tab: " << p.r << "," << p.g << "," << p.b;
     p = pic->At(tab.x - 4, tab.center().y);
     EXPECT_FALSE(Slate(p)) << "between two tabs: " << p.r << "," << p.g << "," << p.b;
+}
+
+// The lobby in the window at a busy moment, as the lobby fixture program sets it up.
+std::optional<Picture> ShootLobby(World& world, const char* name, int width, int height,
+                                  const std::vector<std::string>& setup) {
+    fs::path data = world.dataDir() / "player";
+    WriteWindowSize(data, width, height);
+    fs::path file = world.dataDir() / name;
+    fs::path log = world.dataDir() / "lobby.log";
+    std::vector<std::string> args{"--screenshot", file.string(), "--frames", "60", "--data-dir", data.string()};
+    args.insert(args.end(), setup.begin(), setup.end());
+    EXPECT_EQ(0, RunUnderXvfb(KEEPFRONT_LOBBY_FIXTURE_PATH, args, log)) << ReadText(log);
+    auto shot = ReadPng(file);
+    if (!shot || shot->width != width || shot->height != height) {
+        ADD_FAILURE() << name << " is missing or not " << width << "x" << height << ": " << ReadText(log);
+        return std::nullopt;
+    }
+    return shot;
+}
+
+// The same lobby headless in this process, at the window's size, with `act` played on it.
+World& HeadlessLobby(World& world, int width, int height, const std::function<void()>& act) {
+    GameData::EnsureLoaded();
+    GameScenes::Register();
+    world.Load("Lobby");
+    world.RunFor(0.5f);
+    act();
+    Screen::width = width;
+    Screen::height = height;
+    world.Step();
+    return world;
+}
+
+bool White(const Picture::Pixel& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+
+// The bounds of the white ink in `area` of the picture, or none.
+std::optional<Rect> InkIn(const Picture& pic, const Rect& area) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    int count = 0;
+    for (float y = std::floor(area.y); y < area.yMax(); y += 1.0f) {
+        for (float x = std::floor(area.x); x < area.xMax(); x += 1.0f) {
+            if (!White(pic.At(x, y))) continue;
+            ++count;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        }
+    }
+    if (count < 20) return std::nullopt;
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+TEST(WindowScreenshot, ThreeToastsShownTogetherStandApartAndLegible) {
+    SKIP_WITHOUT_XVFB();
+    const std::vector<std::string> texts{"Gem +5", "Ruby +3", "Level card +1"};
+    for (ScreenSize size : {ScreenSize{1920, 1080}, ScreenSize{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        World world;
+        auto pic = ShootLobby(world, "toasts.png", size.width, size.height, {"--toasts", "Gem +5|Ruby +3|Level card +1"});
+        ASSERT_TRUE(pic.has_value());
+        // Where the toast strips lie, top to bottom.
+        std::vector<Rect> strips;
+        HeadlessLobby(world, size.width, size.height, [&] {
+            for (const auto& t : texts) UIMessage::DisplayMessage(t, nullptr, false);
+            world.RunFor(0.6f);  // past the pop
+        });
+        for (const auto& slot : UIMessage::instance->msgList) {
+            if (slot.rootObj->activeInHierarchy()) strips.push_back(RectTransform::ScreenRectOf(slot.rootObj.get()).value());
+        }
+        Screen::width = 1920;
+        Screen::height = 1080;
+        ASSERT_EQ(3u, strips.size());
+        std::sort(strips.begin(), strips.end(), [](const Rect& a, const Rect& b) { return a.y > b.y; });
+        for (size_t i = 0; i < strips.size(); ++i) {
+            SCOPED_TRACE(texts[i]);
+            if (i > 0) {
+                EXPECT_GE(strips[i - 1].yMin(), strips[i].yMax() + 4.0f) << "the strips touch";
+            }
+            // Its words in white over the dark strip, inside the strip and nowhere near its neighbours.
+            auto ink = InkIn(*pic, strips[i]);
+            ASSERT_TRUE(ink.has_value()) << "no text drawn on the strip";
+            EXPECT_GT(ink->yMin(), strips[i].yMin() + 2.0f);
+            EXPECT_LT(ink->yMax(), strips[i].yMax() - 2.0f);
+            EXPECT_GT(ink->height, 0.3f * strips[i].height) << "too small to read";
+            auto back = pic->At(strips[i].x + 4, strips[i].center().y);
+            EXPECT_LT(back.r + back.g + back.b, 120) << "the strip is not dark: " << back.r << "," << back.g << "," << back.b;
+        }
+    }
 }
 
 TEST(WindowScreenshot, TheWindowDrawsTheSceneWhereTheLayoutPutsIt) {
