@@ -123,6 +123,8 @@ void BuildHud(PlayerInfoUpdater* hud, engine::Transform* lobbyLayer, engine::Tra
         hud->playerHPList.emplace_back(life->gameObject());
     }
     // Battle: castle HP, level, experience and the mana bar, across the top below the currencies.
+    // TODO(ActiveManager): the skill buttons on the play panel; a tap whose skill fires
+    // (ActiveSkill) reports TutorialManager::instance->CheckTutorial("tutorial6").
     engine::RectTransform* battle = Rect("BattleHud", battleLayer, {0, 0}, {900, 180});
     UiPalette::PinTo(battle, {0.5f, 1}, {0, -100});
     hud->playerHPSlider = Bar("CastleHP", battle, {0, 40}, {700, 40}, "UI/HPBar", UiPalette::kHp);
@@ -306,6 +308,18 @@ void LobbyScene::Build() {
         }
         controller->panelBase.emplace_back(panel);
     }
+    // TODO(PanelCharCollection): the collection panel (PanelCollection) reports
+    // TutorialManager::instance->CheckTutorial("tutorial19") each time it is shown (InitItemSlots),
+    // CheckTutorial("tutorial21") when it is hidden, and CheckTutorial("tutorial20") first
+    // thing in its paid hero draw (OnClickGetChar).
+    // TODO(StageSelectPanel): the chapter-select panel's InitPanel, each time it is enabled,
+    // starts with TutorialManager::instance->CheckFirstTutorial("tutorial16").
+    // TODO(PanelArtifact): the artifact panel reports
+    // TutorialManager::instance->CheckTutorial("tutorial16") when it is enabled and
+    // CheckTutorial("tutorial18") when it is disabled, each before InitArtifactSlots.
+    // TODO(ArtifactManager): AddRandomArtifact, the paid draw, starts with
+    // TutorialManager::instance->CheckTutorial("tutorial17").
+
     // The item panel shows its own bar: Gold and Gem only.
     PanelBase* itemPanel = controller->panelBase[PanelController::PanelItem].get();
     itemPanel->isGemStatus = false;
