@@ -113,7 +113,7 @@ void BuildHud(PlayerInfoUpdater* hud, engine::Transform* lobbyLayer, engine::Tra
     card->color = UiPalette::kWindow;
     card->raycastTarget = false;
     hud->userLevelMain = Label("Level", info, {-170, 40}, {120, 50}, "Lv.1", 32, UiPalette::kHeading);
-    hud->userName = Label("Name", info, {60, 40}, {320, 50});
+    hud->userName = OneLineFit(Label("Name", info, {60, 40}, {320, 50}));
     hud->userName->alignment = engine::TextAnchor::MiddleLeft;
     Picture("ExpBack", info, {0, -10}, {440, 24}, nullptr, false, UiPalette::kBarBack);
     hud->playerEXPMain = Bar("Exp", info, {0, -10}, {440, 24}, "UI/ExpBar", UiPalette::kExp);
@@ -153,7 +153,8 @@ PanelSettings* BuildSettings(engine::Transform* panels) {
     Label("NameLabel", root, {-300, 170}, {200, 60}, "Name");
     engine::Image* fieldBack = Picture("NameField", root, {100, 170}, {500, 70}, "UI/Field", true, UiPalette::kField);
     auto* field = fieldBack->gameObject()->AddComponent<engine::InputField>();
-    field->textComponent = Label("Text", &fieldBack->transform(), {0, 0}, {480, 60}, "", 32, UiPalette::kDarkText);
+    field->textComponent =
+        OneLineFit(Label("Text", &fieldBack->transform(), {0, 0}, {480, 60}, "", 32, UiPalette::kDarkText));
     field->onEndEdit.AddPersistentListener([self](const std::string& name) {
         if (self) self->EndNameEdit(name);
     });
@@ -403,7 +404,7 @@ void LobbyScene::Build() {
     BuildHud(hud, &hud->transform(), &controller->panelBase[PanelController::PanelPlay]->transform());
     auto* settings = controller->panelBase[PanelController::PanelSetting].get();
     hud->userNameSetting =
-        Label("PlayerName", &settings->transform(), {0, 260}, {600, 60}, "", 32, UiPalette::kDimText);
+        OneLineFit(Label("PlayerName", &settings->transform(), {0, 260}, {600, 60}, "", 32, UiPalette::kDimText));
 
     // Level-up panel with its reward row.
     engine::Image* levelUp =

@@ -23,6 +23,8 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/data/GameData.h"
 #include "game/scenes/GameScenes.h"
+#include "game/shell/CtrBase.h"
+#include "game/shell/PanelController.h"
 #include "game/shell/UIMessage.h"
 #include "tests/support/World.h"
 #include "tests/window/fixture/WindowFixtureScene.h"
@@ -302,13 +304,14 @@ World& HeadlessLobby(World& world, int width, int height, const std::function<vo
 
 bool White(const Picture::Pixel& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
 
-// The bounds of the white ink in `area` of the picture, or none.
-std::optional<Rect> InkIn(const Picture& pic, const Rect& area) {
+// The bounds of the ink that `is` picks out in `area` of the picture, or none.
+template <class Is>
+std::optional<Rect> InkWhere(const Picture& pic, const Rect& area, Is is) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     int count = 0;
     for (float y = std::floor(area.y); y < area.yMax(); y += 1.0f) {
         for (float x = std::floor(area.x); x < area.xMax(); x += 1.0f) {
-            if (!White(pic.At(x, y))) continue;
+            if (!is(pic.At(x, y))) continue;
             ++count;
             x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
         }
@@ -344,7 +347,7 @@ TEST(WindowScreenshot, ThreeToastsShownTogetherStandApartAndLegible) {
                 EXPECT_GE(strips[i - 1].yMin(), strips[i].yMax() + 4.0f) << "the strips touch";
             }
             // Its words in white over the dark strip, inside the strip and nowhere near its neighbours.
-            auto ink = InkIn(*pic, strips[i]);
+            auto ink = InkWhere(*pic, strips[i], White);
             ASSERT_TRUE(ink.has_value()) << "no text drawn on the strip";
             EXPECT_GT(ink->yMin(), strips[i].yMin() + 2.0f);
             EXPECT_LT(ink->yMax(), strips[i].yMax() - 2.0f);
@@ -352,6 +355,53 @@ TEST(WindowScreenshot, ThreeToastsShownTogetherStandApartAndLegible) {
             auto back = pic->At(strips[i].x + 4, strips[i].center().y);
             EXPECT_LT(back.r + back.g + back.b, 120) << "the strip is not dark: " << back.r << "," << back.g << "," << back.b;
         }
+    }
+}
+
+TEST(WindowScreenshot, ALongNameOfWideLettersStaysInsideTheHudCardAndTheSettingsField) {
+    SKIP_WITHOUT_XVFB();
+    const std::string name(16, 'W');  // the longest name the settings field takes
+    for (ScreenSize size : {ScreenSize{1920, 1080}, ScreenSize{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        World world;
+        auto pic = ShootLobby(world, "name.png", size.width, size.height, {"--name", name, "--settings"});
+        ASSERT_TRUE(pic.has_value());
+        HeadlessLobby(world, size.width, size.height, [&] {
+            if (auto* ctr = dynamic_cast<PanelController*>(CtrBase::instance.get())) {
+                ctr->Click_Panel(PanelController::PanelSetting);
+            }
+            world.RunFor(1.0f);  // the panel has slid in
+        });
+        auto rectOf = [](const char* path) {
+            GameObject* go = GameObject::Find(path);
+            return go ? RectTransform::ScreenRectOf(go).value_or(Rect{}) : Rect{};
+        };
+        const Rect hudName = rectOf("Canvas/HUD/PlayerInfo/Name");
+        const Rect card = rectOf("Canvas/HUD/PlayerInfo");
+        const Rect field = rectOf("Canvas/Panels/PanelSetting/NameField");
+        Screen::width = 1920;
+        Screen::height = 1080;
+        ASSERT_GT(hudName.width, 0.0f);
+        ASSERT_GT(field.width, 0.0f);
+
+        // On the HUD card: white letters inside the name's rectangle, none beside it on the
+        // card's edge or over the currency bar.
+        auto ink = InkWhere(*pic, card, White);
+        ASSERT_TRUE(ink.has_value()) << "no name drawn on the card";
+        auto nameInk = InkWhere(*pic, hudName, White);
+        ASSERT_TRUE(nameInk.has_value());
+        EXPECT_GT(nameInk->height, 0.25f * hudName.height) << "too small to read";
+        const Rect beside(hudName.xMax() + 1, hudName.y, 0.06f * static_cast<float>(size.width), hudName.height);
+        EXPECT_FALSE(InkWhere(*pic, beside, White).has_value()) << "the name runs past its label";
+
+        // In the settings field: dark letters clear of the field's edges.
+        auto dark = [](const Picture::Pixel& p) { return p.r + p.g + p.b < 250; };
+        const Rect inside(field.x + 2, field.y + 2, field.width - 4, field.height - 4);
+        auto typed = InkWhere(*pic, inside, dark);
+        ASSERT_TRUE(typed.has_value()) << "no name drawn in the field";
+        EXPECT_GT(typed->xMin(), inside.xMin() + 1.0f) << "the name reaches the field's left edge";
+        EXPECT_LT(typed->xMax(), inside.xMax() - 1.0f) << "the name reaches the field's right edge";
+        EXPECT_GT(typed->height, 0.25f * field.height) << "too small to read";
     }
 }
 
