@@ -19,6 +19,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "game/shell/PlayerInfoUpdater.h"
+#include "game/shell/UIMessage.h"
 #include "tests/game/scenes/LobbyFixture.h"
 #include "tests/game/scenes/TitleSceneFixture.h"
 
@@ -273,5 +274,36 @@ TEST_F(LobbyTest, LobbyButtonsAreTappedWhereTheyAreDrawnAndNeverOverlap) {
         ExpectReadableLabels();
         ExpectTextInsideLabels();
         Click("Canvas/Panels/PanelUnit/BtnClose");
+    }
+}
+
+// A level-up grants its rewards as toasts while its panel shows them as icons: the toasts
+// stand apart below the panel's title and its row of rewards.
+TEST_F(LobbyTest, ALevelUpsToastsStandClearOfItsTitleAndRewards) {
+    Click("Canvas/Tabs/TabHome");
+    PlayerInfoUpdater::instance->TestLevelUp(0);
+    UIMessage::DisplayMessage("one more", nullptr, true);
+    world.RunFor(2.5f);  // every reward icon revealed
+    for (ScreenSize s : kScreens) {
+        SCOPED_TRACE(Describe(s));
+        OnScreen screen(s);
+        world.Step();
+        std::vector<Rect> covered;
+        covered.push_back(engine::RectTransform::ScreenRectOf(Object("Canvas/LevelUpPanel/Title")).value());
+        engine::Transform* rewards = &Object("Canvas/LevelUpPanel/Rewards")->transform();
+        ASSERT_GE(rewards->childCount(), 2);
+        for (int i = 0; i < rewards->childCount(); ++i) {
+            ASSERT_TRUE(rewards->GetChild(i)->gameObject()->activeInHierarchy()) << "reward icon " << i;
+            covered.push_back(engine::RectTransform::ScreenRectOf(rewards->GetChild(i)->gameObject()).value());
+        }
+        std::vector<Rect> toasts;
+        for (const auto& slot : UIMessage::instance->msgList) {
+            if (slot.rootObj->activeInHierarchy()) toasts.push_back(engine::RectTransform::ScreenRectOf(slot.rootObj.get()).value());
+        }
+        ASSERT_EQ(3u, toasts.size()) << "the level-up's two gains and one more";
+        for (size_t i = 0; i < toasts.size(); ++i) {
+            for (const Rect& r : covered) EXPECT_FALSE(toasts[i].Overlaps(r)) << "toast " << i << " covers the level-up";
+            for (size_t j = i + 1; j < toasts.size(); ++j) EXPECT_FALSE(toasts[i].Overlaps(toasts[j])) << i << " and " << j;
+        }
     }
 }
