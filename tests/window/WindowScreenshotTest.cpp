@@ -364,7 +364,9 @@ TEST(WindowScreenshot, ALongNameOfWideLettersStaysInsideTheHudCardAndTheSettings
     for (ScreenSize size : {ScreenSize{1920, 1080}, ScreenSize{1280, 720}}) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         World world;
-        auto pic = ShootLobby(world, "name.png", size.width, size.height, {"--name", name, "--settings"});
+        // Typing into the full field focuses it: its caret shows at the end of the name.
+        auto pic = ShootLobby(world, "name.png", size.width, size.height,
+                              {"--name", name, "--settings", "--type", "W"});
         ASSERT_TRUE(pic.has_value());
         HeadlessLobby(world, size.width, size.height, [&] {
             if (auto* ctr = dynamic_cast<PanelController*>(CtrBase::instance.get())) {
@@ -394,7 +396,7 @@ TEST(WindowScreenshot, ALongNameOfWideLettersStaysInsideTheHudCardAndTheSettings
         const Rect beside(hudName.xMax() + 1, hudName.y, 0.06f * static_cast<float>(size.width), hudName.height);
         EXPECT_FALSE(InkWhere(*pic, beside, White).has_value()) << "the name runs past its label";
 
-        // In the settings field: dark letters clear of the field's edges.
+        // In the settings field: dark letters and the caret clear of the field's edges.
         auto dark = [](const Picture::Pixel& p) { return p.r + p.g + p.b < 250; };
         const Rect inside(field.x + 2, field.y + 2, field.width - 4, field.height - 4);
         auto typed = InkWhere(*pic, inside, dark);
