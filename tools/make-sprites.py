@@ -3,8 +3,9 @@
 
 Frames, panels and bars are white and take their colour from the Image that shows them,
 so one picture serves every tint; they shade only along one axis, so that stretching them
-to any size keeps them clean. Icons carry their own colours. Pictures the game names but
-this script does not draw stay missing and the window shows them as labelled rectangles.
+to any size keeps them clean. Icons carry their own colours. A data check fails when the
+title or the lobby asks for a picture that the folder lacks (the window would show it as
+a rectangle labelled with its name): draw each new one here.
 """
 import math
 import os
@@ -47,6 +48,17 @@ def vertical(name, top, bottom, height=32):
         t = y / (height - 1)
         v = byte(top + (bottom - top) * t)
         rows.append([(v, v, v, 255)])
+    write_png(os.path.join(OUT, name + ".png"), 1, height, rows)
+
+
+def vertical_colour(name, colour, top, bottom, height=32):
+    """A picture of one colour shaded from `top` to `bottom` brightness (it keeps its colour
+    under a white tint)."""
+    rows = []
+    for y in range(height):
+        t = y / (height - 1)
+        k = top + (bottom - top) * t
+        rows.append([tuple(byte(c * k) for c in colour) + (255,)])
     write_png(os.path.join(OUT, name + ".png"), 1, height, rows)
 
 
@@ -185,6 +197,90 @@ def main():
         segment_distance(x, y, (-0.65, -0.1), (-0.1, -0.65)) < 0.1 or \
         segment_distance(x, y, (-0.85, -0.85), (-0.55, -0.55)) < 0.08
     shape("Sprite/Contact", 64, sword, lambda x, y: lit((0.8, 0.82, 0.88), x, y))
+
+    # Reward icons of the level-up panel and the reward popups.
+    def rounded_box(x0, y0, x1, y1, r):
+        def inside(x, y):
+            cx = min(max(x, x0 + r), x1 - r)
+            cy = min(max(y, y0 + r), y1 - r)
+            return math.hypot(x - cx, y - cy) <= r
+        return inside
+
+    # Mastery points: a shield with a star; the second kind (conqueror points) a crown.
+    shield = polygon([(-0.75, 0.8), (0.75, 0.8), (0.75, 0.05), (0, -0.9), (-0.75, 0.05)])
+    small_star = polygon([(math.cos(math.pi / 2 + i * math.pi / 5) * (0.5 if i % 2 == 0 else 0.22),
+                           math.sin(math.pi / 2 + i * math.pi / 5) * (0.5 if i % 2 == 0 else 0.22) + 0.1)
+                          for i in range(10)])
+    shape("Sprite/Mastery", 64, shield,
+          lambda x, y: (1.0, 0.9, 0.45) if small_star(x, y) else lit((0.55, 0.35, 0.85), x, y))
+    crown = polygon([(-0.85, -0.6), (0.85, -0.6), (0.85, 0.55), (0.45, 0.05), (0, 0.75), (-0.45, 0.05),
+                     (-0.85, 0.55)])
+    shape("Sprite/Mastery2", 64, crown,
+          lambda x, y: (0.85, 0.2, 0.25) if math.hypot(x, y + 0.3) < 0.16 else lit((0.98, 0.65, 0.15), x, y))
+
+    # Card points: a card with a gem on its face.
+    card = rounded_box(-0.6, -0.88, 0.6, 0.88, 0.16)
+    card_gem = polygon([(0, 0.45), (0.32, 0), (0, -0.45), (-0.32, 0)])
+    shape("Sprite/CardPoint", 64, card,
+          lambda x, y: (0.95, 0.95, 1.0) if card_gem(x, y) else lit((0.25, 0.5, 0.9), x, y))
+
+    # Chests: a box with a lid band and a lock, one colour for each of the five offers,
+    # and a dark one from the dungeon.
+    chest = rounded_box(-0.85, -0.7, 0.85, 0.6, 0.12)
+
+    def chest_colour(base, band):
+        def colour(x, y):
+            if abs(x) < 0.14 and -0.2 < y < 0.12:
+                return (0.98, 0.85, 0.3)  # the lock
+            if abs(y - 0.05) < 0.08 or abs(x) > 0.72:
+                return band
+            return lit(base, x, y)
+        return colour
+
+    chests = [((0.62, 0.4, 0.22), (0.4, 0.25, 0.12)),   # wood
+              ((0.72, 0.76, 0.82), (0.45, 0.48, 0.55)),  # silver
+              ((0.95, 0.75, 0.2), (0.7, 0.5, 0.1)),      # gold
+              ((0.6, 0.35, 0.85), (0.38, 0.2, 0.55)),    # amethyst
+              ((0.88, 0.22, 0.25), (0.55, 0.1, 0.12))]   # ruby
+    for i, (base, band) in enumerate(chests):
+        shape("Sprite/Chest%d" % (i + 1), 64, chest, chest_colour(base, band))
+    shape("Sprite/DungeonChest", 64, chest, chest_colour((0.3, 0.3, 0.38), (0.55, 0.2, 0.7)))
+
+    # Level cards: a card in its tier's colour with the tier's number on it.
+    segments = {  # seven-segment digits: a top, b upper right, c lower right, d bottom, e, f, g middle
+        "0": "abcdef", "1": "bc", "2": "abdeg", "3": "abcdg", "4": "bcfg",
+        "5": "acdfg", "6": "acdefg", "7": "abc", "8": "abcdefg", "9": "abcdfg"}
+    ends = {"a": ((-1, 1), (1, 1)), "b": ((1, 1), (1, 0)), "c": ((1, 0), (1, -1)), "d": ((-1, -1), (1, -1)),
+            "e": ((-1, 0), (-1, -1)), "f": ((-1, 1), (-1, 0)), "g": ((-1, 0), (1, 0))}
+
+    def digits(text, cx, cy, w, h, thick):
+        """Whether (x, y) is on the number `text` written centred at (cx, cy)."""
+        step = w * 3.2
+        first = cx - step * (len(text) - 1) / 2
+
+        def on(x, y):
+            for i, ch in enumerate(text):
+                ox = first + i * step - (w if ch == "1" else 0)  # a one stands in the middle of its place
+                for seg in segments[ch]:
+                    (ax, ay), (bx, by) = ends[seg]
+                    a = (ox + ax * w, cy + ay * h)
+                    b = (ox + bx * w, cy + by * h)
+                    if segment_distance(x, y, a, b) < thick:
+                        return True
+            return False
+        return on
+
+    tiers = [(0.55, 0.6, 0.65), (0.35, 0.7, 0.35), (0.25, 0.55, 0.9), (0.55, 0.35, 0.85), (0.95, 0.6, 0.15),
+             (0.88, 0.22, 0.25), (0.2, 0.75, 0.75), (0.9, 0.4, 0.7), (0.95, 0.8, 0.2), (0.3, 0.3, 0.4)]
+    for i, tier in enumerate(tiers):
+        number = digits(str(i + 1), 0, -0.05, 0.2 if i < 9 else 0.13, 0.36, 0.09)
+        shape("Sprite/LvCard%d" % (i + 1), 64, card,
+              lambda x, y, tier=tier, number=number: (1.0, 1.0, 1.0) if number(x, y) else lit(tier, x, y))
+
+    # Reward slot frames by grade, each in its own colour.
+    for i, colour in enumerate([(0.75, 0.75, 0.78), (0.45, 0.85, 0.45), (0.4, 0.65, 1.0), (0.72, 0.45, 1.0),
+                                (1.0, 0.7, 0.25), (1.0, 0.35, 0.35)]):
+        vertical_colour("UI/Grade%d" % i, colour, 1.0, 0.8)
     return 0
 
 

@@ -44,6 +44,10 @@ struct UIDrawItem {
     float fontPixels = 0.0f;      // the label's font size on the screen
     float fontUnitPixels = 0.0f;  // screen pixels per font unit (for <size> tags)
     TextAnchor alignment = TextAnchor::MiddleCenter;
+    HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Overflow;
+    float minFontPixels = 0.0f;  // best fit's smallest size; 0: drawn at fontPixels
+    bool caret = false;          // the text of a focused input field: the caret stands at its end
 
     // True when the point is inside the element and not cut away by its masks.
     bool Covers(const Vector2& screenPoint) const {

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -29,6 +31,7 @@ float Fraction(float amount) {
 class Walker {
 public:
     std::unordered_map<const Graphic*, Color> tints;
+    std::unordered_set<const Text*> typing;  // the labels of focused input fields
     std::vector<UIDrawItem> items;
 
     void Visit(GameObject& go, const Rect& area, const CanvasWalkState& s) {
@@ -62,6 +65,12 @@ private:
             item.fontUnitPixels = s.pixels * std::fabs(s.layout.scale.y);
             item.fontPixels = static_cast<float>(text->fontSize) * item.fontUnitPixels;
             item.alignment = text->alignment;
+            item.horizontalOverflow = text->horizontalOverflow;
+            item.verticalOverflow = text->verticalOverflow;
+            if (text->resizeTextForBestFit) {
+                item.minFontPixels = static_cast<float>(std::max(1, text->resizeTextMinSize)) * item.fontUnitPixels;
+            }
+            item.caret = typing.count(text) > 0;
             item.visible = item.visible && !item.text.empty() && item.fontPixels >= 1.0f;
         } else if (auto* raw = dynamic_cast<const RawImage*>(&g)) {
             item.kind = UIDrawItem::Kind::RawImage;
@@ -89,6 +98,11 @@ std::vector<UIDrawItem> UIDrawList::Build() {
         for (auto* selectable : go->GetComponents<Selectable>()) {
             if (!selectable->isActiveAndEnabled()) continue;
             if (Graphic* g = selectable->graphic()) walker.tints[g] = selectable->currentTint();
+        }
+        for (auto* field : go->GetComponents<InputField>()) {
+            if (field->isActiveAndEnabled() && field->isFocused() && field->textComponent) {
+                walker.typing.insert(field->textComponent.get());
+            }
         }
     }
     for (const auto& go : objects) {

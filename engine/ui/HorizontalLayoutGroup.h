@@ -1,19 +1,15 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 
 namespace engine {
 
-// Lays its active children out in a row: left to right in hierarchy order, `spacing`
-// units apart, the row centred in this rectangle and each child centred on its height.
-// Children keep their sizes; their anchors are set to this rectangle's centre. It lays
-// out every frame after Update, so children added or shown during a frame are in place
-// when that frame is drawn, and at once through SetLayoutHorizontal.
-class HorizontalLayoutGroup : public Behaviour {
+// Lays its active children out in a row, left to right in hierarchy order (centred in
+// this rectangle unless childAlignment says otherwise); at once through
+// SetLayoutHorizontal.
+class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
 public:
-    float spacing = 0.0f;
-
-    void SetLayoutHorizontal();
+    void SetLayoutHorizontal() { SetChildrenAlongAxis(0); }
 
 protected:
     void LateUpdate() override { SetLayoutHorizontal(); }

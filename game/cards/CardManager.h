@@ -190,6 +190,9 @@ public:
     // The card's picture, or null when it has none.
     const engine::Sprite* GetImage(std::string_view name) const;
 
+    // TODO(CardManager): SelectLvCard(name, slot, userLv), the level-card pick: after the
+    // card's effect, TutorialManager::instance->CheckTutorial("tutorial1"); then the payment.
+
 protected:
     void Awake() override {
         if (!instance) instance = this;

@@ -48,6 +48,9 @@ public:
     // Keeps the first squad unit of the slot's type standing on the player's grid, if any,
     // and recomputes its stats.
     void SetHero();
+    // TODO(UpgradeSlot): OnClickBtn, buying one step: after the payment, the sound, the
+    // upgrade and the refresh, TutorialManager::instance->CheckTutorial("tutorial2") and
+    // then CheckTutorial("tutorial13").
 
 protected:
     // A slot that looks up its unit refreshes itself whenever it is shown in the lobby

@@ -35,6 +35,10 @@ public:
     void AfterLoad();
     // Shows the chapter label: the "StageUI" term, a space and the chapter number (index + 1).
     void EnableStageUI(int curStage);
+    // TODO(ZrGameManager): StartStage(gameMode), the battle start: first of all
+    // TutorialManager::instance->CheckTutorial("tutorial3").
+    // TODO(ZrGameManager): PopUpPlayerWinPanel and PopUpPlayerLosePanel: first of all
+    // TutorialManager::instance->CheckFirstTutorial("tutorial13").
 
 protected:
     void Awake() override;

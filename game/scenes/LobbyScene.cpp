@@ -113,7 +113,7 @@ void BuildHud(PlayerInfoUpdater* hud, engine::Transform* lobbyLayer, engine::Tra
     card->color = UiPalette::kWindow;
     card->raycastTarget = false;
     hud->userLevelMain = Label("Level", info, {-170, 40}, {120, 50}, "Lv.1", 32, UiPalette::kHeading);
-    hud->userName = Label("Name", info, {60, 40}, {320, 50});
+    hud->userName = OneLineFit(Label("Name", info, {60, 40}, {320, 50}));
     hud->userName->alignment = engine::TextAnchor::MiddleLeft;
     Picture("ExpBack", info, {0, -10}, {440, 24}, nullptr, false, UiPalette::kBarBack);
     hud->playerEXPMain = Bar("Exp", info, {0, -10}, {440, 24}, "UI/ExpBar", UiPalette::kExp);
@@ -123,6 +123,8 @@ void BuildHud(PlayerInfoUpdater* hud, engine::Transform* lobbyLayer, engine::Tra
         hud->playerHPList.emplace_back(life->gameObject());
     }
     // Battle: castle HP, level, experience and the mana bar, across the top below the currencies.
+    // TODO(ActiveManager): the skill buttons on the play panel; a tap whose skill fires
+    // (ActiveSkill) reports TutorialManager::instance->CheckTutorial("tutorial6").
     engine::RectTransform* battle = Rect("BattleHud", battleLayer, {0, 0}, {900, 180});
     UiPalette::PinTo(battle, {0.5f, 1}, {0, -100});
     hud->playerHPSlider = Bar("CastleHP", battle, {0, 40}, {700, 40}, "UI/HPBar", UiPalette::kHp);
@@ -151,7 +153,8 @@ PanelSettings* BuildSettings(engine::Transform* panels) {
     Label("NameLabel", root, {-300, 170}, {200, 60}, "Name");
     engine::Image* fieldBack = Picture("NameField", root, {100, 170}, {500, 70}, "UI/Field", true, UiPalette::kField);
     auto* field = fieldBack->gameObject()->AddComponent<engine::InputField>();
-    field->textComponent = Label("Text", &fieldBack->transform(), {0, 0}, {480, 60}, "", 32, UiPalette::kDarkText);
+    field->textComponent =
+        OneLineFit(Label("Text", &fieldBack->transform(), {0, 0}, {480, 60}, "", 32, UiPalette::kDarkText));
     field->onEndEdit.AddPersistentListener([self](const std::string& name) {
         if (self) self->EndNameEdit(name);
     });
@@ -277,7 +280,8 @@ void LobbyScene::Build() {
     audio->SetClipsFromClipList();
     GameObject::Create("PopupManager", &managers->transform())->AddComponent<PopupManager>();
 
-    // The lobby canvas, back to front: panels, tabs, currency bar, HUD, level-up panel.
+    // The lobby canvas, back to front: panels, tabs, currency bar, HUD, level-up panel,
+    // tutorial prompts, messages.
     GameObject* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<engine::RectTransform>();
     canvasObject->AddComponent<engine::Canvas>();
@@ -305,6 +309,18 @@ void LobbyScene::Build() {
         }
         controller->panelBase.emplace_back(panel);
     }
+    // TODO(PanelCharCollection): the collection panel (PanelCollection) reports
+    // TutorialManager::instance->CheckTutorial("tutorial19") each time it is shown (InitItemSlots),
+    // CheckTutorial("tutorial21") when it is hidden, and CheckTutorial("tutorial20") first
+    // thing in its paid hero draw (OnClickGetChar).
+    // TODO(StageSelectPanel): the chapter-select panel's InitPanel, each time it is enabled,
+    // starts with TutorialManager::instance->CheckFirstTutorial("tutorial16").
+    // TODO(PanelArtifact): the artifact panel reports
+    // TutorialManager::instance->CheckTutorial("tutorial16") when it is enabled and
+    // CheckTutorial("tutorial18") when it is disabled, each before InitArtifactSlots.
+    // TODO(ArtifactManager): AddRandomArtifact, the paid draw, starts with
+    // TutorialManager::instance->CheckTutorial("tutorial17").
+
     // The item panel shows its own bar: Gold and Gem only.
     PanelBase* itemPanel = controller->panelBase[PanelController::PanelItem].get();
     itemPanel->isGemStatus = false;
@@ -388,7 +404,7 @@ void LobbyScene::Build() {
     BuildHud(hud, &hud->transform(), &controller->panelBase[PanelController::PanelPlay]->transform());
     auto* settings = controller->panelBase[PanelController::PanelSetting].get();
     hud->userNameSetting =
-        Label("PlayerName", &settings->transform(), {0, 260}, {600, 60}, "", 32, UiPalette::kDimText);
+        OneLineFit(Label("PlayerName", &settings->transform(), {0, 260}, {600, 60}, "", 32, UiPalette::kDimText));
 
     // Level-up panel with its reward row.
     engine::Image* levelUp =
@@ -399,9 +415,6 @@ void LobbyScene::Build() {
     hud->levelUpPanel = levelUp->gameObject();
     levelUp->gameObject()->SetActive(false);
     hud->lvUpSound = engine::AudioClip::Get("LevelUp");
-
-    // Toasts and banners over everything else.
-    UIMessageBuilder::Build(canvas);
 
     // Shown while the game saves before quitting.
     engine::Image* ending = Picture("PopupEnding", canvas, {0, 0}, {0, 0}, "UI/Shade", true, UiPalette::kShade);
@@ -414,6 +427,9 @@ void LobbyScene::Build() {
     save->popupEnding = ending->gameObject();
 
     LobbyStartup::Build(save, hub, legion, canvas);
+
+    // Toasts and banners over everything else on the lobby canvas, tutorial prompts too.
+    UIMessageBuilder::Build(canvas);
 
     // The language popup covers the whole settings panel, controls added to the panel
     // after it included.

@@ -44,6 +44,13 @@ engine::Text* Label(const std::string& name, engine::Transform* parent, engine::
     return label;
 }
 
+engine::Text* OneLineFit(engine::Text* label, int minSize) {
+    label->horizontalOverflow = engine::HorizontalWrapMode::Overflow;
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = minSize;
+    return label;
+}
+
 ButtonBase* Button(const std::string& name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
                    const std::string& caption, std::function<void()> onClick, engine::Color color) {
     engine::Image* back = Picture(name, parent, pos, size, "UI/Button", true, color);

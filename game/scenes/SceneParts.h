@@ -33,6 +33,10 @@ engine::Image* Picture(const std::string& name, engine::Transform* parent, engin
 engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
                     const std::string& text = "", int fontSize = 32, engine::Color color = UiPalette::kText);
 
+// Keeps `label` to one line that shrinks its font, down to `minSize`, until the text fits
+// its rectangle: for texts the player writes, such as the name.
+engine::Text* OneLineFit(engine::Text* label, int minSize = 14);
+
 // A lobby button with its caption (none for an empty one) and its click (none for null).
 ButtonBase* Button(const std::string& name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
                    const std::string& caption, std::function<void()> onClick,

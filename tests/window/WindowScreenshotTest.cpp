@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -22,6 +23,9 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/data/GameData.h"
 #include "game/scenes/GameScenes.h"
+#include "game/shell/CtrBase.h"
+#include "game/shell/PanelController.h"
+#include "game/shell/UIMessage.h"
 #include "tests/support/World.h"
 #include "tests/window/fixture/WindowFixtureScene.h"
 
@@ -168,6 +172,11 @@ size_t DistinctColours(const Picture& pic) {
     return colours.size();
 }
 
+struct ScreenSize {
+    int width;
+    int height;
+};
+
 #define SKIP_WITHOUT_XVFB() \
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (tools/ensure-packages.sh installs it)"
 
@@ -260,6 +269,142 @@ TEST(WindowScreenshot, TheTitleAndTheLobbyAreDrawnLaidOutAtTheDefaultWindowSize)
     EXPECT_TRUE(Slate(p)) << "the settings tab: " << p.r << "," << p.g << "," << p.b;
     p = pic->At(tab.x - 4, tab.center().y);
     EXPECT_FALSE(Slate(p)) << "between two tabs: " << p.r << "," << p.g << "," << p.b;
+}
+
+// The lobby in the window at a busy moment, as the lobby fixture program sets it up.
+std::optional<Picture> ShootLobby(World& world, const char* name, int width, int height,
+                                  const std::vector<std::string>& setup) {
+    fs::path data = world.dataDir() / "player";
+    WriteWindowSize(data, width, height);
+    fs::path file = world.dataDir() / name;
+    fs::path log = world.dataDir() / "lobby.log";
+    std::vector<std::string> args{"--screenshot", file.string(), "--frames", "60", "--data-dir", data.string()};
+    args.insert(args.end(), setup.begin(), setup.end());
+    EXPECT_EQ(0, RunUnderXvfb(KEEPFRONT_LOBBY_FIXTURE_PATH, args, log)) << ReadText(log);
+    auto shot = ReadPng(file);
+    if (!shot || shot->width != width || shot->height != height) {
+        ADD_FAILURE() << name << " is missing or not " << width << "x" << height << ": " << ReadText(log);
+        return std::nullopt;
+    }
+    return shot;
+}
+
+// The same lobby headless in this process, at the window's size, with `act` played on it.
+World& HeadlessLobby(World& world, int width, int height, const std::function<void()>& act) {
+    GameData::EnsureLoaded();
+    GameScenes::Register();
+    world.Load("Lobby");
+    world.RunFor(0.5f);
+    act();
+    Screen::width = width;
+    Screen::height = height;
+    world.Step();
+    return world;
+}
+
+bool White(const Picture::Pixel& p) { return p.r > 200 && p.g > 200 && p.b > 200; }
+
+// The bounds of the ink that `is` picks out in `area` of the picture, or none.
+template <class Is>
+std::optional<Rect> InkWhere(const Picture& pic, const Rect& area, Is is) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    int count = 0;
+    for (float y = std::floor(area.y); y < area.yMax(); y += 1.0f) {
+        for (float x = std::floor(area.x); x < area.xMax(); x += 1.0f) {
+            if (!is(pic.At(x, y))) continue;
+            ++count;
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
+        }
+    }
+    if (count < 20) return std::nullopt;
+    return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+TEST(WindowScreenshot, ThreeToastsShownTogetherStandApartAndLegible) {
+    SKIP_WITHOUT_XVFB();
+    const std::vector<std::string> texts{"Gem +5", "Ruby +3", "Level card +1"};
+    for (ScreenSize size : {ScreenSize{1920, 1080}, ScreenSize{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        World world;
+        auto pic = ShootLobby(world, "toasts.png", size.width, size.height, {"--toasts", "Gem +5|Ruby +3|Level card +1"});
+        ASSERT_TRUE(pic.has_value());
+        // Where the toast strips lie, top to bottom.
+        std::vector<Rect> strips;
+        HeadlessLobby(world, size.width, size.height, [&] {
+            for (const auto& t : texts) UIMessage::DisplayMessage(t, nullptr, false);
+            world.RunFor(0.6f);  // past the pop
+        });
+        for (const auto& slot : UIMessage::instance->msgList) {
+            if (slot.rootObj->activeInHierarchy()) strips.push_back(RectTransform::ScreenRectOf(slot.rootObj.get()).value());
+        }
+        Screen::width = 1920;
+        Screen::height = 1080;
+        ASSERT_EQ(3u, strips.size());
+        std::sort(strips.begin(), strips.end(), [](const Rect& a, const Rect& b) { return a.y > b.y; });
+        for (size_t i = 0; i < strips.size(); ++i) {
+            SCOPED_TRACE(texts[i]);
+            if (i > 0) {
+                EXPECT_GE(strips[i - 1].yMin(), strips[i].yMax() + 4.0f) << "the strips touch";
+            }
+            // Its words in white over the dark strip, inside the strip and nowhere near its neighbours.
+            auto ink = InkWhere(*pic, strips[i], White);
+            ASSERT_TRUE(ink.has_value()) << "no text drawn on the strip";
+            EXPECT_GT(ink->yMin(), strips[i].yMin() + 2.0f);
+            EXPECT_LT(ink->yMax(), strips[i].yMax() - 2.0f);
+            EXPECT_GT(ink->height, 0.3f * strips[i].height) << "too small to read";
+            auto back = pic->At(strips[i].x + 4, strips[i].center().y);
+            EXPECT_LT(back.r + back.g + back.b, 120) << "the strip is not dark: " << back.r << "," << back.g << "," << back.b;
+        }
+    }
+}
+
+TEST(WindowScreenshot, ALongNameOfWideLettersStaysInsideTheHudCardAndTheSettingsField) {
+    SKIP_WITHOUT_XVFB();
+    const std::string name(16, 'W');  // the longest name the settings field takes
+    for (ScreenSize size : {ScreenSize{1920, 1080}, ScreenSize{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        World world;
+        // Typing into the full field focuses it: its caret shows at the end of the name.
+        auto pic = ShootLobby(world, "name.png", size.width, size.height,
+                              {"--name", name, "--settings", "--type", "W"});
+        ASSERT_TRUE(pic.has_value());
+        HeadlessLobby(world, size.width, size.height, [&] {
+            if (auto* ctr = dynamic_cast<PanelController*>(CtrBase::instance.get())) {
+                ctr->Click_Panel(PanelController::PanelSetting);
+            }
+            world.RunFor(1.0f);  // the panel has slid in
+        });
+        auto rectOf = [](const char* path) {
+            GameObject* go = GameObject::Find(path);
+            return go ? RectTransform::ScreenRectOf(go).value_or(Rect{}) : Rect{};
+        };
+        const Rect hudName = rectOf("Canvas/HUD/PlayerInfo/Name");
+        const Rect card = rectOf("Canvas/HUD/PlayerInfo");
+        const Rect field = rectOf("Canvas/Panels/PanelSetting/NameField");
+        Screen::width = 1920;
+        Screen::height = 1080;
+        ASSERT_GT(hudName.width, 0.0f);
+        ASSERT_GT(field.width, 0.0f);
+
+        // On the HUD card: white letters inside the name's rectangle, none beside it on the
+        // card's edge or over the currency bar.
+        auto ink = InkWhere(*pic, card, White);
+        ASSERT_TRUE(ink.has_value()) << "no name drawn on the card";
+        auto nameInk = InkWhere(*pic, hudName, White);
+        ASSERT_TRUE(nameInk.has_value());
+        EXPECT_GT(nameInk->height, 0.25f * hudName.height) << "too small to read";
+        const Rect beside(hudName.xMax() + 1, hudName.y, 0.06f * static_cast<float>(size.width), hudName.height);
+        EXPECT_FALSE(InkWhere(*pic, beside, White).has_value()) << "the name runs past its label";
+
+        // In the settings field: dark letters and the caret clear of the field's edges.
+        auto dark = [](const Picture::Pixel& p) { return p.r + p.g + p.b < 250; };
+        const Rect inside(field.x + 2, field.y + 2, field.width - 4, field.height - 4);
+        auto typed = InkWhere(*pic, inside, dark);
+        ASSERT_TRUE(typed.has_value()) << "no name drawn in the field";
+        EXPECT_GT(typed->xMin(), inside.xMin() + 1.0f) << "the name reaches the field's left edge";
+        EXPECT_LT(typed->xMax(), inside.xMax() - 1.0f) << "the name reaches the field's right edge";
+        EXPECT_GT(typed->height, 0.25f * field.height) << "too small to read";
+    }
 }
 
 TEST(WindowScreenshot, TheWindowDrawsTheSceneWhereTheLayoutPutsIt) {

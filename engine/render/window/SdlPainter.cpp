@@ -17,8 +17,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kMinFontPixels = 4;
-constexpr int kMaxFontPixels = 400;
 constexpr uint64_t kTextKeepFrames = 120;
 
 Uint8 Byte(float v) {
@@ -42,7 +40,7 @@ bool SafeName(const std::string& name) {
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, std::filesystem::path fontPath, std::filesystem::path spriteFolder)
-    : renderer_(renderer), fontPath_(std::move(fontPath)), spriteFolder_(std::move(spriteFolder)) {
+    : renderer_(renderer), fonts_(std::move(fontPath)), spriteFolder_(std::move(spriteFolder)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -51,7 +49,6 @@ SdlPainter::~SdlPainter() {
     for (auto& [name, tex] : pictures_) {
         if (tex) SDL_DestroyTexture(tex);
     }
-    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
 }
 
 // ---- frame ----------------------------------------------------------------------------
@@ -240,7 +237,14 @@ void SdlPainter::DrawImage(const UIDrawItem& item) {
                 inside = Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
             }
             SetClip(inside);
-            DrawLabel(item.picture, item.rect, ink, pixels, TextAnchor::MiddleCenter, false, 1.0f);
+            UIDrawItem name;
+            name.kind = UIDrawItem::Kind::Text;
+            name.rect = item.rect;
+            name.text = item.picture;
+            name.color = ink;
+            name.fontPixels = pixels;
+            name.fontUnitPixels = 1.0f;
+            DrawLabel(name);
             SetClip(item.clip);
         }
         return;
@@ -268,24 +272,6 @@ void SdlPainter::DrawImage(const UIDrawItem& item) {
 
 // ---- text -----------------------------------------------------------------------------
 
-TTF_Font* SdlPainter::Font(float pixels, bool bold, bool italic) {
-    if (!fontOk_) return nullptr;
-    int size = std::clamp(static_cast<int>(std::lround(pixels)), kMinFontPixels, kMaxFontPixels);
-    int key = size * 4 + (bold ? 1 : 0) + (italic ? 2 : 0);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), size);
-    if (!font) {
-        Debug::LogError(fmt::format("Window: cannot open the font '{}' ({}); text is not drawn. Set \"fontPath\" "
-                                    "in settings.json.",
-                                    fontPath_.string(), TTF_GetError()));
-        fontOk_ = false;
-        return nullptr;
-    }
-    TTF_SetFontStyle(font, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0));
-    fonts_.emplace(key, font);
-    return font;
-}
-
 const SdlPainter::TextTexture* SdlPainter::TextImage(const std::string& text, TTF_Font* font, int fontKey) {
     auto key = std::make_tuple(fontKey, text);
     auto it = texts_.find(key);
@@ -306,32 +292,31 @@ const SdlPainter::TextTexture* SdlPainter::TextImage(const std::string& text, TT
     return it->second.texture ? &it->second : nullptr;
 }
 
-Vector2 SdlPainter::Measure(const TextRun& run, std::string_view piece, float basePixels, float unitPixels) {
-    float pixels = run.size > 0.0f ? run.size * unitPixels : basePixels;
-    TTF_Font* font = Font(pixels, run.bold, run.italic);
-    if (!font) return {0.0f, pixels};
-    int w = 0;
-    int h = 0;
-    std::string s(piece);
-    if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
-    return {static_cast<float>(w), static_cast<float>(TTF_FontLineSkip(font))};
-}
-
-void SdlPainter::DrawLabel(const std::string& text, const Rect& rect, const Color& c, float pixels,
-                           TextAnchor alignment, bool rich, float unitPixels) {
-    if (!fontOk_) return;
-    std::vector<TextRun> runs = RichText::Parse(text, c, rich);
-    auto placed = TextLayout::Layout(runs, rect, alignment, [&](const TextRun& run, std::string_view piece) {
-        return Measure(run, piece, pixels, unitPixels);
-    });
+void SdlPainter::DrawLabel(const UIDrawItem& item) {
+    if (!fonts_.ok()) return;
+    const TextLayout::Label label = TextLayout::LayoutLabel(
+        item, [this](const TextRun& run, std::string_view piece, float pixels) {
+            return fonts_.Measure(run, piece, pixels);
+        });
+    const Rect& rect = item.rect;
+    if (label.clipped) {
+        // A scrolled field shows only what lies inside its rectangle.
+        Rect inside = rect;
+        if (item.clip) {
+            const float x0 = std::max(inside.xMin(), item.clip->xMin());
+            const float y0 = std::max(inside.yMin(), item.clip->yMin());
+            const float x1 = std::min(inside.xMax(), item.clip->xMax());
+            const float y1 = std::min(inside.yMax(), item.clip->yMax());
+            inside = Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
+        }
+        SetClip(inside);
+    }
     const float top = static_cast<float>(height_) - rect.yMax();
-    for (const auto& p : placed) {
+    for (const auto& p : label.placed) {
         if (p.run.text.empty() || !(p.run.color.a > 0.0f)) continue;
-        float runPixels = p.run.size > 0.0f ? p.run.size * unitPixels : pixels;
-        TTF_Font* font = Font(runPixels, p.run.bold, p.run.italic);
-        if (!font) return;
-        int size = std::clamp(static_cast<int>(std::lround(runPixels)), kMinFontPixels, kMaxFontPixels);
-        int fontKey = size * 4 + (p.run.bold ? 1 : 0) + (p.run.italic ? 2 : 0);
+        TTF_Font* font = fonts_.Font(p.run.size, p.run.bold, p.run.italic);
+        if (!font) break;
+        const int fontKey = FontBook::Key(FontBook::PixelSize(p.run.size), p.run.bold, p.run.italic);
         const TextTexture* t = TextImage(p.run.text, font, fontKey);
         if (!t) continue;
         SDL_Color col = ToSdl(p.run.color);
@@ -341,10 +326,16 @@ void SdlPainter::DrawLabel(const std::string& text, const Rect& rect, const Colo
                       static_cast<float>(t->height)};
         SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
     }
+    if (label.caret) {
+        SDL_Color col = ToSdl(item.color);
+        SDL_SetRenderDrawColor(renderer_, col.r, col.g, col.b, col.a);
+        SDL_FRect bar{std::round(rect.x + label.caret->x), std::round(top + label.caret->y), label.caret->width,
+                      label.caret->height};
+        SDL_RenderFillRectF(renderer_, &bar);
+    }
+    if (label.clipped) SetClip(item.clip);
 }
 
-void SdlPainter::DrawText(const UIDrawItem& item) {
-    DrawLabel(item.text, item.rect, item.color, item.fontPixels, item.alignment, item.richText, item.fontUnitPixels);
-}
+void SdlPainter::DrawText(const UIDrawItem& item) { DrawLabel(item); }
 
 }  // namespace engine

@@ -16,13 +16,15 @@
 #include "engine/render/TextRun.h"
 #include "engine/render/UIDrawItem.h"
 #include "engine/render/WorldDrawItem.h"
+#include "engine/render/window/FontBook.h"
 
 namespace engine {
 
 // Draws the frame's draw lists with an SDL renderer: world polygons, then the UI.
 // Pictures come from the sprite folder ("<name>.png" when PNG loading is built in, else
 // "<name>.bmp"); a picture that is not there is drawn as a flat rectangle of the image's
-// colour with its name written small inside. Text is drawn with one TrueType font.
+// colour with its name written small inside. Text is drawn with one TrueType font, laid out
+// as TextLayout::LayoutLabel places it (wrapping, best fit, a focused field's caret).
 // Engine coordinates (pixels from the lower left) are flipped to SDL's (from the top).
 class SdlPainter {
 public:
@@ -41,7 +43,7 @@ public:
     // The frame as drawn so far: RGB rows, top row first.
     std::vector<uint8_t> ReadPixels(int& width, int& height) const;
 
-    bool hasFont() const { return fontOk_; }
+    bool hasFont() const { return fonts_.ok(); }
 
 private:
     struct TextTexture {
@@ -51,10 +53,8 @@ private:
         uint64_t lastUsed = 0;
     };
 
-    TTF_Font* Font(float pixels, bool bold, bool italic);
     SDL_Texture* Picture(const std::string& name);
     const TextTexture* TextImage(const std::string& text, TTF_Font* font, int fontKey);
-    Vector2 Measure(const TextRun& run, std::string_view piece, float basePixels, float unitPixels);
 
     void SetClip(const std::optional<Rect>& clip);
     SDL_FRect Flip(const Rect& r) const;
@@ -64,14 +64,11 @@ private:
                      const Rect& uv);
     void DrawImage(const UIDrawItem& item);
     void DrawText(const UIDrawItem& item);
-    void DrawLabel(const std::string& text, const Rect& rect, const Color& c, float pixels, TextAnchor alignment,
-                   bool rich, float unitPixels);
+    void DrawLabel(const UIDrawItem& item);
 
     SDL_Renderer* renderer_;
-    std::filesystem::path fontPath_;
+    FontBook fonts_;
     std::filesystem::path spriteFolder_;
-    bool fontOk_ = true;
-    std::map<int, TTF_Font*> fonts_;
     std::map<std::string, SDL_Texture*, std::less<>> pictures_;  // null: no such file
     std::map<std::tuple<int, std::string>, TextTexture> texts_;
     uint64_t frame_ = 0;

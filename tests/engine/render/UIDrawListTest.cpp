@@ -4,6 +4,7 @@
 
 #include "engine/render/UIDrawList.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -359,6 +360,40 @@ TEST_F(UIDrawListTest, TextAndRawImagesCarryWhatTheWindowNeeds) {
     EXPECT_EQ("HeroView", portrait->picture);
     EXPECT_FLOAT_EQ(0.25f, portrait->uv.x);
     EXPECT_FALSE(Find(items, empty)->visible);
+    EXPECT_EQ(0.0f, label->minFontPixels) << "no best fit: drawn at its size";
+    EXPECT_FALSE(label->caret);
+}
+
+TEST_F(UIDrawListTest, ALabelsOverflowAndBestFitAndAFocusedFieldsCaretReachTheWindow) {
+    Screen::width = 960;
+    Screen::height = 540;
+    Image* back = Panel("Field", nullptr, {0, 0}, {400, 60});
+    auto* field = back->gameObject()->AddComponent<InputField>();
+    Text* text = Element("Text", back, {0, 0}, {380, 50})->gameObject()->AddComponent<Text>();
+    text->fontSize = 32;
+    text->horizontalOverflow = HorizontalWrapMode::Overflow;
+    text->verticalOverflow = VerticalWrapMode::Truncate;
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 12;
+    field->textComponent = text;
+    field->SetText("Ann");
+    world.Step();
+
+    auto items = UIDrawList::Build();
+    const UIDrawItem* label = Find(items, text);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(HorizontalWrapMode::Overflow, label->horizontalOverflow);
+    EXPECT_EQ(VerticalWrapMode::Truncate, label->verticalOverflow);
+    EXPECT_FLOAT_EQ(16.0f, label->fontPixels);  // half-size screen
+    EXPECT_FLOAT_EQ(6.0f, label->minFontPixels);
+    EXPECT_FALSE(label->caret);
+    // Typing into it: the caret shows at the end of its text until the edit ends.
+    ASSERT_TRUE(field->Type("e"));
+    items = UIDrawList::Build();
+    EXPECT_TRUE(Find(items, text)->caret);
+    field->EndEdit();
+    items = UIDrawList::Build();
+    EXPECT_FALSE(Find(items, text)->caret);
 }
 
 }  // namespace engine::testing

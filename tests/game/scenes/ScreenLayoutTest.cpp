@@ -1,17 +1,25 @@
 // The title and lobby screens as the window draws them: every shown button is hit exactly
 // where it is drawn and nowhere else, no two shown buttons share a spot, a popup covers
-// what lies behind it, and every label stands out from what it is drawn on. Checked at
-// the reference 1920 x 1080 and at the default window's 1280 x 720.
+// what lies behind it, and every label stands out from what it is drawn on and keeps its
+// whole text inside its rectangle in the window's font. Checked at the reference
+// 1920 x 1080 and at the default window's 1280 x 720.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "engine/io/Application.h"
+#include "engine/io/SettingsFile.h"
+#include "engine/render/RichText.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextLayout.h"
 #include "engine/render/UIDrawList.h"
+#include "engine/render/window/FontBook.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "game/shell/PlayerInfoUpdater.h"
+#include "game/shell/UIMessage.h"
 #include "tests/game/scenes/LobbyFixture.h"
 #include "tests/game/scenes/TitleSceneFixture.h"
 
@@ -150,6 +158,49 @@ void ExpectReadableLabels() {
     EXPECT_GT(labels, 0);
 }
 
+// The window's font, as the shipped settings name it.
+engine::FontBook& WindowFont() {
+    static const engine::SettingsFile settings =
+        engine::SettingsFile::Load(engine::Application::dataPath() / "settings.default.json", {});
+    static engine::FontBook book(settings.GetString("fontPath", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    return book;
+}
+
+// Every shown label draws its whole text inside its rectangle in the window's font: no
+// line runs past a side and none is left out.
+void ExpectTextInsideLabels() {
+    engine::FontBook& font = WindowFont();
+    ASSERT_TRUE(font.ok()) << "the window's font cannot be read";
+    const auto measure = [&font](const engine::TextRun& run, std::string_view piece, float pixels) {
+        return font.Measure(run, piece, pixels);
+    };
+    int labels = 0;
+    for (const UIDrawItem& item : engine::UIDrawList::Build()) {
+        if (item.kind != UIDrawItem::Kind::Text || !item.visible || item.text.empty()) continue;
+        ++labels;
+        const engine::TextLayout::Label label = engine::TextLayout::LayoutLabel(item, measure);
+        if (label.clipped) continue;  // a field scrolled to its caret is cut to its rectangle
+        float right = 0.0f;
+        float bottom = 0.0f;
+        float left = item.rect.width;
+        float top = item.rect.height;
+        std::string drawn;
+        for (const auto& p : label.placed) {
+            left = std::min(left, p.offset.x);
+            top = std::min(top, p.offset.y);
+            right = std::max(right, p.offset.x + p.size.x);
+            bottom = std::max(bottom, p.offset.y + p.size.y);
+            drawn += p.run.text;
+        }
+        EXPECT_TRUE(label.fits && left >= -0.5f && top >= -0.5f && right <= item.rect.width + 0.5f &&
+                    bottom <= item.rect.height + 0.5f)
+            << PathOf(item.gameObject.get()) << " (\"" << item.text << "\") draws "
+            << right - left << " x " << bottom - top << " px at " << label.fontPixels << " px in a "
+            << item.rect.width << " x " << item.rect.height << " label";
+    }
+    EXPECT_GT(labels, 0);
+}
+
 }  // namespace
 
 TEST_F(TitleScene, TheLoginButtonsAreTappedWhereTheyAreDrawnAndTheLabelsStandOut) {
@@ -163,10 +214,14 @@ TEST_F(TitleScene, TheLoginButtonsAreTappedWhereTheyAreDrawnAndTheLabelsStandOut
         ExpectHitWhereDrawn(kGoogleButton);
         ExpectNoOverlappingButtons();
         ExpectReadableLabels();
+        ExpectTextInsideLabels();
     }
 }
 
 TEST_F(LobbyTest, LobbyButtonsAreTappedWhereTheyAreDrawnAndNeverOverlap) {
+    // The longest name the name popup and the settings field let through, in wide letters.
+    ASSERT_NE(PlayerInfoUpdater::instance.get(), nullptr);
+    PlayerInfoUpdater::instance->UpdateName(std::string(16, 'W'));
     for (ScreenSize s : kScreens) {
         SCOPED_TRACE(Describe(s));
         OnScreen screen(s);
@@ -179,6 +234,7 @@ TEST_F(LobbyTest, LobbyButtonsAreTappedWhereTheyAreDrawnAndNeverOverlap) {
         }
         ExpectNoOverlappingButtons();
         ExpectReadableLabels();
+        ExpectTextInsideLabels();
 
         // The settings panel, once it has slid in.
         Click("Canvas/Tabs/TabSetting");
@@ -189,6 +245,7 @@ TEST_F(LobbyTest, LobbyButtonsAreTappedWhereTheyAreDrawnAndNeverOverlap) {
         }
         ExpectNoOverlappingButtons();
         ExpectReadableLabels();
+        ExpectTextInsideLabels();
 
         // The language popup covers the whole lobby, tab row and all.
         Click("Canvas/Panels/PanelSetting/BtnLanguage");
@@ -200,6 +257,7 @@ TEST_F(LobbyTest, LobbyButtonsAreTappedWhereTheyAreDrawnAndNeverOverlap) {
                 << "a tap on " << behind << " under the popup reaches " << PathOf(reached);
         }
         ExpectReadableLabels();
+        ExpectTextInsideLabels();
         Click("Canvas/Panels/PanelSetting/LanguagePopup/BtnClose");
         PressBack();
 
@@ -214,6 +272,38 @@ TEST_F(LobbyTest, LobbyButtonsAreTappedWhereTheyAreDrawnAndNeverOverlap) {
         EXPECT_EQ(PathOf(reached).rfind("Canvas/Panels/PanelUnit", 0), 0u) << PathOf(reached);
         ExpectNoOverlappingButtons();
         ExpectReadableLabels();
+        ExpectTextInsideLabels();
         Click("Canvas/Panels/PanelUnit/BtnClose");
+    }
+}
+
+// A level-up grants its rewards as toasts while its panel shows them as icons: the toasts
+// stand apart below the panel's title and its row of rewards.
+TEST_F(LobbyTest, ALevelUpsToastsStandClearOfItsTitleAndRewards) {
+    Click("Canvas/Tabs/TabHome");
+    PlayerInfoUpdater::instance->TestLevelUp(0);
+    UIMessage::DisplayMessage("one more", nullptr, true);
+    world.RunFor(2.5f);  // every reward icon revealed
+    for (ScreenSize s : kScreens) {
+        SCOPED_TRACE(Describe(s));
+        OnScreen screen(s);
+        world.Step();
+        std::vector<Rect> covered;
+        covered.push_back(engine::RectTransform::ScreenRectOf(Object("Canvas/LevelUpPanel/Title")).value());
+        engine::Transform* rewards = &Object("Canvas/LevelUpPanel/Rewards")->transform();
+        ASSERT_GE(rewards->childCount(), 2);
+        for (int i = 0; i < rewards->childCount(); ++i) {
+            ASSERT_TRUE(rewards->GetChild(i)->gameObject()->activeInHierarchy()) << "reward icon " << i;
+            covered.push_back(engine::RectTransform::ScreenRectOf(rewards->GetChild(i)->gameObject()).value());
+        }
+        std::vector<Rect> toasts;
+        for (const auto& slot : UIMessage::instance->msgList) {
+            if (slot.rootObj->activeInHierarchy()) toasts.push_back(engine::RectTransform::ScreenRectOf(slot.rootObj.get()).value());
+        }
+        ASSERT_EQ(3u, toasts.size()) << "the level-up's two gains and one more";
+        for (size_t i = 0; i < toasts.size(); ++i) {
+            for (const Rect& r : covered) EXPECT_FALSE(toasts[i].Overlaps(r)) << "toast " << i << " covers the level-up";
+            for (size_t j = i + 1; j < toasts.size(); ++j) EXPECT_FALSE(toasts[i].Overlaps(toasts[j])) << i << " and " << j;
+        }
     }
 }

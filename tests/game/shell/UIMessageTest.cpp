@@ -108,6 +108,52 @@ TEST_F(Messages, ToastColourIconOrderAndPop) {
     EXPECT_FALSE(first.canvasG->blocksRaycasts);
 }
 
+// Toasts shown together stand apart, one under the other in the order they came, and
+// stay apart through their pop; a later toast in a freed slot goes to the foot.
+TEST_F(Messages, ToastsShownTogetherStackApartAndANewOneTakesTheLastPlace) {
+    // The screen rectangles of the shown toasts, top to bottom, and their texts.
+    auto stack = [&] {
+        std::vector<std::pair<engine::Rect, std::string>> shown;
+        for (const auto& slot : ui->msgList) {
+            if (!slot.rootObj->activeInHierarchy()) continue;
+            shown.emplace_back(engine::RectTransform::ScreenRectOf(slot.rootObj.get()).value(), slot.label->text);
+        }
+        std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first.y > b.first.y; });
+        return shown;
+    };
+    auto expectApart = [&](const std::vector<std::string>& order) {
+        auto shown = stack();
+        ASSERT_EQ(order.size(), shown.size());
+        for (size_t i = 0; i < shown.size(); ++i) {
+            EXPECT_EQ(order[i], shown[i].second) << "place " << i;
+            if (i == 0) continue;
+            EXPECT_FALSE(shown[i].first.Overlaps(shown[i - 1].first)) << order[i] << " lies on " << order[i - 1];
+        }
+    };
+
+    UIMessage::DisplayMessage("Gem +5", nullptr, false);
+    world.RunFor(0.5f);
+    UIMessage::DisplayMessage("Ruby +3", nullptr, false);
+    UIMessage::DisplayMessage("Gold +100", nullptr, false);
+    for (int i = 0; i < 6; ++i) {  // through the pop, every frame
+        world.Step();
+        expectApart({"Gem +5", "Ruby +3", "Gold +100"});
+    }
+    // Settled, each strip has its full size on the column's centre line.
+    world.RunFor(0.5f);
+    for (const auto& [rect, text] : stack()) {
+        EXPECT_NEAR(1100.0f, rect.width, 1e-3f) << text;
+        EXPECT_NEAR(960.0f, rect.center().x, 1e-3f) << text;
+    }
+
+    ASSERT_TRUE(world.RunUntil([&] { return !ui->msgList[0].rootObj->activeSelf(); }));
+    expectApart({"Ruby +3", "Gold +100"});
+    UIMessage::DisplayMessage("Exp +40", nullptr, true);
+    world.Step();
+    expectApart({"Ruby +3", "Gold +100", "Exp +40"});
+    EXPECT_EQ("Exp +40", ui->msgList[0].label->text);
+}
+
 TEST_F(Messages, ToastsAndBannersKeepRealTimeWhileTheInfoPanelHoldsOnGameTime) {
     const engine::Sprite* boss = engine::Sprite::Get("Boss");
     Time::timeScale = 0.0f;
