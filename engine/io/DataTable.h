@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/DataError.h"
+#include "engine/io/Json.h"
 #include "engine/io/TableReader.h"
 
 namespace engine {
@@ -55,7 +56,7 @@ struct DataTable {
         text << in.rdbuf();
         nlohmann::json doc;
         try {
-            doc = nlohmann::json::parse(text.str());
+            doc = ParseJson(text.str());
         } catch (const std::exception& e) {
             throw DataError(name + ": not valid JSON (" + e.what() + ")");
         }

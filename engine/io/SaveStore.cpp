@@ -50,7 +50,7 @@ const nlohmann::json& SaveStore::Doc() {
         }
         std::string reason;
         try {
-            nlohmann::json parsed = nlohmann::json::parse(*text);
+            nlohmann::json parsed = ParseJson(*text);
             if (parsed.is_object()) {
                 doc_ = std::move(parsed);
                 return doc_;

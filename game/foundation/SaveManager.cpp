@@ -222,7 +222,7 @@ void SaveManager::LoadUnitUpgrade() {
     unitUpgrade.Init();
     if (IsNullOrEmpty(text)) return;
     try {
-        UnitUpgrade parsed = nlohmann::json::parse(text).get<UnitUpgrade>();
+        UnitUpgrade parsed = engine::ParseJson(text).get<UnitUpgrade>();
         if (!parsed.upgradeList) {
             unitUpgrade.Init();
             return;

@@ -143,6 +143,34 @@ TEST_F(SaveStoreTest, AFileThatCannotBeReadIsKeptAsideAndNeverWrittenOver) {
     EXPECT_TRUE(std::filesystem::is_directory(kept / "inside"));
 }
 
+TEST_F(SaveStoreTest, AFileNestedTooDeeplyIsSetAsideAndTheBackupPlayed) {
+    // 100,000 lists inside one another loaded once and overflowed the stack at the next
+    // save, at every start. Now such a file does not parse, under a key or as the whole file.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string texts[] = {R"({"gold": {"type": "int", "value": 7}, "junk": {"type": "json", "value": )" + deep + "}}",
+                                 deep};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        std::filesystem::remove_all(world.dataDir());
+        std::filesystem::create_directories(world.dataDir());
+        {
+            SaveStore store(file);
+            store.Save("gold", 100);
+            store.Save("gold", 200);  // the backup now holds 100
+        }
+        WriteRaw(text);
+        world.log().Clear();
+
+        SaveStore store = Reopen();
+        EXPECT_EQ(store.Load("gold", 0), 100) << "the last good backup";
+        ASSERT_EQ(store.keptAside().size(), 1u);
+        EXPECT_EQ(engine::FileIO::ReadAllText(store.keptAside()[0]), text) << "the deep file is kept as it was";
+        EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "nested deeper than 64 levels"));
+        ASSERT_TRUE(store.Save("gold", 300));
+        EXPECT_EQ(Reopen().Load("gold", 0), 300);
+    }
+}
+
 TEST_F(SaveStoreTest, ABadFileThatCannotBeSetAsideIsNotWrittenOver) {
     // A name so long that the set-aside name cannot be made beside it.
     const std::filesystem::path longFile = world.dataDir() / (std::string(240, 's') + ".json");

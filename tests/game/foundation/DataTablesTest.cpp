@@ -189,12 +189,14 @@ TEST_F(DataTablesTest, AMissingOrMalformedFileFailsNamingTheFile) {
         {"a list, not a table record", "[]"},
         {"rows that are not a list", R"({"dataArray": {"key": "a"}})"},
         {"a number for the worksheet", R"({"WorksheetName": 3})"},
+        {"nested 100,000 lists deep",
+         R"({"dataArray": [{"weight": )" + std::string(100000, '[') + std::string(100000, ']') + "}]}"},
     };
     for (const auto& [what, text] : texts) {
         SCOPED_TRACE(what);
         const fs::path file = Write("Collection.json", text);
         const std::string message = FailureOf([&] { (void)Collection::Load(file); });
-        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message.substr(0, 200);
     }
     const fs::path missing = root_ / "Building.json";
     const std::string message = FailureOf([&] { (void)Building::Load(missing); });
