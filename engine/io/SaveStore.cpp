@@ -73,7 +73,9 @@ bool SaveStore::Write(const nlohmann::json& doc) {
                         "); it is not written over.");
         return false;
     }
-    if (!FileIO::WriteAllTextSafe(path_, doc.dump(1))) return false;
+    // Text that is not valid UTF-8 is written as U+FFFD: the player's save goes on being
+    // written whatever text the game holds.
+    if (!FileIO::WriteAllTextSafe(path_, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace))) return false;
     copyKept_ = false;
     return true;
 }

@@ -287,6 +287,20 @@ void SaveManager::SaveUnitUpgrade(engine::SaveStore::Cache& cache) {
 }
 
 void SaveManager::SaveData(uint32_t saveflag) {
+    // A save that fails, however it fails, ends here: logged, the state kept in memory for
+    // the next save point, and never a save left in flight.
+    std::string failure;
+    try {
+        if (!WriteLocal(saveflag)) failure = "the save file could not be written";
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!failure.empty()) {
+        engine::Debug::LogError("The save failed (" + failure + "); the game keeps its state and the next save tries again.");
+    }
+}
+
+bool SaveManager::WriteLocal(uint32_t saveflag) {
     userDataPlayer.dateTime = DateTime::UtcNow();
     userDataPlayer.isFirstOpen = false;
     userDataPlayer.curVersion = engine::Application::version();
@@ -317,7 +331,7 @@ void SaveManager::SaveData(uint32_t saveflag) {
         cache.Save("es_questList", e.questList);
         cache.Save("es_artifactList", e.artifactList);
     }
-    if (!cache.Store()) engine::Debug::LogError("The save could not be written; the next save tries again.");
+    return cache.Store();
 }
 
 void SaveManager::SaveES3() {
@@ -480,7 +494,13 @@ void SaveManager::SaveServer(uint32_t saveFlag) {
         userDataPlayer.curVersion = engine::Application::version();
         if (PlayFabSaveData::IsClientLoggedIn()) userDataPlayer.curLoginID = PlayFabSaveData::instance->myPlayFabeId;
         // The cloud write ends the save (EndSave) when its answer arrives.
-        PlayFabSaveData::instance->SetUserDataAll(saveFlag);
+        try {
+            PlayFabSaveData::instance->SetUserDataAll(saveFlag);
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string("The cloud save failed (") + e.what() +
+                                    "); the game keeps its state and the next save tries again.");
+            EndSave();
+        }
         return;
     }
     SaveData(saveFlag);

@@ -196,6 +196,8 @@ private:
     enum class BarIcon { Gold, Ruby, Gem, Steel, Scroll };
     engine::GameObject* Icon(BarIcon which) const;
     static void Punch(engine::GameObject* icon);
+    // The groups of the mask into the local file; false when the file could not be written.
+    bool WriteLocal(uint32_t saveflag);
     void WriteUserData(engine::SaveStore::Cache& cache);
     template <class T>
     std::vector<T> ReadJsonList(const char* key, std::vector<T> fallback);

@@ -217,6 +217,17 @@ TEST_F(SaveStoreTest, AFileWithValuesThatCannotBeUsedIsCopiedAsideOnceBeforeItIs
     EXPECT_TRUE(fine.keptAside().empty());
 }
 
+TEST_F(SaveStoreTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    SaveStore store(file);
+    // Before, this write threw, and so did every later one: the store had kept the text.
+    ASSERT_TRUE(store.Save("es_userName", std::string("Ann\xFF")));
+    ASSERT_TRUE(store.Save("gold", 5));
+    SaveStore again = Reopen();
+    EXPECT_EQ(again.Load<std::string>("es_userName", ""), "Ann\xEF\xBF\xBD");
+    EXPECT_EQ(again.Load("gold", 0), 5);
+    EXPECT_TRUE(again.keptAside().empty()) << "the file parses";
+}
+
 TEST_F(SaveStoreTest, ACrashBetweenTempWriteAndRenameLeavesTheLastGoodFile) {
     SaveStore store(file);
     store.Save("gold", 100);

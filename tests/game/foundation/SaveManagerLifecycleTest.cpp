@@ -158,6 +158,32 @@ TEST_F(SaveLobby, LocalSaveGateWritesTheMaskedGroupsAndPauseWritesEverything) {
     EXPECT_EQ(world.log().Failures(), 0);
 }
 
+TEST_F(SaveLobby, ABrokenNameIsSavedAsReplacementCharactersAndAFailingSaveNeverStaysInFlight) {
+    // A name with a byte that is not UTF-8 once made this save throw and every later save
+    // point drop its save.
+    save->userDataPlayer.userName = "Ann\xFF";
+    save->UseGold(BigInteger(-10), false);
+    save->SaveServer(save->SAVEALL);
+    EXPECT_FALSE(save->isSaving);
+    EXPECT_EQ(OnDisk<std::string>("es_userName", ""), "Ann\xEF\xBF\xBD");
+    EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "2010");
+
+    // A save that throws for another reason (here a list text the writer cannot dump) is a
+    // failed save: logged, nothing in flight, the state kept for the next save point.
+    save->equippedInfo.heroList = {"Hero\xFF"};
+    save->UseGold(BigInteger(-10), false);
+    world.log().Clear();
+    save->SaveServer(save->SAVEALL);
+    EXPECT_FALSE(save->isSaving);
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "The save failed"));
+    EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "2010") << "the last good save is kept";
+    EXPECT_EQ(save->userDataPlayer.gold, BigInteger(2020));
+
+    save->equippedInfo.heroList = {"Hero"};
+    save->SaveServer(save->SAVEALL);
+    EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "2020");
+}
+
 TEST_F(SaveLobby, QuitWhileASaveIsInFlightSavesOnceThatSaveEnds) {
     save->UseGold(BigInteger(-700), false);
     save->isSaving = true;  // a save whose answer has not come yet
