@@ -40,6 +40,18 @@ const nlohmann::json& SaveStore::Doc() {
             unprotected_ = reason;
         }
     };
+    // Takes the text as the document; otherwise the reason it cannot be used.
+    auto use = [this](const std::string& text) -> std::string {
+        try {
+            nlohmann::json parsed = ParseJson(text);
+            if (!parsed.is_object()) return "the file does not hold a key table";
+            doc_ = std::move(parsed);
+            return {};
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    };
+    bool backupTried = false;
     for (int attempt = 0; attempt < 2 && unprotected_.empty(); ++attempt) {
         FileIO::ReadInfo info;
         std::optional<std::string> text = FileIO::ReadAllText(path_, &info);
@@ -48,18 +60,24 @@ const nlohmann::json& SaveStore::Doc() {
             if (info.unreadable.empty()) return doc_;
             continue;
         }
-        std::string reason;
-        try {
-            nlohmann::json parsed = ParseJson(*text);
-            if (parsed.is_object()) {
-                doc_ = std::move(parsed);
-                return doc_;
-            }
-            reason = "the file does not hold a key table";
-        } catch (const std::exception& e) {
-            reason = e.what();
-        }
+        backupTried = backupTried || info.fromBackup;
+        std::string reason = use(*text);
+        if (reason.empty()) return doc_;
         setAside("save file does not parse: " + reason);
+    }
+    // A bad file that could not be set aside stays where it is, and no write goes over it;
+    // the backup beside it may still hold the last good save.
+    if (!unprotected_.empty() && !backupTried) {
+        const std::filesystem::path backup = FileIO::BackupPath(path_);
+        if (std::optional<std::string> text = FileIO::ReadAllText(backup)) {
+            std::string reason = use(*text);
+            if (reason.empty()) {
+                Debug::LogWarning("The save file " + path_.string() + " cannot be used; read its backup " +
+                                  backup.string() + ".");
+            } else {
+                Debug::LogError("The backup " + backup.string() + " does not parse either: " + reason);
+            }
+        }
     }
     return doc_;
 }

@@ -187,6 +187,30 @@ TEST_F(SaveStoreTest, ABadFileThatCannotBeSetAsideIsNotWrittenOver) {
     EXPECT_EQ(store.Load("a", 5), 1) << "the game keeps what it holds";
 }
 
+TEST_F(SaveStoreTest, ABadFileThatCannotBeSetAsideStillLetsTheBackupPlay) {
+    // As above, the set-aside name cannot be made; this time a good backup stands beside it.
+    const std::filesystem::path longFile = world.dataDir() / (std::string(240, 's') + ".json");
+    {
+        SaveStore store(longFile);
+        store.Save("gold", 100);
+        store.Save("gold", 200);  // the backup now holds 100
+    }
+    {
+        std::ofstream out(longFile, std::ios::trunc);
+        out << "{ broken";
+    }
+    SaveStore store(longFile);
+    EXPECT_EQ(store.Load("gold", 0), 100) << "the last good backup, not a new game";
+    EXPECT_TRUE(store.keptAside().empty());
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Warning, "read its backup"));
+
+    // The bad file is still not written over, and neither is the backup.
+    EXPECT_FALSE(store.Save("gold", 300));
+    EXPECT_EQ(engine::FileIO::ReadAllText(longFile), "{ broken");
+    EXPECT_EQ(SaveStore(engine::FileIO::BackupPath(longFile)).Load("gold", 0), 100);
+    EXPECT_EQ(store.Load("gold", 0), 300) << "the game keeps what it holds";
+}
+
 TEST_F(SaveStoreTest, AFileWithValuesThatCannotBeUsedIsCopiedAsideOnceBeforeItIsWrittenOver) {
     WriteRaw(R"({"gold": {"type": "string", "value": "lots"}, "gem": {"type": "int", "value": "x"},)"
              R"( "ruby": {"type": "int", "value": 2.5}, "steel": {"type": "int", "value": 1e300},)"
