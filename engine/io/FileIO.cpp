@@ -152,12 +152,19 @@ void FileIO::SetFailBeforeRenameForTests(bool fail) { g_failBeforeRename = fail;
 
 void FileIO::SetStopBetweenRenamesForTests(bool stop) { g_stopBetweenRenames = stop; }
 
-bool FileIO::WriteAllTextSafe(const fs::path& path, std::string_view text) {
+bool FileIO::WriteAllTextSafe(const fs::path& path, std::string_view text, std::string* error) {
     const fs::path parent = path.parent_path();
     const fs::path temp = TempPath(path);
     auto fail = [&](std::string_view step, int err) {
-        Debug::LogError(fmt::format("FileIO: could not write '{}' ({}): {}", path.string(), step,
-                                    Reason(err)));
+        std::string what = fmt::format("could not write '{}' ({}): {}", path.string(), step, Reason(err));
+        Debug::LogError("FileIO: " + what);
+        if (error) *error = std::move(what);
+        return false;
+    };
+    auto stopped = [&](std::string_view where) {
+        std::string what = fmt::format("stopped {} (test hook); '{}' is left behind", where, temp.string());
+        Debug::LogWarning(fmt::format("FileIO: '{}': {}", path.string(), what));
+        if (error) *error = std::move(what);
         return false;
     };
 
@@ -175,11 +182,7 @@ bool FileIO::WriteAllTextSafe(const fs::path& path, std::string_view text) {
         RemoveIfPresent(temp);
         return fail("writing the temp file", err);
     }
-    if (g_failBeforeRename) {
-        Debug::LogWarning(fmt::format("FileIO: stopped before replacing '{}' (test hook); '{}' is left behind",
-                                      path.string(), temp.string()));
-        return false;
-    }
+    if (g_failBeforeRename) return stopped("before replacing it");
     const fs::path backup = BackupPath(path);
     bool moved = false;
     if (Present(path)) {
@@ -188,11 +191,7 @@ bool FileIO::WriteAllTextSafe(const fs::path& path, std::string_view text) {
             return fail("keeping the backup", err);
         }
     }
-    if (g_stopBetweenRenames) {
-        Debug::LogWarning(fmt::format("FileIO: stopped before '{}' took its new content (test hook); '{}' is left behind",
-                                      path.string(), temp.string()));
-        return false;
-    }
+    if (g_stopBetweenRenames) return stopped("before it took its new content");
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         int err = errno;
         RemoveIfPresent(temp);

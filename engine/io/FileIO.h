@@ -21,8 +21,10 @@ public:
     // then renames the temp file to `path` and syncs the folder. Whenever the process dies,
     // `path` is either whole or missing with the last good version as its backup, and the
     // backup is never the same file as `path`. Creates parent folders. On failure the old
-    // file is left as it was and the temp file is removed.
-    static bool WriteAllTextSafe(const std::filesystem::path& path, std::string_view text);
+    // file is left as it was and the temp file is removed, and `error` (when given) gets
+    // what failed: the file, the step and the OS reason, as logged.
+    static bool WriteAllTextSafe(const std::filesystem::path& path, std::string_view text,
+                                 std::string* error = nullptr);
 
     // What a read found besides the text.
     struct ReadInfo {

@@ -86,14 +86,19 @@ bool SaveStore::Write(const nlohmann::json& doc) {
     // Keep what the game holds whatever happens: the next write tries again with all of it.
     doc_ = doc;
     loaded_ = true;
+    writeError_.clear();
     if (!unprotected_.empty()) {
-        Debug::LogError("The save file " + path_.string() + " could not be kept aside (" + unprotected_ +
-                        "); it is not written over.");
+        writeError_ = "the bad save file " + path_.string() + " could not be kept aside (" + unprotected_ +
+                      "), so it is not written over";
+        Debug::LogError("SaveStore: " + writeError_ + ".");
         return false;
     }
     // Text that is not valid UTF-8 is written as U+FFFD: the player's save goes on being
     // written whatever text the game holds.
-    if (!FileIO::WriteAllTextSafe(path_, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace))) return false;
+    if (!FileIO::WriteAllTextSafe(path_, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace),
+                                  &writeError_)) {
+        return false;
+    }
     copyKept_ = false;
     return true;
 }

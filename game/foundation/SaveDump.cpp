@@ -70,7 +70,9 @@ nlohmann::json SaveDump::Current() {
         } restore{manager, realIsMain ? nullptr : &real, manager->userDataPlayer, manager->itemSaveDB};
         engine::SaveStore scratch(scratchPath);
         manager->UseStore(&scratch);
-        manager->SaveData(manager->SAVEALL);
+        if (!manager->SaveData(manager->SAVEALL)) {
+            throw std::runtime_error("the save could not be made in a scratch file (" + scratchPath.string() + ")");
+        }
     } catch (...) {
         engine::FileIO::Delete(scratchPath);
         throw;

@@ -10,6 +10,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SystemInfo.h"
+#include "engine/text/Localization.h"
 #include "game/cards/CardManager.h"
 #include "game/economy/ButtonCost.h"
 #include "game/economy/RewardManager.h"
@@ -286,18 +287,49 @@ void SaveManager::SaveUnitUpgrade(engine::SaveStore::Cache& cache) {
     cache.Save("esJsonList_unitUpgrade", nlohmann::json(unitUpgrade).dump());
 }
 
-void SaveManager::SaveData(uint32_t saveflag) {
+bool SaveManager::SaveData(uint32_t saveflag) {
     // A save that fails, however it fails, ends here: logged, the state kept in memory for
     // the next save point, and never a save left in flight.
+    engine::SaveStore& target = store();
     std::string failure;
     try {
-        if (!WriteLocal(saveflag)) failure = "the save file could not be written";
+        if (!WriteLocal(saveflag)) {
+            failure = target.writeError().empty() ? "could not write '" + target.path().string() + "'"
+                                                  : target.writeError();
+        }
     } catch (const std::exception& e) {
-        failure = e.what();
+        failure = std::string(e.what()) + ", saving to '" + target.path().string() + "'";
     }
     if (!failure.empty()) {
         engine::Debug::LogError("The save failed (" + failure + "); the game keeps its state and the next save tries again.");
     }
+    // Saves to the player's own file are the ones the player hears of; a scratch or test store is not.
+    if (&target == &engine::SaveStore::Main()) ReportSave(failure);
+    return failure.empty();
+}
+
+void SaveManager::ReportSave(const std::string& failure) {
+    LastFailure() = failure;
+    if (failure.empty() || FailureShown() || !UIMessage::instance) return;
+    FailureShown() = true;
+    UIMessage::DisplayMessage(engine::Localization::GetFormat("SaveFailed", store().path().string()), nullptr, true);
+}
+
+std::string& SaveManager::LastFailure() {
+    static std::string failure;
+    return failure;
+}
+
+bool& SaveManager::FailureShown() {
+    static bool shown = false;
+    return shown;
+}
+
+const std::string& SaveManager::lastSaveFailure() { return LastFailure(); }
+
+void SaveManager::ResetSaveReportForTests() {
+    LastFailure().clear();
+    FailureShown() = false;
 }
 
 bool SaveManager::WriteLocal(uint32_t saveflag) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,7 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+#include "engine/io/FileIO.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ButtonCost.h"
@@ -182,6 +185,27 @@ TEST_F(SaveLobby, ABrokenNameIsSavedAsReplacementCharactersAndAFailingSaveNeverS
     save->equippedInfo.heroList = {"Hero"};
     save->SaveServer(save->SAVEALL);
     EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "2020");
+}
+
+TEST_F(SaveLobby, AFailedSaveIsReportedWithItsFileAndShownOncePerRun) {
+    engine::Localization::LoadFile((engine::Application::dataPath() / "localization" / "en.json").string());
+    // A folder where the temp file must go: every write of the save fails, as on a full disk.
+    const std::filesystem::path file = engine::SaveStore::Main().path();
+    std::filesystem::create_directories(engine::FileIO::TempPath(file) / "blocker");
+    save->userDataPlayer.gold = BigInteger(4321);
+    for (int i = 0; i < 2; ++i) save->SaveServer(save->SAVEALL);
+    EXPECT_FALSE(save->isSaving);
+    const std::string& failure = SaveManager::lastSaveFailure();
+    EXPECT_NE(failure.find(file.string()), std::string::npos) << failure;
+    EXPECT_NE(failure.find("writing the temp file"), std::string::npos) << failure;
+    ASSERT_EQ(Toasts().size(), 1u) << "two failed saves, one toast";
+    EXPECT_NE(Toasts()[0].find("could not be saved to " + file.string()), std::string::npos) << Toasts()[0];
+
+    // Once the disk takes writes again, the next save point writes the state the game kept.
+    std::filesystem::remove_all(engine::FileIO::TempPath(file));
+    save->SaveServer(save->SAVEALL);
+    EXPECT_TRUE(SaveManager::lastSaveFailure().empty());
+    EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "4321");
 }
 
 TEST_F(SaveLobby, QuitWhileASaveIsInFlightSavesOnceThatSaveEnds) {

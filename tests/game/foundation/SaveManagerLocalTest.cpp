@@ -424,7 +424,7 @@ TEST_F(SaveManagerLocalTest, AWriteCutShortLeavesTheLastSave) {
     engine::FileIO::SetFailBeforeRenameForTests(true);
     save->SaveData(save->SAVEALL);
     engine::FileIO::SetFailBeforeRenameForTests(false);
-    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "could not be written"));
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "The save failed"));
     Relaunch();
     EXPECT_EQ(save->userDataPlayer.stone, 10);
 }
