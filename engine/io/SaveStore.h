@@ -121,7 +121,7 @@ private:
             }
             const nlohmann::json& value = entry.at("value");
             T result{};
-            if constexpr (std::is_same_v<T, BigInteger>) result = BigInteger::Parse(value.get<std::string>());
+            if constexpr (std::is_same_v<T, BigInteger>) result = BigInteger::ParseStored(value.get<std::string>());
             else ReadJsonValue(value, result);
             unusable = false;
             return result;

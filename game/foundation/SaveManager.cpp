@@ -155,14 +155,20 @@ void SaveManager::LoadGuestData() {
         using Field = std::remove_reference_t<decltype(field)>;
         if constexpr (std::is_same_v<Field, DecimalText>) {
             std::string text = s.Load<std::string>(key, fallback);
-            BigInteger parsed;
-            if (BigInteger::TryParse(text, parsed)) {
-                field.value = parsed;
-            } else {
+            std::string problem;
+            try {
+                field.value = BigInteger::ParseStored(text);
+            } catch (const std::out_of_range& e) {
+                problem = e.what();
+            } catch (const std::invalid_argument&) {
+                problem = "not a whole number";
+            }
+            if (!problem.empty()) {
                 // The typed copy written beside the text is the next best thing to the player's balance.
-                engine::Debug::LogError(std::string("Save key '") + key + "' holds '" + text +
-                                        "', not a whole number; using the typed copy or the new-save value.");
-                s.KeepCopyAside(std::string("key '") + key + "' is not a whole number");
+                const std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
+                engine::Debug::LogError(std::string("Save key '") + key + "' holds '" + shown + "', " + problem +
+                                        "; using the typed copy or the new-save value.");
+                s.KeepCopyAside(std::string("key '") + key + "' holds " + problem);
                 field.value = std::string(key) == "es_goldString" ? s.Load<BigInteger>("es_gold", field.fallback)
                                                                    : field.fallback;
             }
