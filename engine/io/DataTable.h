@@ -81,6 +81,10 @@ struct DataTable {
                 reader.RejectUnknown(RowT::ColumnNames());
                 RowT row;
                 RowT::ReadRow(reader, row);
+                // A row that no lookup can find is a mistake in the data.
+                if constexpr (requires { RowT::KeyColumn(); }) {
+                    if (RowT::KeyOf(row).empty()) reader.Fail(RowT::KeyColumn(), "the key is empty");
+                }
                 table.dataArray.push_back(std::move(row));
                 ++index;
             }
@@ -136,4 +140,5 @@ private:
     struct Row {                                                              \
         ENGINE_TABLE_ROW_BODY(Row, COLUMNS)                                   \
         static const std::string& KeyOf(const Row& r) { return r.keyField; }   \
+        static constexpr const char* KeyColumn() { return #keyField; }        \
     };
