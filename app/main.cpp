@@ -4,8 +4,9 @@
 // --screenshot FILE with --frames N renders N frames in the window and writes the last one
 // as a PNG. With --script FILE (or - for standard input) it plays the script instead
 // (headless) and exits 1 when a line fails; --log FILE keeps the whole engine log (exit 2
-// when it cannot be written). A scripted run without --data-dir plays on a new empty data
-// folder, removed at the end, so it neither reads nor changes the player's own files.
+// when it cannot be written). A headless run whose last save failed says so and where, and
+// exits 3. A scripted run without --data-dir plays on a new empty data folder, removed at
+// the end, so it neither reads nor changes the player's own files.
 #include <stdlib.h>
 
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "engine/script/ScriptDriver.h"
 #include "engine/text/Localization.h"
 #include "game/foundation/SaveDump.h"
+#include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HeadlessGuest.h"
@@ -194,6 +196,11 @@ int main(int argc, char** argv) {
     engine::Application::Quit();
     for (int i = 0; i < 600 && !engine::Loop::HasQuit(); ++i) engine::Loop::Step(frameTime);
     engine::Loop::Shutdown();
+    // A run whose last save failed has not kept the player's progress: it says so, and fails.
+    if (const std::string& failed = SaveManager::lastSaveFailure(); !failed.empty()) {
+        std::printf("The last save failed: %s\n", failed.c_str());
+        if (status == 0) status = 3;
+    }
     log.Close();
     return WithLog(status, log);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/Application.h"
+#include "engine/io/Json.h"
 
 namespace engine {
 
@@ -82,7 +83,7 @@ void Replace(std::map<std::string, AnimatorControllerDef, std::less<>> controlle
 
 bool AnimationLibrary::LoadText(std::string_view text, std::string_view origin) {
     const std::string from(origin);
-    Json doc = Json::parse(text, nullptr, false);
+    Json doc = ParseJsonOrDiscarded<Json>(text);
     if (doc.is_discarded() || !doc.is_object()) {
         Debug::LogError("Animations: '" + from + "' is not a JSON object of controllers; no animator data is used");
         Replace({});

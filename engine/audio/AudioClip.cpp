@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileIO.h"
+#include "engine/io/Json.h"
 
 namespace engine {
 
@@ -43,7 +44,7 @@ std::map<std::string, float, std::less<>> ReadClipList() {
     }
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(*text);
+        document = ParseJson(*text);
     } catch (const std::exception& e) {
         Debug::LogError(fmt::format("AudioClip: the clip list '{}' is not valid JSON ({}); every clip is {} s long",
                                     path.string(), e.what(), AudioClip::kDefaultLength));

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/DataError.h"
+#include "engine/io/Json.h"
 #include "engine/io/TableReader.h"
 
 namespace engine {
@@ -55,7 +56,7 @@ struct DataTable {
         text << in.rdbuf();
         nlohmann::json doc;
         try {
-            doc = nlohmann::json::parse(text.str());
+            doc = ParseJson(text.str());
         } catch (const std::exception& e) {
             throw DataError(name + ": not valid JSON (" + e.what() + ")");
         }
@@ -80,6 +81,10 @@ struct DataTable {
                 reader.RejectUnknown(RowT::ColumnNames());
                 RowT row;
                 RowT::ReadRow(reader, row);
+                // A row that no lookup can find is a mistake in the data.
+                if constexpr (requires { RowT::KeyColumn(); }) {
+                    if (RowT::KeyOf(row).empty()) reader.Fail(RowT::KeyColumn(), "the key is empty");
+                }
                 table.dataArray.push_back(std::move(row));
                 ++index;
             }
@@ -135,4 +140,5 @@ private:
     struct Row {                                                              \
         ENGINE_TABLE_ROW_BODY(Row, COLUMNS)                                   \
         static const std::string& KeyOf(const Row& r) { return r.keyField; }   \
+        static constexpr const char* KeyColumn() { return #keyField; }        \
     };

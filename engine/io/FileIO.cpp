@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::atomic<bool> g_failBeforeRename{false};
+std::atomic<bool> g_stopBetweenRenames{false};
 
 std::string Reason(int err) { return std::system_category().message(err); }
 
@@ -104,11 +105,17 @@ bool RemoveIfPresent(const fs::path& path) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-// Points `backup` at the current content of `file`: a hard link when the file system
-// has them, else a synced copy. Returns 0 or an errno value.
-int KeepBackup(const fs::path& file, const fs::path& backup) {
-    if (!RemoveIfPresent(backup)) return errno;
-    if (::link(file.c_str(), backup.c_str()) == 0) return 0;
+// Makes the current content of `file` its backup: renames the file over the backup, so
+// that the two names never share one file and later damage to one cannot reach the other.
+// Where the file system cannot rename over an existing file, a synced copy replaces the
+// backup and the file stays. `moved` says whether the file left its name. Returns 0 or an
+// errno value.
+int KeepBackup(const fs::path& file, const fs::path& backup, bool& moved) {
+    moved = false;
+    if (::rename(file.c_str(), backup.c_str()) == 0) {
+        moved = true;
+        return 0;
+    }
     std::string old;
     if (int err = ReadWhole(file, old)) return err;
     return WriteAndSync(backup, old);
@@ -143,12 +150,21 @@ fs::path FileIO::TempPath(const fs::path& path) {
 
 void FileIO::SetFailBeforeRenameForTests(bool fail) { g_failBeforeRename = fail; }
 
-bool FileIO::WriteAllTextSafe(const fs::path& path, std::string_view text) {
+void FileIO::SetStopBetweenRenamesForTests(bool stop) { g_stopBetweenRenames = stop; }
+
+bool FileIO::WriteAllTextSafe(const fs::path& path, std::string_view text, std::string* error) {
     const fs::path parent = path.parent_path();
     const fs::path temp = TempPath(path);
     auto fail = [&](std::string_view step, int err) {
-        Debug::LogError(fmt::format("FileIO: could not write '{}' ({}): {}", path.string(), step,
-                                    Reason(err)));
+        std::string what = fmt::format("could not write '{}' ({}): {}", path.string(), step, Reason(err));
+        Debug::LogError("FileIO: " + what);
+        if (error) *error = std::move(what);
+        return false;
+    };
+    auto stopped = [&](std::string_view where) {
+        std::string what = fmt::format("stopped {} (test hook); '{}' is left behind", where, temp.string());
+        Debug::LogWarning(fmt::format("FileIO: '{}': {}", path.string(), what));
+        if (error) *error = std::move(what);
         return false;
     };
 
@@ -166,20 +182,21 @@ bool FileIO::WriteAllTextSafe(const fs::path& path, std::string_view text) {
         RemoveIfPresent(temp);
         return fail("writing the temp file", err);
     }
-    if (g_failBeforeRename) {
-        Debug::LogWarning(fmt::format("FileIO: stopped before replacing '{}' (test hook); '{}' is left behind",
-                                      path.string(), temp.string()));
-        return false;
-    }
+    if (g_failBeforeRename) return stopped("before replacing it");
+    const fs::path backup = BackupPath(path);
+    bool moved = false;
     if (Present(path)) {
-        if (int err = KeepBackup(path, BackupPath(path))) {
+        if (int err = KeepBackup(path, backup, moved)) {
             RemoveIfPresent(temp);
             return fail("keeping the backup", err);
         }
     }
+    if (g_stopBetweenRenames) return stopped("before it took its new content");
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         int err = errno;
         RemoveIfPresent(temp);
+        // The old content goes back under its own name (it is still read as the backup if not).
+        if (moved) ::rename(backup.c_str(), path.c_str());
         return fail("replacing the file", err);
     }
     // The new content is in place; only its durability across a power cut is in doubt.

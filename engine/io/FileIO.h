@@ -16,11 +16,15 @@ namespace engine {
 // Every failure is logged with the path and the OS reason.
 class FileIO {
 public:
-    // Writes `text` to `<path>.tmp`, syncs it, keeps the current file as `<path>.bak`,
-    // then renames the temp file over `path` and syncs the folder. `path` is never
-    // missing or half written, whenever the process dies. Creates parent folders.
-    // On failure the old file is left as it was and the temp file is removed.
-    static bool WriteAllTextSafe(const std::filesystem::path& path, std::string_view text);
+    // Writes `text` to `<path>.tmp`, syncs it, renames the current file to `<path>.bak`
+    // (where the file system cannot rename over a file, a synced copy replaces the backup),
+    // then renames the temp file to `path` and syncs the folder. Whenever the process dies,
+    // `path` is either whole or missing with the last good version as its backup, and the
+    // backup is never the same file as `path`. Creates parent folders. On failure the old
+    // file is left as it was and the temp file is removed, and `error` (when given) gets
+    // what failed: the file, the step and the OS reason, as logged.
+    static bool WriteAllTextSafe(const std::filesystem::path& path, std::string_view text,
+                                 std::string* error = nullptr);
 
     // What a read found besides the text.
     struct ReadInfo {
@@ -61,6 +65,9 @@ public:
     // set, WriteAllTextSafe stops after the temp file is written, leaves it behind and
     // returns false.
     static void SetFailBeforeRenameForTests(bool fail);
+    // Simulates a process killed between keeping the backup and renaming the temp file
+    // into place: while set, WriteAllTextSafe stops there and returns false.
+    static void SetStopBetweenRenamesForTests(bool stop);
 };
 
 }  // namespace engine

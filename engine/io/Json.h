@@ -1,11 +1,13 @@
 #pragma once
 
 // JSON helpers for records mapped by field name.
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -27,6 +29,34 @@ struct adl_serializer<std::optional<T>> {
 }  // namespace nlohmann
 
 namespace engine {
+
+// The deepest nesting of lists and records that a JSON text the game reads may have. No
+// file or record of ours comes near it; a much deeper value would load, then overflow the
+// stack when it is copied or written out.
+inline constexpr int kMaxJsonDepth = 64;
+
+// The byte (counted from 1, as the parser counts) of the bracket that opens a level past
+// kMaxJsonDepth, or 0 when the text stays within it.
+std::size_t JsonTooDeepAt(std::string_view text);
+
+// Parses a JSON text as nlohmann::json::parse does, except that a text nested deeper than
+// kMaxJsonDepth does not parse either: it fails with a nlohmann::json::parse_error naming
+// the byte where the limit is passed. Every JSON text the game reads goes through here.
+template <class BasicJson = nlohmann::json>
+BasicJson ParseJson(std::string_view text) {
+    if (std::size_t at = JsonTooDeepAt(text)) {
+        throw nlohmann::json::parse_error::create(
+            101, at, "lists and records nested deeper than " + std::to_string(kMaxJsonDepth) + " levels", nullptr);
+    }
+    return BasicJson::parse(text);
+}
+
+// The same without exceptions: a text that does not parse gives a discarded value.
+template <class BasicJson = nlohmann::json>
+BasicJson ParseJsonOrDiscarded(std::string_view text) {
+    if (JsonTooDeepAt(text)) return BasicJson(BasicJson::value_t::discarded);
+    return BasicJson::parse(text, nullptr, false);
+}
 
 // Reads a value into `out`. Numbers are read strictly: a fraction in a whole number, or a
 // number out of range, fails the read instead of turning into some other number, so a

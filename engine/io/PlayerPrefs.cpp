@@ -15,6 +15,7 @@
 #include "engine/core/Debug.h"
 #include "engine/io/Application.h"
 #include "engine/io/FileIO.h"
+#include "engine/io/Json.h"
 
 namespace engine {
 
@@ -99,7 +100,7 @@ std::optional<Value> EntryFromJson(const Json& entry) {
 std::optional<Values> Parse(const std::string& text, const std::filesystem::path& path, std::string& problem) {
     Json doc;
     try {
-        doc = Json::parse(text);
+        doc = ParseJson(text);
     } catch (const Json::exception& e) {
         problem = e.what();
         return std::nullopt;

@@ -40,6 +40,18 @@ const nlohmann::json& SaveStore::Doc() {
             unprotected_ = reason;
         }
     };
+    // Takes the text as the document; otherwise the reason it cannot be used.
+    auto use = [this](const std::string& text) -> std::string {
+        try {
+            nlohmann::json parsed = ParseJson(text);
+            if (!parsed.is_object()) return "the file does not hold a key table";
+            doc_ = std::move(parsed);
+            return {};
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+    };
+    bool backupTried = false;
     for (int attempt = 0; attempt < 2 && unprotected_.empty(); ++attempt) {
         FileIO::ReadInfo info;
         std::optional<std::string> text = FileIO::ReadAllText(path_, &info);
@@ -48,18 +60,24 @@ const nlohmann::json& SaveStore::Doc() {
             if (info.unreadable.empty()) return doc_;
             continue;
         }
-        std::string reason;
-        try {
-            nlohmann::json parsed = nlohmann::json::parse(*text);
-            if (parsed.is_object()) {
-                doc_ = std::move(parsed);
-                return doc_;
-            }
-            reason = "the file does not hold a key table";
-        } catch (const std::exception& e) {
-            reason = e.what();
-        }
+        backupTried = backupTried || info.fromBackup;
+        std::string reason = use(*text);
+        if (reason.empty()) return doc_;
         setAside("save file does not parse: " + reason);
+    }
+    // A bad file that could not be set aside stays where it is, and no write goes over it;
+    // the backup beside it may still hold the last good save.
+    if (!unprotected_.empty() && !backupTried) {
+        const std::filesystem::path backup = FileIO::BackupPath(path_);
+        if (std::optional<std::string> text = FileIO::ReadAllText(backup)) {
+            std::string reason = use(*text);
+            if (reason.empty()) {
+                Debug::LogWarning("The save file " + path_.string() + " cannot be used; read its backup " +
+                                  backup.string() + ".");
+            } else {
+                Debug::LogError("The backup " + backup.string() + " does not parse either: " + reason);
+            }
+        }
     }
     return doc_;
 }
@@ -68,12 +86,19 @@ bool SaveStore::Write(const nlohmann::json& doc) {
     // Keep what the game holds whatever happens: the next write tries again with all of it.
     doc_ = doc;
     loaded_ = true;
+    writeError_.clear();
     if (!unprotected_.empty()) {
-        Debug::LogError("The save file " + path_.string() + " could not be kept aside (" + unprotected_ +
-                        "); it is not written over.");
+        writeError_ = "the bad save file " + path_.string() + " could not be kept aside (" + unprotected_ +
+                      "), so it is not written over";
+        Debug::LogError("SaveStore: " + writeError_ + ".");
         return false;
     }
-    if (!FileIO::WriteAllTextSafe(path_, doc.dump(1))) return false;
+    // Text that is not valid UTF-8 is written as U+FFFD: the player's save goes on being
+    // written whatever text the game holds.
+    if (!FileIO::WriteAllTextSafe(path_, doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace),
+                                  &writeError_)) {
+        return false;
+    }
     copyKept_ = false;
     return true;
 }

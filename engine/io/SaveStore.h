@@ -46,6 +46,9 @@ public:
     // place): keeps a copy of the file as it is beside it, logged with the reason, before a
     // write replaces it. One copy per version of the file, however many values are bad.
     void KeepCopyAside(std::string_view reason);
+    // Why the last write of the file failed (the file, the step, the reason); empty when it
+    // succeeded or none was made.
+    const std::string& writeError() const { return writeError_; }
     // The files this store has set aside or copied aside since it was made.
     const std::vector<std::filesystem::path>& keptAside() const { return keptAside_; }
 
@@ -118,7 +121,7 @@ private:
             }
             const nlohmann::json& value = entry.at("value");
             T result{};
-            if constexpr (std::is_same_v<T, BigInteger>) result = BigInteger::Parse(value.get<std::string>());
+            if constexpr (std::is_same_v<T, BigInteger>) result = BigInteger::ParseStored(value.get<std::string>());
             else ReadJsonValue(value, result);
             unusable = false;
             return result;
@@ -137,6 +140,7 @@ private:
     bool loaded_ = false;
     bool copyKept_ = false;  // the file as it is now has a copy aside
     std::string unprotected_;  // a bad file that could not be set aside: the reason it is not written over
+    std::string writeError_;
     std::vector<std::filesystem::path> keptAside_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/Application.h"
+#include "engine/io/Json.h"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ void SettingsFile::Merge(const fs::path& path) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    nlohmann::json parsed = nlohmann::json::parse(text.str(), nullptr, false);
+    nlohmann::json parsed = ParseJsonOrDiscarded(text.str());
     if (parsed.is_discarded() || !parsed.is_object()) {
         Debug::LogError(fmt::format("Settings: '{}' is not a JSON object; its values are ignored", path.string()));
         return;

@@ -16,9 +16,9 @@ namespace engine {
 template <class T>
 concept NamedEnum = std::is_enum_v<T> && requires { EnumTableOf(static_cast<T*>(nullptr)); };
 
-// Reads the columns of one data-table row strictly: a column of the wrong type, or a
-// number that an enumeration with named values does not name, is a DataError naming
-// the file, row and column. A column the row lacks keeps its new-row value.
+// Reads the columns of one data-table row strictly: a column the row lacks, a column of
+// the wrong type, or a number that an enumeration with named values does not name, is a
+// DataError naming the file, row and column. Every row holds every column of its table.
 class TableReader {
 public:
     TableReader(const nlohmann::json& row, const std::string& file, int rowIndex)
@@ -27,7 +27,7 @@ public:
     template <class T>
     void Column(const char* name, T& out) {
         auto it = row_.find(name);
-        if (it == row_.end()) return;
+        if (it == row_.end()) Fail(name, "missing (every row holds every column of its table)");
         Read(*it, name, out);
     }
 

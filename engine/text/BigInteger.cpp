@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -143,6 +144,17 @@ bool BigInteger::TryParse(std::string_view text, BigInteger& out) {
     return true;
 }
 
+BigInteger BigInteger::ParseStored(std::string_view text) {
+    // Whitespace and a sign around the digits do not count; only digits cost time.
+    const auto digits = static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+    if (digits > kMaxStoredDigits) {
+        throw std::out_of_range("a number of " + std::to_string(digits) + " digits, more than the " +
+                                std::to_string(kMaxStoredDigits) + " a stored number may have");
+    }
+    return Parse(text);
+}
+
 BigInteger BigInteger::Pow(const BigInteger& value, int exponent) {
     if (exponent < 0) throw std::out_of_range("The exponent must not be negative.");
     return BigInteger(Backend(boost::multiprecision::pow(value.value_, static_cast<unsigned>(exponent))));
@@ -234,12 +246,16 @@ void to_json(nlohmann::json& j, const BigInteger& value) { j = value.ToString();
 void from_json(const nlohmann::json& j, BigInteger& value) {
     if (j.is_string()) {
         const auto& text = j.get_ref<const std::string&>();
-        if (!BigInteger::TryParse(text, value)) {
+        try {
+            value = BigInteger::ParseStored(text);
+            return;
+        } catch (const std::out_of_range& e) {
+            throw nlohmann::json::out_of_range::create(406, e.what(), &j);
+        } catch (const std::invalid_argument&) {
             // Quote only the start: a damaged save can hold any amount of junk.
             const std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
             throw nlohmann::json::type_error::create(302, "string is not a decimal integer: \"" + shown + "\"", &j);
         }
-        return;
     }
     if (j.is_number_unsigned()) {
         value = j.get<std::uint64_t>();

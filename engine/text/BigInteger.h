@@ -58,6 +58,14 @@ public:
     static BigInteger Parse(std::string_view text);
     static bool TryParse(std::string_view text, BigInteger& out);
 
+    // The most digits a stored number (a save, a saved record) may have: far beyond any
+    // balance the game makes, and a longer one would make every read, refresh and save of
+    // it slow (the decimal conversion takes time quadratic in the length).
+    static constexpr std::size_t kMaxStoredDigits = 1000;
+    // Parse for stored text: a number of more than kMaxStoredDigits digits is refused too
+    // (std::out_of_range); text that is no number fails as in Parse.
+    static BigInteger ParseStored(std::string_view text);
+
     int Sign() const noexcept { return value_.sign(); }
     bool IsZero() const noexcept { return value_.is_zero(); }
     bool IsOne() const noexcept { return value_ == 1; }

@@ -1,6 +1,7 @@
 #include "engine/text/Localization.h"
 
 #include "engine/core/Debug.h"
+#include "engine/io/Json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -77,7 +78,7 @@ bool Localization::LoadFile(const std::string& path) {
 
     nlohmann::json document;
     try {
-        document = nlohmann::json::parse(content);
+        document = ParseJson(content);
     } catch (const nlohmann::json::exception& e) {
         return fail(e.what());
     }

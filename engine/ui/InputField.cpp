@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -57,7 +58,8 @@ void InputField::SetCharacterLimit(int limit) {
 }
 
 void InputField::SetTextInternal(std::string_view value, bool sendCallback) {
-    std::string next(value);
+    // Whatever arrives (typed, pasted, set), handlers only ever see valid UTF-8.
+    std::string next = ValidUtf8(value);
     if (characterLimit_ > 0) next.resize(PrefixBytes(next, characterLimit_));
     if (next == text_) return;
     text_ = std::move(next);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/io/FileIO.h"
+#include "engine/io/Json.h"
 #include "engine/io/SaveStore.h"
 #include "game/foundation/SaveManager.h"
 
@@ -30,7 +31,7 @@ nlohmann::json SaveDump::FileContent(const fs::path& path) {
     auto text = engine::FileIO::ReadAllText(path);
     if (!text) return nlohmann::json::object();
     try {
-        nlohmann::json doc = nlohmann::json::parse(*text);
+        nlohmann::json doc = engine::ParseJson(*text);
         if (doc.is_object()) return doc;
         engine::Debug::LogWarning("dump-save: " + path.string() + " does not hold a JSON object");
     } catch (const nlohmann::json::exception& e) {
@@ -69,7 +70,9 @@ nlohmann::json SaveDump::Current() {
         } restore{manager, realIsMain ? nullptr : &real, manager->userDataPlayer, manager->itemSaveDB};
         engine::SaveStore scratch(scratchPath);
         manager->UseStore(&scratch);
-        manager->SaveData(manager->SAVEALL);
+        if (!manager->SaveData(manager->SAVEALL)) {
+            throw std::runtime_error("the save could not be made in a scratch file (" + scratchPath.string() + ")");
+        }
     } catch (...) {
         engine::FileIO::Delete(scratchPath);
         throw;

@@ -10,6 +10,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/SystemInfo.h"
+#include "engine/text/Localization.h"
 #include "game/cards/CardManager.h"
 #include "game/economy/ButtonCost.h"
 #include "game/economy/RewardManager.h"
@@ -154,14 +155,20 @@ void SaveManager::LoadGuestData() {
         using Field = std::remove_reference_t<decltype(field)>;
         if constexpr (std::is_same_v<Field, DecimalText>) {
             std::string text = s.Load<std::string>(key, fallback);
-            BigInteger parsed;
-            if (BigInteger::TryParse(text, parsed)) {
-                field.value = parsed;
-            } else {
+            std::string problem;
+            try {
+                field.value = BigInteger::ParseStored(text);
+            } catch (const std::out_of_range& e) {
+                problem = e.what();
+            } catch (const std::invalid_argument&) {
+                problem = "not a whole number";
+            }
+            if (!problem.empty()) {
                 // The typed copy written beside the text is the next best thing to the player's balance.
-                engine::Debug::LogError(std::string("Save key '") + key + "' holds '" + text +
-                                        "', not a whole number; using the typed copy or the new-save value.");
-                s.KeepCopyAside(std::string("key '") + key + "' is not a whole number");
+                const std::string shown = text.size() > 40 ? text.substr(0, 40) + "..." : text;
+                engine::Debug::LogError(std::string("Save key '") + key + "' holds '" + shown + "', " + problem +
+                                        "; using the typed copy or the new-save value.");
+                s.KeepCopyAside(std::string("key '") + key + "' holds " + problem);
                 field.value = std::string(key) == "es_goldString" ? s.Load<BigInteger>("es_gold", field.fallback)
                                                                    : field.fallback;
             }
@@ -222,7 +229,7 @@ void SaveManager::LoadUnitUpgrade() {
     unitUpgrade.Init();
     if (IsNullOrEmpty(text)) return;
     try {
-        UnitUpgrade parsed = nlohmann::json::parse(text).get<UnitUpgrade>();
+        UnitUpgrade parsed = engine::ParseJson(text).get<UnitUpgrade>();
         if (!parsed.upgradeList) {
             unitUpgrade.Init();
             return;
@@ -286,7 +293,52 @@ void SaveManager::SaveUnitUpgrade(engine::SaveStore::Cache& cache) {
     cache.Save("esJsonList_unitUpgrade", nlohmann::json(unitUpgrade).dump());
 }
 
-void SaveManager::SaveData(uint32_t saveflag) {
+bool SaveManager::SaveData(uint32_t saveflag) {
+    // A save that fails, however it fails, ends here: logged, the state kept in memory for
+    // the next save point, and never a save left in flight.
+    engine::SaveStore& target = store();
+    std::string failure;
+    try {
+        if (!WriteLocal(saveflag)) {
+            failure = target.writeError().empty() ? "could not write '" + target.path().string() + "'"
+                                                  : target.writeError();
+        }
+    } catch (const std::exception& e) {
+        failure = std::string(e.what()) + ", saving to '" + target.path().string() + "'";
+    }
+    if (!failure.empty()) {
+        engine::Debug::LogError("The save failed (" + failure + "); the game keeps its state and the next save tries again.");
+    }
+    // Saves to the player's own file are the ones the player hears of; a scratch or test store is not.
+    if (&target == &engine::SaveStore::Main()) ReportSave(failure);
+    return failure.empty();
+}
+
+void SaveManager::ReportSave(const std::string& failure) {
+    LastFailure() = failure;
+    if (failure.empty() || FailureShown() || !UIMessage::instance) return;
+    FailureShown() = true;
+    UIMessage::DisplayMessage(engine::Localization::GetFormat("SaveFailed", store().path().string()), nullptr, true);
+}
+
+std::string& SaveManager::LastFailure() {
+    static std::string failure;
+    return failure;
+}
+
+bool& SaveManager::FailureShown() {
+    static bool shown = false;
+    return shown;
+}
+
+const std::string& SaveManager::lastSaveFailure() { return LastFailure(); }
+
+void SaveManager::ResetSaveReportForTests() {
+    LastFailure().clear();
+    FailureShown() = false;
+}
+
+bool SaveManager::WriteLocal(uint32_t saveflag) {
     userDataPlayer.dateTime = DateTime::UtcNow();
     userDataPlayer.isFirstOpen = false;
     userDataPlayer.curVersion = engine::Application::version();
@@ -317,7 +369,7 @@ void SaveManager::SaveData(uint32_t saveflag) {
         cache.Save("es_questList", e.questList);
         cache.Save("es_artifactList", e.artifactList);
     }
-    if (!cache.Store()) engine::Debug::LogError("The save could not be written; the next save tries again.");
+    return cache.Store();
 }
 
 void SaveManager::SaveES3() {
@@ -480,7 +532,13 @@ void SaveManager::SaveServer(uint32_t saveFlag) {
         userDataPlayer.curVersion = engine::Application::version();
         if (PlayFabSaveData::IsClientLoggedIn()) userDataPlayer.curLoginID = PlayFabSaveData::instance->myPlayFabeId;
         // The cloud write ends the save (EndSave) when its answer arrives.
-        PlayFabSaveData::instance->SetUserDataAll(saveFlag);
+        try {
+            PlayFabSaveData::instance->SetUserDataAll(saveFlag);
+        } catch (const std::exception& e) {
+            engine::Debug::LogError(std::string("The cloud save failed (") + e.what() +
+                                    "); the game keeps its state and the next save tries again.");
+            EndSave();
+        }
         return;
     }
     SaveData(saveFlag);

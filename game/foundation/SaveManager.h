@@ -111,8 +111,14 @@ public:
     void LoadES3();
     void LoadUpgradeValue() {}
 
-    // Writes the groups that the mask selects and stores the file once.
-    void SaveData(uint32_t saveflag);
+    // Writes the groups that the mask selects and stores the file once. False when the save
+    // failed (logged; the state stays in memory for the next save point).
+    bool SaveData(uint32_t saveflag);
+    // What the last save of this run to the player's save file failed on (the file, the step
+    // and the reason), or empty when it was written or none was made. The first failure of
+    // a run is also shown as a toast.
+    static const std::string& lastSaveFailure();
+    static void ResetSaveReportForTests();
     void SaveES3();
     void SaveItemData(engine::SaveStore::Cache& cache);
     void SaveHeroData(engine::SaveStore::Cache& cache);
@@ -196,6 +202,12 @@ private:
     enum class BarIcon { Gold, Ruby, Gem, Steel, Scroll };
     engine::GameObject* Icon(BarIcon which) const;
     static void Punch(engine::GameObject* icon);
+    // Keeps how the save to the player's file ended and, the first time one fails, tells the player.
+    void ReportSave(const std::string& failure);
+    static std::string& LastFailure();
+    static bool& FailureShown();
+    // The groups of the mask into the local file; false when the file could not be written.
+    bool WriteLocal(uint32_t saveflag);
     void WriteUserData(engine::SaveStore::Cache& cache);
     template <class T>
     std::vector<T> ReadJsonList(const char* key, std::vector<T> fallback);

@@ -62,7 +62,7 @@ public:
     static std::vector<T> FromJson(std::string_view text) {
         if (text == "\"[]\"") return {};
         std::vector<T> list;
-        engine::ReadJsonValue(nlohmann::json::parse(text), list);
+        engine::ReadJsonValue(engine::ParseJson(text), list);
         return list;
     }
 

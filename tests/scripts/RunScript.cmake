@@ -3,7 +3,8 @@
 #   cmake -DGAME=<keepfront> -DSCRIPTS=<a.txt|b.txt|...> -DWORK=<scratch folder>
 #         [-DSEED=<folder>] -P RunScript.cmake
 # The data folder starts empty, or as a copy of SEED's files. In each script:
-#   "# expected failure at line N"  the run must exit 1 naming "<file>:N:" on standard error
+#   "# expected failure at line N"  the run must exit 1 naming "<file>:N:" on standard error;
+#   "# expected exit status N"      the run must run to its end and exit N (a failed save: 3)
 #                                   (else it must run to its end, exit 0);
 #   "# expected output: TEXT"       TEXT must appear in what the run printed (its dumps).
 # Run K keeps its log in WORK/run-K.log.
@@ -36,6 +37,7 @@ foreach(script IN LISTS SCRIPTS)
   message("${err}")
 
   file(STRINGS "${script}" marker REGEX "^# expected failure at line [0-9]+$")
+  file(STRINGS "${script}" exitMarker REGEX "^# expected exit status [0-9]+$")
   if(marker)
     string(REGEX REPLACE "^# expected failure at line ([0-9]+)$" "\\1" line "${marker}")
     if(NOT status EQUAL 1)
@@ -44,6 +46,11 @@ foreach(script IN LISTS SCRIPTS)
     string(FIND "${err}" "${script}:${line}: " at)
     if(at EQUAL -1)
       message(FATAL_ERROR "standard error does not name ${script}:${line}")
+    endif()
+  elseif(exitMarker)
+    string(REGEX REPLACE "^# expected exit status ([0-9]+)$" "\\1" wantedStatus "${exitMarker}")
+    if(NOT status EQUAL wantedStatus)
+      message(FATAL_ERROR "${script}: expected exit status ${wantedStatus}, got '${status}'")
     endif()
   elseif(NOT status EQUAL 0)
     message(FATAL_ERROR "${script}: expected exit status 0, got '${status}'")

@@ -38,6 +38,7 @@ World::World(int seed, float frameTime) : frameTime_(frameTime), dataDir_(FreshF
     SystemInfo::ResetForTests();
     SaveStore::ResetMainForTests();
     FileIO::SetFailBeforeRenameForTests(false);
+    FileIO::SetStopBetweenRenamesForTests(false);
     Random::InitState(seed);
     Random::SeedTimeSeeds(static_cast<uint32_t>(seed));
 }
@@ -49,6 +50,7 @@ World::~World() {
     SystemInfo::ResetForTests();
     SaveStore::ResetMainForTests();
     FileIO::SetFailBeforeRenameForTests(false);
+    FileIO::SetStopBetweenRenamesForTests(false);
     DateTime::SetClockForTests(nullptr);
     Random::UnseedTimeSeeds();
     std::error_code ec;

@@ -59,7 +59,7 @@ private:
         if (!text) return nullptr;
         try {
             auto asset = std::make_unique<T>();
-            nlohmann::json::parse(*text).get_to(*asset);
+            engine::ParseJson(*text).get_to(*asset);
             return asset;
         } catch (const std::exception& e) {
             engine::Debug::LogError("AssetSingleton: could not read '" + file.string() + "': " + e.what());

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <chrono>
 #include <ctime>
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <system_error>
@@ -66,6 +67,39 @@ TEST_F(FileIOTest, WriteThatDiesBeforeTheRenameKeepsTheLastGoodFile) {
     EXPECT_EQ(FileIO::ReadAllText(path), "next");
     EXPECT_EQ(ReadRaw(FileIO::BackupPath(path)), "good");
     EXPECT_FALSE(fs::exists(FileIO::TempPath(path)));
+}
+
+TEST_F(FileIOTest, TheBackupIsNeverTheSameFileAsTheFileWhereverAWriteDies) {
+    const fs::path path = At("run.json");
+    const fs::path backup = FileIO::BackupPath(path);
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "old"));
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "good"));
+    EXPECT_FALSE(fs::equivalent(path, backup));
+
+    // Killed after the backup is kept, before the new content takes the name. (The backup
+    // was a hard link to the file until the rename: a kill here left one file under both
+    // names, and damage to it reached the backup too.)
+    FileIO::SetStopBetweenRenamesForTests(true);
+    EXPECT_FALSE(FileIO::WriteAllTextSafe(path, "new"));
+    FileIO::SetStopBetweenRenamesForTests(false);
+    EXPECT_EQ(ReadRaw(backup), "good");
+    EXPECT_EQ(ReadRaw(FileIO::TempPath(path)), "new");
+    if (fs::exists(path)) {
+        EXPECT_FALSE(fs::equivalent(path, backup));
+        // Damage to the file in place (the same file, not a new one under its name).
+        std::fstream damage(path, std::ios::in | std::ios::out | std::ios::binary);
+        damage << "XXXX";
+    }
+    EXPECT_EQ(fs::hard_link_count(backup), 1u);
+    EXPECT_EQ(ReadRaw(backup), "good");
+
+    Relaunch();
+    EXPECT_EQ(FileIO::ReadAllText(path), "good") << "a missing file is read from its backup";
+    ASSERT_TRUE(FileIO::WriteAllTextSafe(path, "next"));
+    EXPECT_EQ(ReadRaw(path), "next");
+    EXPECT_EQ(ReadRaw(backup), "good");
+    EXPECT_FALSE(fs::exists(FileIO::TempPath(path)));
+    EXPECT_EQ(fs::hard_link_count(path), 1u);
 }
 
 TEST_F(FileIOTest, ReadFallsBackToTheBackupWhenTheFileIsMissing) {

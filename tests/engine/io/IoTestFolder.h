@@ -43,6 +43,7 @@ protected:
 
     static void ResetAll() {
         FileIO::SetFailBeforeRenameForTests(false);
+        FileIO::SetStopBetweenRenamesForTests(false);
         Application::ResetForTests();
         PlayerPrefs::ResetForTests();
         SystemInfo::ResetForTests();

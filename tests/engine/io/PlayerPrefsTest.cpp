@@ -197,6 +197,22 @@ TEST_F(PlayerPrefsTest, UnreadableFileFallsBackToTheLastGoodBackup) {
     EXPECT_EQ(FilesStartingWith("prefs.json.bak.corrupt-").size(), 1u);
 }
 
+TEST_F(PlayerPrefsTest, AFileNestedTooDeeplyIsSetAsideAndTheBackupLoads) {
+    PlayerPrefs::SetString("LoginType", "Guest");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::SetString("LoginType", "Google");
+    ASSERT_TRUE(PlayerPrefs::Save());  // the backup now holds "Guest"
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    WriteRaw(PrefsFile(), R"({"LoginType": {"t": "string", "v": "Google"}, "x": {"t": "int", "v": )" + deep + "}}");
+    Relaunch();
+
+    EXPECT_EQ(PlayerPrefs::GetString("LoginType"), "Guest");
+    EXPECT_EQ(FilesStartingWith("prefs.json.corrupt-").size(), 1u);
+    EXPECT_EQ(LogLines(LogType::Error, {"prefs.json", "nested deeper than 64 levels"}).size(), 1u);
+    PlayerPrefs::SetInt("volume", 4);
+    EXPECT_TRUE(PlayerPrefs::Save());
+}
+
 TEST_F(PlayerPrefsTest, EntriesThatMakeNoSenseAreDroppedAndTheRestLoad) {
     WriteRaw(PrefsFile(), R"({
         "good":       {"t": "int", "v": 3},

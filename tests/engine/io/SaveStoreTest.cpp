@@ -143,6 +143,34 @@ TEST_F(SaveStoreTest, AFileThatCannotBeReadIsKeptAsideAndNeverWrittenOver) {
     EXPECT_TRUE(std::filesystem::is_directory(kept / "inside"));
 }
 
+TEST_F(SaveStoreTest, AFileNestedTooDeeplyIsSetAsideAndTheBackupPlayed) {
+    // 100,000 lists inside one another loaded once and overflowed the stack at the next
+    // save, at every start. Now such a file does not parse, under a key or as the whole file.
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string texts[] = {R"({"gold": {"type": "int", "value": 7}, "junk": {"type": "json", "value": )" + deep + "}}",
+                                 deep};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        std::filesystem::remove_all(world.dataDir());
+        std::filesystem::create_directories(world.dataDir());
+        {
+            SaveStore store(file);
+            store.Save("gold", 100);
+            store.Save("gold", 200);  // the backup now holds 100
+        }
+        WriteRaw(text);
+        world.log().Clear();
+
+        SaveStore store = Reopen();
+        EXPECT_EQ(store.Load("gold", 0), 100) << "the last good backup";
+        ASSERT_EQ(store.keptAside().size(), 1u);
+        EXPECT_EQ(engine::FileIO::ReadAllText(store.keptAside()[0]), text) << "the deep file is kept as it was";
+        EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "nested deeper than 64 levels"));
+        ASSERT_TRUE(store.Save("gold", 300));
+        EXPECT_EQ(Reopen().Load("gold", 0), 300);
+    }
+}
+
 TEST_F(SaveStoreTest, ABadFileThatCannotBeSetAsideIsNotWrittenOver) {
     // A name so long that the set-aside name cannot be made beside it.
     const std::filesystem::path longFile = world.dataDir() / (std::string(240, 's') + ".json");
@@ -157,6 +185,30 @@ TEST_F(SaveStoreTest, ABadFileThatCannotBeSetAsideIsNotWrittenOver) {
     EXPECT_EQ(engine::FileIO::ReadAllText(longFile), "{ broken");
     EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "is not written over"));
     EXPECT_EQ(store.Load("a", 5), 1) << "the game keeps what it holds";
+}
+
+TEST_F(SaveStoreTest, ABadFileThatCannotBeSetAsideStillLetsTheBackupPlay) {
+    // As above, the set-aside name cannot be made; this time a good backup stands beside it.
+    const std::filesystem::path longFile = world.dataDir() / (std::string(240, 's') + ".json");
+    {
+        SaveStore store(longFile);
+        store.Save("gold", 100);
+        store.Save("gold", 200);  // the backup now holds 100
+    }
+    {
+        std::ofstream out(longFile, std::ios::trunc);
+        out << "{ broken";
+    }
+    SaveStore store(longFile);
+    EXPECT_EQ(store.Load("gold", 0), 100) << "the last good backup, not a new game";
+    EXPECT_TRUE(store.keptAside().empty());
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Warning, "read its backup"));
+
+    // The bad file is still not written over, and neither is the backup.
+    EXPECT_FALSE(store.Save("gold", 300));
+    EXPECT_EQ(engine::FileIO::ReadAllText(longFile), "{ broken");
+    EXPECT_EQ(SaveStore(engine::FileIO::BackupPath(longFile)).Load("gold", 0), 100);
+    EXPECT_EQ(store.Load("gold", 0), 300) << "the game keeps what it holds";
 }
 
 TEST_F(SaveStoreTest, AFileWithValuesThatCannotBeUsedIsCopiedAsideOnceBeforeItIsWrittenOver) {
@@ -187,6 +239,17 @@ TEST_F(SaveStoreTest, AFileWithValuesThatCannotBeUsedIsCopiedAsideOnceBeforeItIs
     SaveStore fine = Reopen();
     EXPECT_EQ(fine.Load("stone", 0), 7);
     EXPECT_TRUE(fine.keptAside().empty());
+}
+
+TEST_F(SaveStoreTest, TextThatIsNotUtf8IsWrittenWithReplacementCharacters) {
+    SaveStore store(file);
+    // Before, this write threw, and so did every later one: the store had kept the text.
+    ASSERT_TRUE(store.Save("es_userName", std::string("Ann\xFF")));
+    ASSERT_TRUE(store.Save("gold", 5));
+    SaveStore again = Reopen();
+    EXPECT_EQ(again.Load<std::string>("es_userName", ""), "Ann\xEF\xBF\xBD");
+    EXPECT_EQ(again.Load("gold", 0), 5);
+    EXPECT_TRUE(again.keptAside().empty()) << "the file parses";
 }
 
 TEST_F(SaveStoreTest, ACrashBetweenTempWriteAndRenameLeavesTheLastGoodFile) {

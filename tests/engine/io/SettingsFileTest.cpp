@@ -47,15 +47,17 @@ TEST(SettingsFile, ABrokenFileIsLoggedLeftAloneAndDoesNotHideTheDefaults) {
     testing::World world;
     auto defaults = world.dataDir() / "settings.default.json";
     WriteFile(defaults, R"({"windowWidth": 1280})");
-    const std::string broken[] = {"{\"windowWidth\": 800", "[1, 2]", "", "\"text\""};
+    // The last one nests 100,000 lists: it would load, then overflow the stack when copied.
+    const std::string broken[] = {"{\"windowWidth\": 800", "[1, 2]", "", "\"text\"",
+                                  "{\"windowWidth\": 800, \"x\": " + std::string(100000, '[') + std::string(100000, ']') + "}"};
     for (const std::string& text : broken) {
         auto overrides = world.dataDir() / "settings.json";
         WriteFile(overrides, text);
         world.log().Clear();
         SettingsFile s = SettingsFile::Load(defaults, overrides);
-        EXPECT_EQ(1280, s.GetInt("windowWidth", 0)) << text;
-        EXPECT_TRUE(world.log().Contains(LogType::Error, "settings.json")) << text;
-        EXPECT_EQ(text, ReadFile(overrides)) << "the player's file is never rewritten";
+        EXPECT_EQ(1280, s.GetInt("windowWidth", 0)) << text.substr(0, 40);
+        EXPECT_TRUE(world.log().Contains(LogType::Error, "settings.json")) << text.substr(0, 40);
+        EXPECT_TRUE(text == ReadFile(overrides)) << "the player's file is never rewritten";
     }
 }
 

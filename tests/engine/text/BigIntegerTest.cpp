@@ -366,6 +366,26 @@ TEST(BigIntegerJson, RejectsOtherValuesWithTypeError) {
     }
 }
 
+TEST(BigIntegerText, StoredNumbersOfMoreThanAThousandDigitsAreRefused) {
+    const std::string thousand = "9" + std::string(999, '0');
+    EXPECT_EQ(BigInteger::ParseStored(thousand).ToString(), thousand);
+    // Sign and spaces are no digits.
+    EXPECT_EQ(BigInteger::ParseStored("  -" + thousand + " ").ToString(), "-" + thousand);
+    for (const std::string& tooLong : {thousand + "0", "-" + thousand + "1", std::string(1000000, '7')}) {
+        SCOPED_TRACE(tooLong.size());
+        try {
+            (void)BigInteger::ParseStored(tooLong);
+            ADD_FAILURE() << "parsed";
+        } catch (const std::out_of_range& e) {
+            EXPECT_NE(std::string(e.what()).find("more than the 1000"), std::string::npos) << e.what();
+        }
+        // A saved record refuses it the same way.
+        EXPECT_THROW((void)nlohmann::json(tooLong).get<BigInteger>(), nlohmann::json::out_of_range);
+    }
+    EXPECT_THROW((void)BigInteger::ParseStored("12a"), std::invalid_argument);
+    EXPECT_EQ(BigInteger::Parse(std::string(1001, '1')).ToString(), std::string(1001, '1')) << "Parse has no limit";
+}
+
 // The backend keeps four limbs inline. capacity() reports the inline count
 // until the value has been moved to the heap, and heap buffers are always
 // bigger, so it tells whether an operation allocated for its result. (Chosen

@@ -61,6 +61,25 @@ TEST_F(InputFieldTest, TheLimitCountsCharactersAndNeverCutsOneInHalf) {
     EXPECT_EQ(r.ends, (std::vector<std::string>{"ab"}));
 }
 
+TEST_F(InputFieldTest, BytesThatAreNotUtf8ReachNoHandlerButAsReplacementCharacters) {
+    auto* field = Panel("Name", nullptr, {0, 0}, {600, 80})->gameObject()->AddComponent<InputField>();
+    field->SetCharacterLimit(6);
+    Recorder r;
+    r.Attach(field);
+    // A stray byte, a cut-off character and an overlong one: each bad byte is one U+FFFD,
+    // and each counts as one character against the limit.
+    EXPECT_TRUE(field->Type("A\xFF" "\xE2\x82" "\xC0\xAF" "Z"));
+    const std::string bad = "\xEF\xBF\xBD";
+    EXPECT_EQ(field->text(), "A" + bad + bad + bad + bad + bad);
+    field->EndEdit();
+    ASSERT_EQ(r.ends.size(), 1u);
+    EXPECT_EQ(r.ends[0], field->text());
+    for (const std::string& seen : r.changes) EXPECT_EQ(seen.find('\xFF'), std::string::npos) << "a handler saw a raw byte";
+
+    field->SetText("\xC3\xA9t\xC3");
+    EXPECT_EQ(field->text(), "\xC3\xA9t" + bad) << "valid characters stay as they are";
+}
+
 TEST_F(InputFieldTest, EditingThroughTheEventSystem) {
     Image* box = Panel("Name", nullptr, {0, 0}, {600, 80});
     auto* field = box->gameObject()->AddComponent<InputField>();

@@ -4,16 +4,20 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/io/Application.h"
 #include "engine/io/DataError.h"
 #include "engine/text/BigInteger.h"
 #include "game/foundation/data/GameData.h"
+#include "tests/support/TableRows.h"
 
 namespace {
 
@@ -42,8 +46,12 @@ protected:
         return path;
     }
 
-    // A table file with these rows (a JSON list).
+    // A table file with these rows (a JSON list), each made whole with blank columns.
     fs::path WriteRows(const std::string& worksheet, const std::string& rows) const {
+        return WriteRowsAsGiven(worksheet, engine::testing::FullRows(worksheet, nlohmann::json::parse(rows)).dump());
+    }
+    // A table file with these rows exactly.
+    fs::path WriteRowsAsGiven(const std::string& worksheet, const std::string& rows) const {
         return Write(worksheet + ".json",
                      R"({"SheetName": "Keepfront", "WorksheetName": ")" + worksheet + R"(", "dataArray": )" + rows + "}");
     }
@@ -189,12 +197,14 @@ TEST_F(DataTablesTest, AMissingOrMalformedFileFailsNamingTheFile) {
         {"a list, not a table record", "[]"},
         {"rows that are not a list", R"({"dataArray": {"key": "a"}})"},
         {"a number for the worksheet", R"({"WorksheetName": 3})"},
+        {"nested 100,000 lists deep",
+         R"({"dataArray": [{"weight": )" + std::string(100000, '[') + std::string(100000, ']') + "}]}"},
     };
     for (const auto& [what, text] : texts) {
         SCOPED_TRACE(what);
         const fs::path file = Write("Collection.json", text);
         const std::string message = FailureOf([&] { (void)Collection::Load(file); });
-        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message.substr(0, 200);
     }
     const fs::path missing = root_ / "Building.json";
     const std::string message = FailureOf([&] { (void)Building::Load(missing); });
@@ -204,7 +214,9 @@ TEST_F(DataTablesTest, AMissingOrMalformedFileFailsNamingTheFile) {
 TEST_F(DataTablesTest, LoadingEveryTableTakesAllOrNothing) {
     const fs::path good = CopyShipped("good");
     std::ofstream(good / "Card.json", std::ios::trunc)
-        << R"({"SheetName": "Keepfront", "WorksheetName": "Card", "dataArray": [{"cardname": "Fire"}]})";
+        << nlohmann::json{{"SheetName", "Keepfront"},
+                          {"WorksheetName", "Card"},
+                          {"dataArray", engine::testing::FullRows("Card", nlohmann::json::parse(R"([{"cardname": "Fire"}])"))}};
     GameData::LoadAll(good);
     ASSERT_EQ(GameData::Get().card.Count(), 1);
 
@@ -214,7 +226,9 @@ TEST_F(DataTablesTest, LoadingEveryTableTakesAllOrNothing) {
     EXPECT_NE(missing.find((missingOne / "Quest.json").string()), std::string::npos) << missing;
 
     const fs::path badOne = CopyShipped("bad");
-    std::ofstream(badOne / "Daily.json", std::ios::trunc) << R"({"dataArray": [{"daycount": 1}, {"daycount": "2"}]})";
+    std::ofstream(badOne / "Daily.json", std::ios::trunc)
+        << nlohmann::json{
+               {"dataArray", engine::testing::FullRows("Daily", nlohmann::json::parse(R"([{"daycount": 1}, {"daycount": "2"}])"))}};
     const std::string bad = FailureOf([&] { GameData::LoadAll(badOne); });
     EXPECT_NE(bad.find((badOne / "Daily.json").string()), std::string::npos) << bad;
     EXPECT_NE(bad.find("row 1"), std::string::npos) << bad;
@@ -249,11 +263,10 @@ TEST_F(DataTablesTest, KeyLookupIsExactCaseSensitiveAndTakesTheFirstMatch) {
         {"key": "k0", "cardname": "Fire", "weight": 1},
         {"key": "k1", "cardname": "fire", "weight": 2},
         {"key": "k2", "cardname": "Fire", "weight": 3},
-        {"key": "k3", "cardname": "Fire ", "weight": 4},
-        {"key": "k4", "cardname": "", "weight": 5}
+        {"key": "k3", "cardname": "Fire ", "weight": 4}
     ])"));
     const std::vector<std::pair<const char*, int>> lookups = {
-        {"Fire", 1}, {"fire", 2}, {"Fire ", 4}, {"", 5}, {"FIRE", 0}, {"Fir", 0}, {" Fire", 0}, {"k0", 0},
+        {"Fire", 1}, {"fire", 2}, {"Fire ", 4}, {"", 0}, {"FIRE", 0}, {"Fir", 0}, {" Fire", 0}, {"k0", 0},
     };
     for (const auto& [key, weight] : lookups) {
         SCOPED_TRACE(std::string("key '") + key + "'");
@@ -361,10 +374,9 @@ TEST_F(DataTablesTest, ThirtyDigitsOfExperienceParseToThatBigInteger) {
     EXPECT_EQ(exp - engine::BigInteger(1), engine::BigInteger::Parse("123456789012345678901234567889"));
 }
 
-TEST_F(DataTablesTest, ARowWithoutColumnsIsBlank) {
-    const Card cards = Card::Load(WriteRows("Card", "[{}]"));
-    ASSERT_EQ(cards.Count(), 1);
-    const CardData& card = cards.dataArray[0];
+TEST_F(DataTablesTest, ANewRowIsBlank) {
+    // Rows made in code start blank.
+    const CardData card;
     EXPECT_TRUE(card.cardname.empty());
     EXPECT_TRUE(card.cardinfolist.empty());
     EXPECT_FALSE(card.isactive);
@@ -373,12 +385,50 @@ TEST_F(DataTablesTest, ARowWithoutColumnsIsBlank) {
                     card.perlevel4, card.adfactor, card.apfactor}) {
         EXPECT_EQ(v, 0.0f);
     }
+    const UNITData unit;
+    EXPECT_EQ(unit.tribe, TRIBE::None);
+    EXPECT_EQ(unit.slottype, SLOTTYPE::ALL);
+    EXPECT_EQ(unit.rtype, RTYPE::R);
+}
 
-    const UNIT units = UNIT::Load(WriteRows("UNIT", "[{}]"));
-    ASSERT_EQ(units.Count(), 1);
-    EXPECT_EQ(units.dataArray[0].tribe, TRIBE::None);
-    EXPECT_EQ(units.dataArray[0].slottype, SLOTTYPE::ALL);
-    EXPECT_EQ(units.dataArray[0].rtype, RTYPE::R);
+TEST_F(DataTablesTest, ARowMissingAColumnOrAKeyedRowWithoutItsKeyFails) {
+    // Each shipped table: its first row without one column, then (for a table with a key
+    // column) with that key empty. Both once loaded silently as blanks.
+    struct Case {
+        const char* worksheet;
+        std::function<void(const fs::path&)> load;
+        const char* key;  // the key column, or null
+    };
+    const std::vector<Case> cases = {
+        {"Card", LoadAs<Card>, "cardname"},          {"CharactorHero", LoadAs<CharactorHero>, "key"},
+        {"Quest", LoadAs<Quest>, "questname"},       {"tutorial", LoadAs<tutorial>, "name"},
+        {"AnimStruct", LoadAs<AnimStruct>, "name"},  {"Effect", LoadAs<Effect>, "name"},
+        {"General", LoadAs<General>, "name"},        {"Shop", LoadAs<Shop>, "name"},
+        {"UNIT", LoadAs<UNIT>, nullptr},             {"PlayerCardType", LoadAs<PlayerCardType>, nullptr},
+        {"Daily", LoadAs<Daily>, nullptr},           {"SingleMode", LoadAs<SingleMode>, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.worksheet);
+        std::ifstream in(engine::Application::dataPath() / "tables" / (std::string(c.worksheet) + ".json"));
+        const nlohmann::json shipped = nlohmann::json::parse(in).at("dataArray");
+        ASSERT_GE(shipped.size(), 2u);
+        const nlohmann::json whole = shipped[1];
+        const std::string lastColumn = std::prev(whole.end()).key();
+        nlohmann::json lacking = whole;
+        lacking.erase(lastColumn);
+        fs::path file = WriteRowsAsGiven(c.worksheet, nlohmann::json::array({shipped[0], lacking}).dump());
+        std::string message = FailureOf([&] { c.load(file); });
+        EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+        EXPECT_NE(message.find("row 1, column '" + lastColumn + "': missing"), std::string::npos) << message;
+
+        if (!c.key) continue;
+        nlohmann::json keyless = whole;
+        keyless[c.key] = "";
+        file = WriteRowsAsGiven(c.worksheet, nlohmann::json::array({shipped[0], keyless}).dump());
+        message = FailureOf([&] { c.load(file); });
+        EXPECT_NE(message.find("row 1, column '" + std::string(c.key) + "': the key is empty"), std::string::npos)
+            << message;
+    }
 }
 
 TEST_F(DataTablesTest, ColumnsKeepTheirWrittenTypes) {
@@ -388,7 +438,7 @@ TEST_F(DataTablesTest, ColumnsKeepTheirWrittenTypes) {
     EXPECT_EQ(units.dataArray[0].tribe2, TRIBE::RaidMode);
     EXPECT_EQ(units.dataArray[0].tribe3, TRIBE::UnderGround);
     EXPECT_EQ(units.dataArray[0].slottype, SLOTTYPE::AIR);
-    const Effect effects = Effect::Load(WriteRows("Effect", R"([{"genshooteffecttype": 11, "offeset": [1, 2.5, -3]}])"));
+    const Effect effects = Effect::Load(WriteRows("Effect", R"([{"name": "Hit", "genshooteffecttype": 11, "offeset": [1, 2.5, -3]}])"));
     EXPECT_EQ(effects.dataArray[0].genshooteffecttype, GenShootEffectType::WorldOrigin);
     EXPECT_EQ(effects.dataArray[0].offeset, (std::vector<float>{1.0f, 2.5f, -3.0f}));
     const Daily days = Daily::Load(WriteRows("Daily", R"([{"dailyrewardtype": 4, "dailyrewardtype2": 2}])"));

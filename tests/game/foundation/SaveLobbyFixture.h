@@ -38,6 +38,7 @@ protected:
     // `signedIn`: the cloud-save component holds a login (and saves go to the cloud).
     void Build(bool signedIn) {
         GameData::EnsureLoaded();
+        SaveManager::ResetSaveReportForTests();
         auto* hubObject = engine::GameObject::Create("GoogleDataManager");
         hub = hubObject->AddComponent<GoogleDataManager>();
         hub->UseTables(GameData::Get());

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -8,7 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+#include "engine/io/FileIO.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ButtonCost.h"
@@ -156,6 +159,53 @@ TEST_F(SaveLobby, LocalSaveGateWritesTheMaskedGroupsAndPauseWritesEverything) {
     EXPECT_EQ(OnDisk<std::string>("es_curVersion", ""), engine::Application::version());
     engine::Loop::SendApplicationPause(false);
     EXPECT_EQ(world.log().Failures(), 0);
+}
+
+TEST_F(SaveLobby, ABrokenNameIsSavedAsReplacementCharactersAndAFailingSaveNeverStaysInFlight) {
+    // A name with a byte that is not UTF-8 once made this save throw and every later save
+    // point drop its save.
+    save->userDataPlayer.userName = "Ann\xFF";
+    save->UseGold(BigInteger(-10), false);
+    save->SaveServer(save->SAVEALL);
+    EXPECT_FALSE(save->isSaving);
+    EXPECT_EQ(OnDisk<std::string>("es_userName", ""), "Ann\xEF\xBF\xBD");
+    EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "2010");
+
+    // A save that throws for another reason (here a list text the writer cannot dump) is a
+    // failed save: logged, nothing in flight, the state kept for the next save point.
+    save->equippedInfo.heroList = {"Hero\xFF"};
+    save->UseGold(BigInteger(-10), false);
+    world.log().Clear();
+    save->SaveServer(save->SAVEALL);
+    EXPECT_FALSE(save->isSaving);
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "The save failed"));
+    EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "2010") << "the last good save is kept";
+    EXPECT_EQ(save->userDataPlayer.gold, BigInteger(2020));
+
+    save->equippedInfo.heroList = {"Hero"};
+    save->SaveServer(save->SAVEALL);
+    EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "2020");
+}
+
+TEST_F(SaveLobby, AFailedSaveIsReportedWithItsFileAndShownOncePerRun) {
+    engine::Localization::LoadFile((engine::Application::dataPath() / "localization" / "en.json").string());
+    // A folder where the temp file must go: every write of the save fails, as on a full disk.
+    const std::filesystem::path file = engine::SaveStore::Main().path();
+    std::filesystem::create_directories(engine::FileIO::TempPath(file) / "blocker");
+    save->userDataPlayer.gold = BigInteger(4321);
+    for (int i = 0; i < 2; ++i) save->SaveServer(save->SAVEALL);
+    EXPECT_FALSE(save->isSaving);
+    const std::string& failure = SaveManager::lastSaveFailure();
+    EXPECT_NE(failure.find(file.string()), std::string::npos) << failure;
+    EXPECT_NE(failure.find("writing the temp file"), std::string::npos) << failure;
+    ASSERT_EQ(Toasts().size(), 1u) << "two failed saves, one toast";
+    EXPECT_NE(Toasts()[0].find("could not be saved to " + file.string()), std::string::npos) << Toasts()[0];
+
+    // Once the disk takes writes again, the next save point writes the state the game kept.
+    std::filesystem::remove_all(engine::FileIO::TempPath(file));
+    save->SaveServer(save->SAVEALL);
+    EXPECT_TRUE(SaveManager::lastSaveFailure().empty());
+    EXPECT_EQ(OnDisk<std::string>("es_goldString", ""), "4321");
 }
 
 TEST_F(SaveLobby, QuitWhileASaveIsInFlightSavesOnceThatSaveEnds) {

@@ -424,7 +424,7 @@ TEST_F(SaveManagerLocalTest, AWriteCutShortLeavesTheLastSave) {
     engine::FileIO::SetFailBeforeRenameForTests(true);
     save->SaveData(save->SAVEALL);
     engine::FileIO::SetFailBeforeRenameForTests(false);
-    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "could not be written"));
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "The save failed"));
     Relaunch();
     EXPECT_EQ(save->userDataPlayer.stone, 10);
 }
@@ -452,4 +452,32 @@ TEST_F(SaveManagerLocalTest, DamagedNumbersTakeTheNewSaveValueAndAreLogged) {
         EXPECT_TRUE(world.log().Contains(engine::LogType::Error, key)) << key;
     }
     EXPECT_EQ(file().keptAside().size(), 1u) << "the file as it was is kept before a save writes over it";
+}
+
+TEST_F(SaveManagerLocalTest, NumbersOfMoreThanAThousandDigitsTakeTheNewSaveValue) {
+    // A million digits of gold took seconds at every start, bar refresh and save.
+    const std::string huge(1000000, '9');
+    const std::string thousand = "1" + std::string(999, '0');
+    engine::FileIO::WriteAllTextSafe(file().path(),
+                                     R"({"es_goldString": {"type": "string", "value": ")" + huge + R"("},)"
+                                     R"( "es_gold": {"type": "bigint", "value": ")" + huge + R"("},)"
+                                     R"( "es_expString": {"type": "string", "value": ")" + thousand + R"(0"},)"
+                                     R"( "es_ruby": {"type": "int", "value": 480}})");
+    file().Reload();
+    save->LoadLocal();
+    const auto& u = save->userDataPlayer;
+    EXPECT_EQ(u.gold, BigInteger(2000)) << "neither the text nor its typed copy is used";
+    EXPECT_EQ(u.userExp, BigInteger(0));
+    EXPECT_EQ(u.gem, 480) << "the sound keys beside them still read";
+    for (const char* key : {"es_goldString", "es_gold", "es_expString"}) {
+        EXPECT_TRUE(world.log().Contains(engine::LogType::Error, std::string("'") + key + "'")) << key;
+    }
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "a number of 1000000 digits"));
+    EXPECT_EQ(file().keptAside().size(), 1u) << "the file as it was is kept before a save writes over it";
+
+    // A thousand digits is still a balance.
+    file().Save("es_goldString", thousand);
+    file().Reload();
+    save->LoadLocal();
+    EXPECT_EQ(u.gold.ToString(), thousand);
 }

@@ -19,6 +19,7 @@
 #include "game/foundation/data/GameData.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/PanelController.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/World.h"
 
 // The game's tables with a few rows of the test's own: General keys and account levels
@@ -41,10 +42,10 @@ public:
         nlohmann::json general = nlohmann::json::array({key("MaxLevel", 10), key("LevelRuby", 30, {10, 2}),
                                                         key("LevelDiamond", 5, {1, 1}), key("HeroEnhance", 30, {80, 30})});
         for (const auto& row : ShippedRows("General")) general.push_back(row);
-        Write("General", general);
+        Write("General", engine::testing::FullRows("General", general));
         nlohmann::json levels = nlohmann::json::array();
         for (int lv = 0; lv <= 10; ++lv) levels.push_back({{"lv", lv}, {"exp", std::to_string(lv * 100)}});
-        Write("PlayerCardType", levels);
+        Write("PlayerCardType", engine::testing::FullRows("PlayerCardType", levels));
         GameData::LoadAll(folder_);
     }
     ~LobbyTables() {
