@@ -25,6 +25,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
+#include "game/scenes/RosterBuilder.h"
 #include "game/scenes/UnitPanelBuilder.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackBtnManager.h"
@@ -412,6 +413,9 @@ void LobbyScene::Build() {
     Label("Text", &ending->transform(), {0, 0}, {800, 80}, "Saving...", 40);
     ending->gameObject()->SetActive(false);
     save->popupEnding = ending->gameObject();
+
+    // The roster's unit templates, squad roots and pictures.
+    RosterBuilder::Build(legion, data.charactorHero);
 
     LobbyStartup::Build(save, hub, legion, canvas);
 
