@@ -431,6 +431,8 @@ TEST_F(Roster, TheCollectionLineShowsTheBonusOrNothingWithoutAStat) {
 TEST_F(Roster, RunBuffsAddUpAndRebuildTheLivePlayerUnits) {
     StartRoster();
     auto* units = engine::GameObject::Create("units")->AddComponent<CharactorManager>();
+    engine::GameObject::Create("later")->AddComponent<CharactorManager>();
+    ASSERT_EQ(CharactorManager::instance.get(), units) << "the first keeps the shared instance";
     HeroAbillity* unit = Unit("HeroN", true);
     units->playerHeroList = {engine::Ref<HeroAbillity>(unit), engine::Ref<HeroAbillity>()};
     legion->AddBuffOpt(UnitStatsType::Block, 4.0f);
