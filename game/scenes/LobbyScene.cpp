@@ -25,7 +25,6 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
-#include "game/scenes/RosterBuilder.h"
 #include "game/scenes/UnitPanelBuilder.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackBtnManager.h"
@@ -42,6 +41,7 @@
 #include "game/shell/UIMessage.h"
 #include "game/shell/UIMessageBuilder.h"
 #include "game/scenes/LobbyStartup.h"
+#include "game/scenes/RosterBuilder.h"
 #include "game/scenes/SceneParts.h"
 #include "game/shell/UiPalette.h"
 
