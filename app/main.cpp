@@ -15,7 +15,9 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/LogFile.h"
@@ -26,10 +28,12 @@
 #include "engine/io/DataError.h"
 #include "engine/render/window/GameWindow.h"
 #include "engine/script/ScriptDriver.h"
+#include "engine/script/ScriptError.h"
 #include "engine/text/Localization.h"
 #include "game/foundation/SaveDump.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
+#include "game/roster/UnitDump.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HeadlessGuest.h"
 
@@ -88,6 +92,15 @@ int RunScript(const std::string& path, float frameTime, const engine::LogFile& l
     engine::Loop::Step(frameTime);  // the first frame builds the title scene
     engine::ScriptDriver driver([frameTime] { engine::Loop::Step(frameTime); });
     driver.AddDump("dump-save", [] { return SaveDump::Current(); });
+    driver.AddCommand("dump-unit", "dump-unit KEY", 1, 1, [&driver](const std::vector<std::string>& args) {
+        nlohmann::json unit;
+        try {
+            unit = UnitDump::Of(args[0]);
+        } catch (const std::invalid_argument& e) {
+            throw engine::ScriptError(e.what());
+        }
+        driver.Print(unit.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    });
     // `kill` ends the process at once, but not before saying that the log is incomplete.
     driver.SetKillHandler([&log] {
         std::cout.flush();

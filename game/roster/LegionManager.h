@@ -1,51 +1,112 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Random.h"
 #include "engine/core/Ref.h"
-#include "game/combat/HeroInfo.h"
-#include "game/combat/UnitStatsCalulated.h"
-#include "game/combat/UNIYTYPE.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Color.h"
 #include "engine/text/BigInteger.h"
+#include "engine/ui/Sprite.h"
+#include "game/combat/HeroInfo.h"
+#include "game/combat/UNIYTYPE.h"
+#include "game/combat/UnitStatsCalulated.h"
+#include "game/combat/UnitStatsType.h"
+#include "game/foundation/HeroSaveStruct.h"
 #include "game/foundation/data/CharactorHeroData.h"
 #include "game/foundation/data/PlayerCardTypeData.h"
+#include "game/foundation/data/UNITData.h"
+#include "game/roster/UnitGradeType.h"
+
+namespace engine {
+class AudioClip;
+}
 
 class HeroAbillity;
 
-// The roster: hero and unit templates by key, and the seed of the saved hero records.
+// The roster: hero, unit and enemy templates by key, the saved hero records and what
+// the run makes of them (run levels, permanent levels, copies, merges, skill levels),
+// the weighted hero draw, the collection bonus and the run buffs that every player
+// unit's stats include.
 class LegionManager : public engine::Behaviour {
 public:
     static inline engine::Ref<LegionManager> instance;  // the first to wake keeps it
 
     const PlayerCardType* playerCardType = nullptr;  // the account-level table, set in the scene
+    std::vector<engine::Color> unitTypeColorList;               // one colour per UnitGradeType
+    std::vector<const engine::Sprite*> unitTribeSpriteList;     // 0 other tribes, 1 Elf, 2 Orc, 3 Undead
+    std::vector<const engine::Sprite*> unitTypeImageList;       // one icon per UNIYTYPE
+    std::vector<const engine::Sprite*> charactorGradeFrameSprites;  // one frame per UnitGradeType
     std::vector<engine::Ref<HeroInfo>> heroInfos;  // every unit template, set in the scene
     // Templates by unit key, in the order of heroInfos.
     engine::OrderedMap<std::string, engine::Ref<engine::GameObject>> unitDB;
+    engine::OrderedMap<int, engine::Ref<engine::GameObject>> unitDBKeyHeroInfo;  // number-keyed copies
+    // The squads on the battlefield by running number, per side.
+    engine::OrderedMap<int, engine::Ref<engine::GameObject>> curRocateHeroPlayer;
+    engine::OrderedMap<int, engine::Ref<engine::GameObject>> curRocateHeroEnemy;
+    int curRocateHeroCount = 0;
     // Unit-type name ("SWORD", "ARCHER", "SHIELD", "MAGE") to the unit key that stands for
     // that type in portraits and icons; set to the four defaults when the manager wakes.
     engine::OrderedMap<std::string, std::string> curUnitType;
     // The collection bonus and the run buffs, per stat; every player unit adds both to its
-    // base stats at each rebuild.
+    // base stats at each rebuild. Updated in place, never replaced.
     UnitStatsCalulated::StatLayer haveList{};
     UnitStatsCalulated::StatLayer buffList{};
+    // The older draw lists: all keys, by index, by type and by grade (made empty).
+    std::vector<std::string> heroRandomListAll;
+    std::vector<std::vector<std::string>> heroRandomList;
+    std::vector<std::vector<std::string>> heroRandomTypeList;
+    std::vector<std::vector<std::string>> heroRandomGrade;
+    engine::Ref<engine::Transform> playerHeros;  // parent of the player's squads, set in the scene
+    engine::Ref<engine::Transform> enemyHeros;   // parent of the enemy squads, set in the scene
+    std::map<int, int> randomPercent;            // draw weight by grade (UnitGradeType value)
+    int curCastleHeroCount = 0;
+    const engine::AudioClip* lvUpSound = nullptr;
+    // The weighted hero draw list: each hero key once per whole step of its grade's
+    // weight ("RandomHeroPer"); not shuffled.
+    std::vector<std::string> randomList;
 
     // Fills unitDB from heroInfos; runs once.
     void Init();
-    // Gives every template that has a row its identity from the hero table.
+    // Makes the older draw lists, applies every row to its template and shuffles them.
     void ReadCharactorHeroData(const std::vector<CharactorHeroData>& unitdata);
     // Applies one row to the template of `key`; null when there is no such template.
     HeroAbillity* InitUnitData(const std::string& key, const CharactorHeroData& data);
+    // What InitUnitData writes, on any unit's stats component.
+    static void ApplyUnitData(HeroAbillity& unit, const CharactorHeroData& data);
     // Replaces the saved hero records with one new record per hero and unit template,
     // then rebuilds the hero draw list.
     void LoadCharactorHeroData();
-    // The weighted hero draw list: each hero key once per whole step of its grade's
-    // weight ("RandomHeroPer"); not shuffled.
     void MakeRandomList();
-    std::vector<std::string> randomList;
+    // n random transpositions of a list of n; the same list.
+    template <class T>
+    static std::vector<T>& ShuffleList(std::vector<T>& list);
+
+    // Grants copies of a hero: the first makes an unowned hero owned at its template's
+    // start grade, the others are spare copies. The record's key, or "" without one.
+    std::string AddHero(const std::string& heroIdx, int count, int startLv, int gradeLv);
+    // Unlocks a hero or unit for the run at run level gradeLv (at least 1), or adds spare
+    // copies to an unlocked one. An owned record keeps its permanent level.
+    std::string AddUnit(const std::string& heroIdx, int count, int startLv, int gradeLv);
+    // The number-keyed copies of the shared roster.
+    static engine::OrderedMap<int, engine::Ref<engine::GameObject>>& UnitDBKeyHero();
+    // The icon of a unit type; null (logged) when the list has none for it.
+    const engine::Sprite* GetUnitTypeImage(UNIYTYPE type) const;
+    // Every run buff to 0.
+    void InitBuffOpt();
+    // Destroy every squad of a side, last child first, and forget its placements.
+    void ClearEnemyLegionData();
+    void ClearPlayerLegionData();
+    void ClearCamara() {}
+    // In a battle mode, hands the player's picked cards to the card manager.
+    void SetCurCharacterCardList();
+
     // Stores the grid cell in the saved record of that unit; nothing when there is none.
     void SaveUnitPos(const std::string& key, int idx);
 
@@ -53,6 +114,41 @@ public:
     // need passed; each level gained adds a pending level card to the hero's offer
     // slot when the hero is in the hero list. True when a level was gained.
     bool AddExpHero(const std::string& heroIdx, int addExp);
+    // One run level (no maximum) and one level card; false without a record.
+    bool GradeUpHero(const std::string& heroIdx);
+    // One permanent level, free; false without a record.
+    bool LevelUpHero(const std::string& heroIdx);
+    // The grade of the record's template.
+    UnitGradeType GetHeroGrade(const std::string& heroIdx) const;
+    // Spare copies one merge of that grade uses ("HeroUpgradeCount"); 0, logged, when
+    // the list has no entry for the grade.
+    int GetSkinUpgradeCount(const std::string& heroIdx, UnitGradeType gradeType) const;
+    int GetSkinUpgradeCost(const std::string& heroIdx) const;
+    // The record exists and holds the copies one merge of its grade uses.
+    bool CanUpgradeHero(const std::string& heroIdx) const;
+    // Spends one merge's copies on a random hero of the next grade; the drawn record's
+    // key, or "" (nothing spent) when the merge cannot be made.
+    std::string MergeHero(const std::string& heroIdx);
+    // What the three skill slots of a hero upgrade (its table row's upgradelist).
+    std::vector<std::string> GetHeroUpgradeList(const std::string& stringKey) const;
+    // One skill level up to its cap: 3 on the magic-damage slots, else 10.
+    void LevelUpCharSkill(const std::string& stringKey, int idx);
+    void ResetCharSkill(const std::string& stringKey);
+    // One hero's collection bonus: 0 while it is not unlocked in the run.
+    float GetHaveValue(const std::string& itemkey) const;
+    void CalculateHaveOpt();
+    // One line about one hero's collection bonus; "" when it names no stat.
+    std::string GetHeroHaveDesc(const std::string& itemkey) const;
+    // Adds a run buff and rebuilds the player units' stats.
+    void AddBuffOpt(UnitStatsType type, float value);
+    void UpdateUnitStateAll();
+    // One weighted hero draw, whatever the count; the granted record's key or "".
+    std::string GetRandomHero(int count);
+    void AddRandomUnitSeed(const std::string& unitKey, const UNITData& unit);
+    // The grade's share of all grade weights in percent; 0 when there is none.
+    float GetHeroRandomPercent(UnitGradeType grade) const;
+    void ClearAndUpdateCurRocateHero() {}
+
     // The account experience needed to leave level `forceLv` (the player's level when
     // 0 or less). A level the table lacks, or a need that is not a number, is logged
     // and reads as 0.
@@ -60,9 +156,31 @@ public:
     // The first squad unit ("UNIT" slot) of that type standing on the player's grid, or null.
     HeroAbillity* FindUnitByType(UNIYTYPE type) const;
 
+    // The template's stats component of a key, or null.
+    HeroAbillity* FindTemplate(const std::string& key) const;
+
 protected:
     void Awake() override;
 
 private:
     bool bInit = false;
+
+    // The saved record of a key, in place; null when there is none.
+    static HeroSaveStruct* FindRecord(const std::string& key);
+    // The copies one merge of a grade uses; none (logged) when the list lacks the grade.
+    std::optional<int> MergeCopies(UnitGradeType grade) const;
+    // The level-card offer slot of a hero in the hero list; -1 when it has none.
+    static int LevelCardSlot(const std::string& heroIdx);
+    static void ClearSide(engine::Transform* parent, engine::OrderedMap<int, engine::Ref<engine::GameObject>>& placed);
 };
+
+template <class T>
+std::vector<T>& LegionManager::ShuffleList(std::vector<T>& list) {
+    const int n = static_cast<int>(list.size());
+    for (int i = 0; i < n; ++i) {
+        const int a = engine::Random::Range(0, n);
+        const int b = engine::Random::Range(0, n);
+        std::swap(list[static_cast<size_t>(a)], list[static_cast<size_t>(b)]);
+    }
+    return list;
+}

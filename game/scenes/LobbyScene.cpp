@@ -41,6 +41,7 @@
 #include "game/shell/UIMessage.h"
 #include "game/shell/UIMessageBuilder.h"
 #include "game/scenes/LobbyStartup.h"
+#include "game/scenes/RosterBuilder.h"
 #include "game/scenes/SceneParts.h"
 #include "game/shell/UiPalette.h"
 
@@ -425,6 +426,9 @@ void LobbyScene::Build() {
     Label("Text", &ending->transform(), {0, 0}, {800, 80}, "Saving...", 40);
     ending->gameObject()->SetActive(false);
     save->popupEnding = ending->gameObject();
+
+    // The roster's unit templates, squad roots and pictures.
+    RosterBuilder::Build(legion, data.charactorHero);
 
     LobbyStartup::Build(save, hub, legion, canvas);
 

@@ -312,12 +312,16 @@ TEST(DataCheck, EachCheckReportsEveryFaultyRowByName) {
              rogue.upgradelist = {"Rogue_Up"};
              rogue.skill = "Active_Rogue";
              rogue.have = "Charisma";
-             d.charactorHero.dataArray = {rogue};
+             CharactorHeroData golem;
+             golem.key = "Golem";
+             golem.slottype = "UNIT";
+             golem.unitgradetype = UnitGradeType::Rare;
+             d.charactorHero.dataArray = {rogue, golem};
          },
          data_checks::HeroReferences,
          {"'Rogue': cardlist names 'Passive_Rogue9'", "upgradelist names 'Rogue_Up'", "skill 'Active_Rogue'",
-          "have 'Charisma'", "'RandomHeroPer'"},
-         5},
+          "have 'Charisma'", "'RandomHeroPer'", "'Golem': a UNIT row of a grade above Normal"},
+         6},
         {"cards outside the skill grades and stats",
          [](GameData& d) {
              d = WithEveryGeneralKey();

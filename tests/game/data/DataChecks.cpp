@@ -390,6 +390,10 @@ Problems HeroReferences(const GameData& data) {
         if (h.slottype == "HERO" && weights && static_cast<int>(h.unitgradetype) >= static_cast<int>(weights->size())) {
             problems.push_back(at + ": General 'RandomHeroPer' has no draw weight for its grade");
         }
+        // A merge draws among the templates of the next grade whatever their slot type.
+        if (h.slottype != "HERO" && h.unitgradetype != UnitGradeType::Normal) {
+            problems.push_back(at + ": a " + h.slottype + " row of a grade above Normal, which merges would draw");
+        }
     }
     return problems;
 }

@@ -38,6 +38,7 @@ Problems StatsRows(const GameData& data);
 
 // Names in one table that point at rows of another.
 Problems StageReferences(const GameData& data);
+// Hero rows name cards and stats that exist, and only heroes have grades above Normal.
 Problems HeroReferences(const GameData& data);
 Problems CardReferences(const GameData& data);
 Problems ItemReferences(const GameData& data);
