@@ -218,14 +218,14 @@ std::optional<ItemGrade> ItemManager::DrawRarity(bool forceGrade, ItemGrade grad
     return itemGradeTable[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(itemGradeTable.size())))];
 }
 
-void ItemManager::RebuildGradeTableFromStage() {
+bool ItemManager::RebuildGradeTableFromStage() {
     itemGradeTable.clear();
     const StageManager* stages = StageManager::instance.get();
     const int mode = SaveManager::instance ? SaveManager::instance->userDataPlayer.curSelectMode : 0;
     if (!stages || !stages->singleMode || mode < 0 || mode >= stages->singleMode->Count()) {
         engine::Debug::LogError("Stage mode " + std::to_string(mode) +
-                                " is not in the stage-mode table: the item rarity table stays empty.");
-        return;
+                                " is not in the stage-mode table: the drop grants nothing.");
+        return false;
     }
     const std::vector<int>& per = stages->singleMode->dataArray[static_cast<size_t>(mode)].itemperlist;
     if (per.size() < 4) {
@@ -239,6 +239,7 @@ void ItemManager::RebuildGradeTableFromStage() {
             itemGradeTable.push_back(entry);
         }
     }
+    return true;
 }
 
 std::string ItemManager::DrawFromList(const std::vector<ItemSlotType>& itemTypes, bool forceGrade, ItemGrade grade) {
@@ -246,7 +247,7 @@ std::string ItemManager::DrawFromList(const std::vector<ItemSlotType>& itemTypes
         engine::Debug::LogError("The item catalogue is not built: the drop grants nothing.");
         return "";
     }
-    if (!forceGrade) RebuildGradeTableFromStage();
+    if (!forceGrade && !RebuildGradeTableFromStage()) return "";
     const std::optional<ItemGrade> rarity = DrawRarity(forceGrade, grade);
     if (!rarity) return "";
     auto candidates = [&](bool neverOwned) {

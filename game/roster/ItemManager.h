@@ -129,8 +129,9 @@ private:
     // The rarity of a drop: forced (one step up on the WeaponAdd1 chance, at most
     // Legendary) or a pick from itemGradeTable; none when the table is empty.
     std::optional<ItemGrade> DrawRarity(bool forceGrade, ItemGrade grade) const;
-    // itemGradeTable from the current stage mode's `itemperlist`.
-    void RebuildGradeTableFromStage();
+    // itemGradeTable from the current stage mode's `itemperlist`; false (the table left
+    // empty) when the stage-mode table has no row for the player's mode.
+    bool RebuildGradeTableFromStage();
     // The list-form draw: a key, or "" when there is no candidate.
     std::string DrawFromList(const std::vector<ItemSlotType>& itemTypes, bool forceGrade, ItemGrade grade);
     // The start level of a new item (the "ItemUpgradeCount" int list as level weights).

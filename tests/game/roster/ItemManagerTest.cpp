@@ -376,6 +376,10 @@ TEST_F(ItemManagerTest, DropsOnBrokenTablesGrantNothingAndSayWhy) {
         EXPECT_EQ(items->AddRandomItem({ItemSlotType::Weapon}, false, ItemGrade::Normal, 0), "") << c.what;
         EXPECT_TRUE(world.log().Contains(engine::LogType::Error, c.logged)) << c.what;
     }
+    // No item of the drawn rarity and slot types can drop (the armour weighs 0).
+    world.log().Clear();
+    EXPECT_EQ(items->AddRandomItem({ItemSlotType::Armor}, true, ItemGrade::Normal, 0), "");
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "the drop grants nothing"));
     for (const auto& [key, item] : *items->dicItem) EXPECT_EQ(item.count, 0) << key;
 
     // The slot form with an empty rarity table.
