@@ -7,6 +7,7 @@ to any size keeps them clean. Icons carry their own colours. A data check fails 
 title or the lobby asks for a picture that the folder lacks (the window would show it as
 a rectangle labelled with its name): draw each new one here.
 """
+import json
 import math
 import os
 import struct
@@ -125,6 +126,62 @@ def segment_distance(x, y, a, b):
     dx, dy = bx - ax, by - ay
     t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
     return math.hypot(x - (ax + t * dx), y - (ay + t * dy))
+
+
+# Rarity colours, Normal to Myth, as the lobby's item manager lists them.
+ITEM_GRADES = [(0.72, 0.74, 0.78), (0.36, 0.78, 0.4), (0.3, 0.55, 0.95), (0.68, 0.38, 0.92), (0.98, 0.6, 0.18)]
+
+
+def item_shapes():
+    """Coverage functions of the item kinds, by the model name's stem."""
+    blade = lambda x, y: segment_distance(x, y, (-0.5, -0.5), (0.75, 0.75)) < 0.13 or \
+        segment_distance(x, y, (-0.62, -0.12), (-0.12, -0.62)) < 0.09 or \
+        segment_distance(x, y, (-0.82, -0.82), (-0.5, -0.5)) < 0.08
+    staff = lambda x, y: segment_distance(x, y, (-0.7, -0.8), (0.45, 0.45)) < 0.08 or math.hypot(x - 0.55, y - 0.55) < 0.26
+    axe = lambda x, y: segment_distance(x, y, (-0.6, -0.8), (0.3, 0.7)) < 0.08 or \
+        (math.hypot(x - 0.25, y - 0.45) < 0.5 and x > 0.18)
+    chest = polygon([(-0.75, 0.65), (-0.3, 0.8), (0.3, 0.8), (0.75, 0.65), (0.6, -0.8), (-0.6, -0.8)])
+    shoulder = lambda x, y: math.hypot(x, y + 0.2) < 0.8 and y > -0.2 and not math.hypot(x, y + 0.2) < 0.35
+    ring = lambda x, y: 0.45 < math.hypot(x, y + 0.1) < 0.72 or math.hypot(x, y - 0.7) < 0.2
+    neck = lambda x, y: abs(math.hypot(x, y - 0.2) - 0.6) < 0.07 and y > -0.1 or math.hypot(x, y + 0.55) < 0.28
+    return {"Sword": blade, "Staff": staff, "Axe": axe, "Chest": chest, "Shoulder": shoulder, "Ring": ring,
+            "Neck": neck}
+
+
+def item_sprites():
+    """The item manager's pictures: one per item-table row, a frame and a background per
+    rarity, an icon per slot type, the empty-key pictures and the grade star."""
+    for g, colour in enumerate(ITEM_GRADES):
+        def frame(x, y):
+            return max(abs(x), abs(y)) <= 0.98 and max(abs(x), abs(y)) > 0.84
+        shape("Item/Grade%d" % g, 64, frame, lambda x, y, c=colour: lit(c, x, y, 0.2))
+        shape("Item/GradeBack%d" % g, 64, lambda x, y: max(abs(x), abs(y)) <= 0.96,
+              lambda x, y, c=colour: tuple(v * (0.3 + 0.12 * y) for v in c))
+    square = lambda x, y: max(abs(x), abs(y)) <= 0.96
+    shape("Item/DefaultBack", 64, square, lambda x, y: (0.16, 0.17, 0.21))
+    shape("Item/Empty", 64, lambda x, y: 0.8 < max(abs(x), abs(y)) <= 0.96 and (int((x + y + 2) * 6) % 2 == 0),
+          lambda x, y: (0.5, 0.52, 0.58))
+    star = polygon([(math.cos(math.pi / 2 + i * math.pi / 5) * (0.95 if i % 2 == 0 else 0.42),
+                     math.sin(math.pi / 2 + i * math.pi / 5) * (0.95 if i % 2 == 0 else 0.42) - 0.05)
+                    for i in range(10)])
+    shape("Item/Star", 32, star, lambda x, y: lit((1.0, 0.82, 0.25), x, y))
+
+    kinds = item_shapes()
+    steel = (0.82, 0.84, 0.9)
+    shape("Item/SlotWeapon", 48, kinds["Sword"], lambda x, y: lit(steel, x, y))
+    shape("Item/SlotArmor", 48, kinds["Chest"], lambda x, y: lit(steel, x, y))
+    shape("Item/SlotRing", 48, kinds["Ring"], lambda x, y: lit(steel, x, y))
+    shape("Item/SlotAll", 48, lambda x, y: kinds["Sword"](x, y) or kinds["Ring"](x * 1.8 - 0.8, y * 1.8 + 0.8),
+          lambda x, y: lit(steel, x, y))
+
+    table = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "tables", "Item.json")
+    with open(table) as f:
+        rows = json.load(f)["dataArray"]
+    for i, row in enumerate(rows):
+        stem = row["model"].rstrip("0123456789")
+        cover = kinds.get(stem, kinds["Ring"])
+        colour = ITEM_GRADES[min(int(row["itemgrade"]), len(ITEM_GRADES) - 1)]
+        shape("Item/ITEM%d" % i, 64, cover, lambda x, y, c=colour: lit(c, x, y))
 
 
 def main():
@@ -281,6 +338,7 @@ def main():
     for i, colour in enumerate([(0.75, 0.75, 0.78), (0.45, 0.85, 0.45), (0.4, 0.65, 1.0), (0.72, 0.45, 1.0),
                                 (1.0, 0.7, 0.25), (1.0, 0.35, 0.35)]):
         vertical_colour("UI/Grade%d" % i, colour, 1.0, 0.8)
+    item_sprites()
     return 0
 
 

@@ -6,11 +6,13 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/EnumTable.h"
+#include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
 #include "game/economy/QuestManager.h"
 #include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Utility.h"
+#include "game/roster/ZrItem.h"
 #include "game/run/ZrGameManager.h"
 
 CardManager::CardManager()
@@ -513,4 +515,28 @@ float CardManager::GetCardSkillValue(const CardData& row) const {
     const int lv = skill ? skill->cardLv : 0;
     if (lv == 0) return 0.0f;
     return row.perlevel1 + row.perlevel2 * static_cast<float>(lv - 1);
+}
+
+void CardManager::AddRandomCardItem(ZrItem& item) const {
+    const int target = std::min(item.grade + item.cardCount - 1, item.maxCardMax);
+    const std::vector<std::string>& types = item.itemData.cardtypelist;
+    while (static_cast<int>(item.cardOpt.size()) < target) {
+        const size_t i = item.cardOpt.size();
+        if (i >= types.size()) {
+            engine::Debug::LogError("Item '" + item.itemKey + "' names " + std::to_string(types.size()) +
+                                    " item card types for " + std::to_string(target) + " cards; it holds " +
+                                    std::to_string(i) + ".");
+            return;
+        }
+        const std::vector<const CardData*> pool = GetCardDataListGroup2(types[i]);
+        if (pool.empty()) {
+            engine::Debug::LogError("No card row is of the item card type '" + types[i] + "'; item '" + item.itemKey +
+                                    "' holds " + std::to_string(i) + " cards.");
+            return;
+        }
+        const CardData* row = pool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(pool.size())))];
+        const bool levelled = types[i] == "ItemCardType1" || types[i] == "ItemCardType2" || types[i] == "ItemCardType3";
+        const int level = levelled ? static_cast<int>(item.itemGrade) + 2 * item.grade + 3 : 1;
+        item.cardOpt.push_back(CardInfo{row->cardname, row->cardgroup, level, 0, 0});
+    }
 }

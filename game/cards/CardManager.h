@@ -19,6 +19,7 @@
 #include "game/foundation/data/PlayerCardTypeData.h"
 
 class RenderUnitManager;
+struct ZrItem;
 namespace engine {
 class GameObject;
 }
@@ -182,6 +183,13 @@ public:
     float GetCardSkillValue(const std::string& name) const;
     // With L' the level in the saved skill list: 0 at 0, else perlevel1 + perlevel2 × (L' − 1).
     float GetCardSkillValue(const CardData& row) const;
+
+    // Appends item cards to the item's card list until it holds min(grade + cardCount - 1,
+    // maxCardMax): card i drawn from the rows whose `cardgroup2` is the row's
+    // `cardtypelist[i]`, at level itemGrade + 2 × grade + 3 for "ItemCardType1" to
+    // "ItemCardType3", else 1. Cards already there stay; a missing pool or pool type stops
+    // the draw (logged).
+    void AddRandomCardItem(ZrItem& item) const;
 
     // The saved skill record of that name (the save's skill list), or an empty record.
     CardInfo GetSkillCardInfo(std::string_view name) const;

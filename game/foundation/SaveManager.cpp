@@ -593,7 +593,11 @@ void SaveManager::LoadData() {
 
 void SaveManager::AfterLoad() {
     if (CardManager::instance) CardManager::instance->UpgradeAllSkill();
-    // The item catalogue takes the saved items here once it is built from the item table.
+    if (itemManager) {
+        itemManager->InitItem();
+    } else {
+        engine::Debug::LogWarning("The lobby has no item manager of its own: the item catalogue is not built.");
+    }
     if (isLoading && popupLoading) popupLoading->SetActive(false);
     isLoading = false;
 }

@@ -24,7 +24,9 @@
 #include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
+#include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/scenes/ItemManagerBuilder.h"
 #include "game/scenes/UnitPanelBuilder.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackBtnManager.h"
@@ -275,7 +277,10 @@ void LobbyScene::Build() {
     }
     for (int i = 0; i < 6; ++i) rewards->gradeSprite.push_back(SpriteNamed(("UI/Grade" + std::to_string(i)).c_str()));
     rewards->rewardSlot = RewardSlotTemplate();
+    // The item manager wakes before the save manager, whose load builds the catalogue.
+    ItemManager* items = ItemManagerBuilder::Build(&managers->transform(), data);
     auto* save = GameObject::Create("SaveManager", &managers->transform())->AddComponent<SaveManager>();
+    save->itemManager = items;
     GameObject::Create("BackBtnManager", &managers->transform())->AddComponent<BackBtnManager>();
     auto* audio = GameObject::Create("AudioManager", &managers->transform())->AddComponent<AudioManager>();
     audio->SetClipsFromClipList();

@@ -17,6 +17,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
+#include "game/run/StageManager.h"
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/SceneParts.h"
 #include "game/shell/UiPalette.h"
@@ -54,6 +55,7 @@ void LobbyStartup::Build(SaveManager* save, GoogleDataManager* hub, LegionManage
     GameObject* managers = GameObject::Find("Managers");
     engine::Transform* parent = managers ? &managers->transform() : nullptr;
     auto* game = GameObject::Create("ZrGameManager", parent)->AddComponent<ZrGameManager>();
+    GameObject::Create("StageManager", parent)->AddComponent<StageManager>()->singleMode = &data.singleMode;
     auto* tutorial = GameObject::Create("TutorialManager", parent)->AddComponent<TutorialManager>();
     tutorial->tutorial = &data.tutorial;
     // The quest line counts reports from the start; its view is laid out with the quest screen.

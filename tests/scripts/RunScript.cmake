@@ -7,8 +7,32 @@
 #   "# expected exit status N"      the run must run to its end and exit N (a failed save: 3)
 #                                   (else it must run to its end, exit 0);
 #   "# expected output: TEXT"       TEXT must appear in what the run printed (its dumps).
+#   "# expected same save key as run K: KEY"
+#                                   the value of KEY in this run's dump-save must be there
+#                                   and equal the one in run K's dump-save (a restart that
+#                                   keeps drawn values).
 # Run K keeps its log in WORK/run-K.log.
 string(REPLACE "|" ";" SCRIPTS "${SCRIPTS}")
+
+# The text of save key KEY in the dump-save line of OUT (its "value"), or "" when no line has it.
+function(dumped_save_key out key result)
+  set(${result} "" PARENT_SCOPE)
+  string(FIND "${out}" "\"${key}\":" at)
+  if(at EQUAL -1)
+    return()
+  endif()
+  string(SUBSTRING "${out}" 0 ${at} before)
+  string(FIND "${before}" "\n" start REVERSE)
+  math(EXPR start "${start} + 1")
+  string(SUBSTRING "${out}" ${start} -1 rest)
+  string(FIND "${rest}" "\n" end)
+  string(SUBSTRING "${rest}" 0 ${end} line)
+  string(JSON value ERROR_VARIABLE error GET "${line}" "${key}" "value")
+  if(error)
+    return()
+  endif()
+  set(${result} "${value}" PARENT_SCOPE)
+endfunction()
 foreach(var GAME SCRIPTS WORK)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
     message(FATAL_ERROR "RunScript.cmake needs -D${var}=...")
@@ -62,6 +86,24 @@ foreach(script IN LISTS SCRIPTS)
     string(FIND "${out}" "${wanted}" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "${script}: the output does not hold: ${wanted}")
+    endif()
+  endforeach()
+
+  set(out_${run} "${out}")
+  file(STRINGS "${script}" sames REGEX "^# expected same save key as run [0-9]+: ")
+  foreach(same IN LISTS sames)
+    string(REGEX REPLACE "^# expected same save key as run ([0-9]+): (.*)$" "\\1" other "${same}")
+    string(REGEX REPLACE "^# expected same save key as run ([0-9]+): (.*)$" "\\2" key "${same}")
+    if(NOT DEFINED out_${other})
+      message(FATAL_ERROR "${script}: there is no run ${other} before this one")
+    endif()
+    dumped_save_key("${out}" "${key}" mine)
+    dumped_save_key("${out_${other}}" "${key}" theirs)
+    if(mine STREQUAL "")
+      message(FATAL_ERROR "${script}: the dump-save does not hold ${key}")
+    endif()
+    if(NOT mine STREQUAL theirs)
+      message(FATAL_ERROR "${script}: ${key} differs from run ${other}:\n${theirs}\n${mine}")
     endif()
   endforeach()
 

@@ -81,6 +81,7 @@ const NamedCheck kChecks[] = {
     {"HeroReferences", data_checks::HeroReferences},
     {"CardReferences", data_checks::CardReferences},
     {"ItemReferences", data_checks::ItemReferences},
+    {"ItemDrops", data_checks::ItemDrops},
     {"ShopQuestTutorialReferences", data_checks::ShopQuestTutorialReferences},
 };
 
@@ -359,6 +360,33 @@ TEST(DataCheck, EachCheckReportsEveryFaultyRowByName) {
          data_checks::ItemReferences,
          {"'Sword': General 'ItemUpgradeCount'", "cardgroup2 'NoPool'", "ItemOpt row 0: option 'Luck'"},
          3},
+        {"item drops and card draws with nothing to draw",
+         [](GameData& d) {
+             for (ItemSlotType slot : {ItemSlotType::Weapon, ItemSlotType::Armor, ItemSlotType::Ring}) {
+                 for (int g = 0; g <= 3; ++g) {
+                     ItemData it;
+                     it.name = "Item" + std::to_string(d.item.Count());
+                     it.itemslottype = slot;
+                     it.itemgrade = static_cast<ItemGrade>(g);
+                     it.weight = 1;
+                     it.maxcardcount = 1;
+                     it.cardtypelist = {"ItemCardType1"};
+                     d.item.dataArray.push_back(it);
+                 }
+             }
+             d.item.dataArray[6].weight = 0;  // the only Epic armour
+             d.item.dataArray[0].weapontype = WeaponType::Axe;
+             d.item.dataArray[1].maxcardcount = 3;
+             ItemOptData sword;
+             d.itemOpt.dataArray = {sword};
+             SingleModeData mode;
+             mode.itemperlist = {1, 2, 3};
+             d.singleMode.dataArray = {mode};
+         },
+         data_checks::ItemDrops,
+         {"no droppable Armor of rarity Epic", "'Item0': no ItemOpt row of weapontype Axe",
+          "'Item1': cardtypelist has 1 entries for maxcardcount 3", "SingleMode row 0: itemperlist has 3"},
+         4},
         {"shop items, quest grants and tutorial steps that lead nowhere",
          [](GameData& d) {
              CharactorHeroData paladin;

@@ -457,6 +457,43 @@ Problems ItemReferences(const GameData& data) {
     return problems;
 }
 
+Problems ItemDrops(const GameData& data) {
+    Problems problems;
+    const auto& items = data.item.dataArray;
+    for (ItemSlotType slot : {ItemSlotType::Weapon, ItemSlotType::Armor, ItemSlotType::Ring}) {
+        for (int g = 0; g <= static_cast<int>(ItemGrade::Legendary); ++g) {
+            const bool droppable = std::any_of(items.begin(), items.end(), [&](const ItemData& it) {
+                return it.itemslottype == slot && static_cast<int>(it.itemgrade) == g && it.weight > 0;
+            });
+            if (!droppable) {
+                problems.push_back("Item has no droppable " + engine::EnumToString(slot) + " of rarity " +
+                                   engine::EnumToString(static_cast<ItemGrade>(g)));
+            }
+        }
+    }
+    std::set<WeaponType> kinds;
+    for (const ItemOptData& o : data.itemOpt.dataArray) kinds.insert(o.weapontype);
+    for (size_t i = 0; i < items.size(); ++i) {
+        const ItemData& it = items[i];
+        const std::string at = Row("Item", i) + " " + Quoted(it.name);
+        if (!kinds.count(it.weapontype)) {
+            problems.push_back(at + ": no ItemOpt row of weapontype " + engine::EnumToString(it.weapontype));
+        }
+        if (static_cast<int>(it.cardtypelist.size()) < it.maxcardcount) {
+            problems.push_back(at + ": cardtypelist has " + std::to_string(it.cardtypelist.size()) +
+                               " entries for maxcardcount " + std::to_string(it.maxcardcount));
+        }
+    }
+    const auto& modes = data.singleMode.dataArray;
+    for (size_t i = 0; i < modes.size(); ++i) {
+        if (modes[i].itemperlist.size() < 4) {
+            problems.push_back(Row("SingleMode", i) + ": itemperlist has " + std::to_string(modes[i].itemperlist.size()) +
+                               " entries of 4");
+        }
+    }
+    return problems;
+}
+
 Problems ShopQuestTutorialReferences(const GameData& data) {
     Problems problems;
     const auto& offers = data.shop.dataArray;

@@ -42,6 +42,10 @@ Problems StageReferences(const GameData& data);
 Problems HeroReferences(const GameData& data);
 Problems CardReferences(const GameData& data);
 Problems ItemReferences(const GameData& data);
+// Every item drop and item-card draw finds something: a droppable item of each worn slot
+// type and rarity up to Legendary, an option row per item kind, a card type per card
+// position, and four rarity counts per stage mode.
+Problems ItemDrops(const GameData& data);
 Problems ShopQuestTutorialReferences(const GameData& data);
 
 }  // namespace data_checks
