@@ -51,10 +51,12 @@ struct StatScene {
         cards->cardDB = &data.card;
         legion->haveList[UnitStatsCalulated::Index(UnitStatsType::HP)] = 20;
 
-        // About sixty owned cards that add stats, spread over the owned lists.
+        // About sixty owned cards that add stats, spread over the owned lists. Another hero's
+        // own cards are left out: the table opens with them, and a rebuild would skip them all.
         int n = 0;
         for (const CardData& row : data.card.dataArray) {
             if (!engine::EnumFromName<UnitStatsType>(row.valuestring) || n >= 60) continue;
+            if (row.valueway == "UnitKeyStats" && row.valuestring2 != "ElfArcherHero") continue;
             const CardInfo card{row.cardname, "", 1 + n % 4, 0, 0};
             switch (n++ % 4) {
                 case 0: player.push_back({card.cardName, "PlayerCard", card.cardLv, 0, 0}); break;

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+// A hash for text keys that also takes a string_view: a dictionary with it finds a key
+// from a view or a literal without making a string first.
+struct TextKeyHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
 
 // A dictionary that enumerates in insertion order. Replacing a value keeps its place;
 // erasing moves the later entries up.
@@ -36,6 +46,17 @@ public:
         return it == index_.end() ? entries_.end() : entries_.begin() + static_cast<std::ptrdiff_t>(it->second);
     }
     const_iterator find(const K& key) const {
+        auto it = index_.find(key);
+        return it == index_.end() ? entries_.end() : entries_.begin() + static_cast<std::ptrdiff_t>(it->second);
+    }
+    // With a transparent hash (TextKeyHash), a key-like value is looked up as it is.
+    template <class Q, class H = Hash, class = typename H::is_transparent>
+    iterator find(const Q& key) {
+        auto it = index_.find(key);
+        return it == index_.end() ? entries_.end() : entries_.begin() + static_cast<std::ptrdiff_t>(it->second);
+    }
+    template <class Q, class H = Hash, class = typename H::is_transparent>
+    const_iterator find(const Q& key) const {
         auto it = index_.find(key);
         return it == index_.end() ? entries_.end() : entries_.begin() + static_cast<std::ptrdiff_t>(it->second);
     }
@@ -76,7 +97,7 @@ public:
 
 private:
     std::vector<value_type> entries_;
-    std::unordered_map<K, size_t, Hash> index_;
+    std::unordered_map<K, size_t, Hash, std::equal_to<>> index_;
 };
 
 }  // namespace engine

@@ -152,12 +152,12 @@ const PlayerCardTypeData* CardManager::GetCardType(int idx) const {
     return &playerCardType->dataArray[static_cast<size_t>(idx)];
 }
 
-CardInfo CardManager::GetCardInfo(const std::string& name) const {
+CardInfo CardManager::GetCardInfo(std::string_view name) const {
     const OwnedCard* owned = FindCardInfo(name);
     return owned ? CardInfo(*owned) : CardInfo{};
 }
 
-const OwnedCard* CardManager::FindCardInfo(const std::string& name) const {
+const OwnedCard* CardManager::FindCardInfo(std::string_view name) const {
     auto it = curCardDic.find(name);
     return it == curCardDic.end() ? nullptr : &it->second;
 }
@@ -387,7 +387,7 @@ CardInfo CardManager::GetCurrentActive() const {
     return CardInfo{};
 }
 
-std::pair<const CardData*, CardInfo> CardManager::GetEquipedSkillCardData(const std::string& name) const {
+std::pair<const CardData*, CardInfo> CardManager::GetEquipedSkillCardData(std::string_view name) const {
     return {GetCardData(name), GetCardInfo(name)};
 }
 
@@ -460,7 +460,7 @@ const CardData* CardManager::GetCardDataValue(std::string_view valuestring) cons
 
 // ---- Card values ----
 
-float CardManager::GetCardInfoValue(const std::string& name) const {
+float CardManager::GetCardInfoValue(std::string_view name) const {
     const CardData* row = GetCardData(name);
     if (!row) return -1.0f;
     const OwnedCard* owned = FindCardInfo(name);
@@ -468,7 +468,7 @@ float CardManager::GetCardInfoValue(const std::string& name) const {
     return row->value1 + row->perlevel1 * static_cast<float>(lv);
 }
 
-float CardManager::GetCardInfoPerValue(const std::string& name) const {
+float CardManager::GetCardInfoPerValue(std::string_view name) const {
     const CardData* row = GetCardData(name);
     if (!row) return -1.0f;
     const OwnedCard* owned = FindCardInfo(name);
@@ -476,7 +476,7 @@ float CardManager::GetCardInfoPerValue(const std::string& name) const {
     return (row->value1 + row->perlevel1 * static_cast<float>(lv)) * 0.01f + 1.0f;
 }
 
-std::pair<float, float> CardManager::GetCardPerValue(const std::string& name) const {
+std::pair<float, float> CardManager::GetCardPerValue(std::string_view name) const {
     const CardData* row = GetCardData(name);
     const OwnedCard* owned = FindCardInfo(name);
     if (!row || !owned) return {0.0f, 0.0f};
@@ -485,7 +485,7 @@ std::pair<float, float> CardManager::GetCardPerValue(const std::string& name) co
     return {row->adfactor + k * row->perlevel3 * steps, row->apfactor + k * row->perlevel4 * steps};
 }
 
-std::pair<const CardData*, float> CardManager::GetEquipedCardDataByWay(const std::string& name) const {
+std::pair<const CardData*, float> CardManager::GetEquipedCardDataByWay(std::string_view name) const {
     const OwnedCard* owned = FindCardInfo(name);
     const CardData* row = GetCardData(name);
     if (!owned || owned->cardLv <= 0 || !row) return {&EmptyCardData(), 0.0f};
@@ -495,14 +495,14 @@ std::pair<const CardData*, float> CardManager::GetEquipedCardDataByWay(const std
     return {row, row->perlevel1 * static_cast<float>(owned->cardLv)};
 }
 
-std::pair<const CardData*, float> CardManager::GetEquipedSkillCardDataByWay(const std::string& name) const {
+std::pair<const CardData*, float> CardManager::GetEquipedSkillCardDataByWay(std::string_view name) const {
     const OwnedCard* owned = FindCardInfo(name);
     const CardData* row = GetCardData(name);
     if (!owned || owned->cardLv <= 0 || !row) return {&EmptyCardData(), 0.0f};
     return {row, row->perlevel1 * static_cast<float>(owned->cardLv)};
 }
 
-float CardManager::GetCardSkillValue(const std::string& name) const {
+float CardManager::GetCardSkillValue(std::string_view name) const {
     const CardData* row = GetCardData(name);
     const OwnedCard* owned = FindCardInfo(name);
     if (!row || !owned || owned->cardLv == 0) return 0.0f;

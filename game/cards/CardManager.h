@@ -57,7 +57,7 @@ public:
 
     // Card name to the merged owned card, in first-insertion order of the last merge.
     // Each entry keeps the first card row of its name (null when the table has none).
-    engine::OrderedMap<std::string, OwnedCard> curCardDic;
+    OwnedCardDic curCardDic;
     // The sums of the global stat cards (base layer only).
     UnitStatsCalulated stateCalulated;
 
@@ -153,34 +153,34 @@ public:
     // Row `idx` of the account-level table, or null.
     const PlayerCardTypeData* GetCardType(int idx) const;
     // The owned card of that name, or an empty record (level 0).
-    CardInfo GetCardInfo(const std::string& name) const;
+    CardInfo GetCardInfo(std::string_view name) const;
     // The owned card of that name with its row, or null; allocates nothing.
-    const OwnedCard* FindCardInfo(const std::string& name) const;
+    const OwnedCard* FindCardInfo(std::string_view name) const;
     // The same lookup as GetCardInfo.
-    CardInfo GetMasteryInfo(const std::string& name) const { return GetCardInfo(name); }
+    CardInfo GetMasteryInfo(std::string_view name) const { return GetCardInfo(name); }
     // The owned "WeaponBasicSelect" card, else the item list's "WeaponStartBase" card,
     // else an empty record.
     CardInfo GetCurrentActive() const;
     // The card's row (or null) and its owned record.
-    std::pair<const CardData*, CardInfo> GetEquipedSkillCardData(const std::string& name) const;
+    std::pair<const CardData*, CardInfo> GetEquipedSkillCardData(std::string_view name) const;
 
     // Card values by name, at the owned level L (0 when not owned). In the dungeon mode
     // the per-level steps of player cards count ten times (k = 10, else 1).
     // value1 + perlevel1 × L; -1 without a row.
-    float GetCardInfoValue(const std::string& name) const;
+    float GetCardInfoValue(std::string_view name) const;
     // (value1 + perlevel1 × L) × 0.01 + 1; -1 without a row.
-    float GetCardInfoPerValue(const std::string& name) const;
+    float GetCardInfoPerValue(std::string_view name) const;
     // (adfactor + k × perlevel3 × (L − 1), apfactor + k × perlevel4 × (L − 1)) for an owned
     // entry (even at level 0); (0, 0) when not in the dictionary or without a row.
-    std::pair<float, float> GetCardPerValue(const std::string& name) const;
+    std::pair<float, float> GetCardPerValue(std::string_view name) const;
     // An owned "PlayerCard": value1 + k × perlevel1 × (L − 1); another type: perlevel1 × L;
     // (the empty row, 0) when not owned, at level 0 or without a row.
-    std::pair<const CardData*, float> GetEquipedCardDataByWay(const std::string& name) const;
+    std::pair<const CardData*, float> GetEquipedCardDataByWay(std::string_view name) const;
     // perlevel1 × L; (the empty row, 0) when not owned, at level 0 or without a row.
-    std::pair<const CardData*, float> GetEquipedSkillCardDataByWay(const std::string& name) const;
+    std::pair<const CardData*, float> GetEquipedSkillCardDataByWay(std::string_view name) const;
     // 0 at level 0 or without a row; else perlevel1 + k' × perlevel2 × (L − 1), k' = k for
     // a "PlayerCard" entry and 1 otherwise.
-    float GetCardSkillValue(const std::string& name) const;
+    float GetCardSkillValue(std::string_view name) const;
     // With L' the level in the saved skill list: 0 at 0, else perlevel1 + perlevel2 × (L' − 1).
     float GetCardSkillValue(const CardData& row) const;
 

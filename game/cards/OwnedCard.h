@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/OrderedMap.h"
 #include "game/cards/CardInfo.h"
 #include "game/cards/CardRow.h"
 
@@ -8,3 +11,7 @@
 struct OwnedCard : CardInfo {
     const CardRow* row = nullptr;
 };
+
+// The owned-card dictionary: card name to owned card, in first-insertion order. A name
+// is looked up as it comes (a view or a literal) without making a string.
+using OwnedCardDic = engine::OrderedMap<std::string, OwnedCard, engine::TextKeyHash>;

@@ -105,6 +105,8 @@ const HeroCard::CardDic& HeroCard::curCardDic() const {
 void HeroCard::UpdateStats(UnitStatsCalulated& calulated, const UnitStatsCalulated::StatLayer* itemDic) {
     const HeroAbillity* unit = heroAbillity.get();
     if (!unit) return;
+    // The owned entries point at the card rows; take up a table changed since the last merge first.
+    if (CardManager* manager = cardManager_.get()) manager->UpdateCardRows();
     const GoogleDataManager* hub = GoogleDataManager::instance.get();
     const CardDic& dic = curCardDic();
     AddGroupedCards(calulated, dic, *unit, IsPlayerCard, false, hub);

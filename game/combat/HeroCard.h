@@ -16,7 +16,7 @@ class HeroAbillity;
 // unit's hero-build counters.
 class HeroCard : public engine::Behaviour {
 public:
-    using CardDic = engine::OrderedMap<std::string, OwnedCard>;
+    using CardDic = OwnedCardDic;
 
     engine::Ref<HeroAbillity> heroAbillity;
 

@@ -143,3 +143,15 @@ TEST_F(HeroCardTest, HeroBuildCountersAddTheirPairsToTheirOwnHeroOnly) {
     HeroAbillity* other = Built("NormalHuman1");
     EXPECT_EQ(Base(other, UnitStatsType::Dodge), 0);
 }
+
+TEST_F(HeroCardTest, ARebuildTakesUpCardRowsAddedSinceTheLastMerge) {
+    Row("General", "GeneralStats", "Dodge", 5, 2);
+    player = {{"General", "PlayerCard", 3}};
+    Own();
+    // The table grows (its rows move) after the merge and before any unit is rebuilt.
+    for (int i = 0; i < 64; ++i) Row("Filler" + std::to_string(i), "GeneralStats", "Block", 1, 0);
+    cards.dataArray[0].perlevel1 = 4;
+    HeroAbillity* unit = Built("NormalHuman1");
+    EXPECT_EQ(Base(unit, UnitStatsType::Dodge), 5 + 4 * 3) << "the card's row as the table holds it now";
+    EXPECT_EQ(Base(unit, UnitStatsType::Block), 0) << "rows nobody owns add nothing";
+}
