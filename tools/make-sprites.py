@@ -184,6 +184,52 @@ def item_sprites():
         shape("Item/ITEM%d" % i, 64, cover, lambda x, y, c=colour: lit(c, x, y))
 
 
+def roster_sprites():
+    """The roster's pictures: an icon per unit type, a frame per hero grade and a badge per
+    tribe group (other tribes, Elf, Orc, Undead)."""
+    kinds = item_shapes()
+    steel = (0.82, 0.84, 0.9)
+    shield = polygon([(-0.7, 0.75), (0.7, 0.75), (0.7, 0.05), (0, -0.85), (-0.7, 0.05)])
+    bow = lambda x, y: abs(math.hypot(x + 0.35, y) - 0.8) < 0.08 and x > -0.2 or abs(x - 0.08) < 0.03 and abs(y) < 0.62
+    tower = lambda x, y: (abs(x) < 0.45 and -0.85 < y < 0.45) or (abs(x) < 0.6 and 0.45 <= y < 0.8 and
+                                                                   int((x + 0.6) * 5) % 2 == 0)
+    wall = lambda x, y: abs(x) < 0.85 and -0.6 < y < 0.45 and not (abs(y + 0.1) < 0.03 or
+                                                                   abs((x + (0.3 if y > -0.1 else 0)) % 0.6 - 0.3) < 0.03)
+    hoe = lambda x, y: segment_distance(x, y, (-0.6, -0.8), (0.3, 0.7)) < 0.08 or \
+        segment_distance(x, y, (0.3, 0.7), (0.75, 0.35)) < 0.12
+    pick = lambda x, y: segment_distance(x, y, (-0.6, -0.8), (0.25, 0.55)) < 0.08 or \
+        (abs(math.hypot(x + 0.1, y + 0.2) - 0.95) < 0.09 and y > 0.35)
+    types = [("SWORD", kinds["Sword"], steel), ("ARCHER", bow, (0.75, 0.55, 0.3)), ("SHIELD", shield, steel),
+             ("MAGE", kinds["Staff"], (0.55, 0.45, 0.95)), ("KEEPER", tower, (0.7, 0.7, 0.72)),
+             ("WALL", wall, (0.72, 0.6, 0.48)), ("FARMER", hoe, (0.45, 0.75, 0.35)), ("MINER", pick, (0.6, 0.62, 0.68))]
+    for name, cover, colour in types:
+        shape("UnitType/" + name, 64, cover, lambda x, y, c=colour: lit(c, x, y))
+
+    def frame(x, y):
+        return 0.84 < max(abs(x), abs(y)) <= 0.98
+    for name, colour in zip(["Normal", "Rare", "Epic", "Legendary", "Myth"], ITEM_GRADES):
+        shape("GradeFrame/" + name, 64, frame, lambda x, y, c=colour: lit(c, x, y, 0.2))
+
+    badge = lambda x, y: math.hypot(x, y) < 0.92
+    for name, colour in [("Other", (0.6, 0.62, 0.66)), ("Elf", (0.35, 0.75, 0.4)), ("Orc", (0.8, 0.35, 0.25)),
+                         ("Undead", (0.55, 0.4, 0.7))]:
+        letter = "" if name == "Other" else name[0]
+        shape("Tribe/" + name, 48, badge,
+              lambda x, y, c=colour, l=letter: (1.0, 1.0, 1.0) if tribe_letter(l, x, y) else lit(c, x, y))
+
+
+def tribe_letter(letter, x, y):
+    """A bold capital O, E or U in the middle of a badge."""
+    if letter == "O":
+        return 0.28 < math.hypot(x / 0.8, y) < 0.5
+    if letter == "E":
+        return (-0.4 < x < -0.2 and abs(y) < 0.5) or (-0.4 < x < 0.35 and
+                                                       (abs(y - 0.4) < 0.1 or abs(y) < 0.09 or abs(y + 0.4) < 0.1))
+    if letter == "U":
+        return (abs(abs(x) - 0.3) < 0.1 and -0.1 < y < 0.5) or (abs(math.hypot(x, y + 0.1) - 0.3) < 0.1 and y < -0.1)
+    return False
+
+
 def main():
     # Frames and fills: white, tinted by their images.
     for name, top, bottom in [
@@ -339,6 +385,7 @@ def main():
                                 (1.0, 0.7, 0.25), (1.0, 0.35, 0.35)]):
         vertical_colour("UI/Grade%d" % i, colour, 1.0, 0.8)
     item_sprites()
+    roster_sprites()
     return 0
 
 

@@ -1,5 +1,5 @@
 // Every picture the title and lobby scenes ask for by name, and every icon their managers
-// keep for the rewards and cards of the tables, is in the sprite folder: none is drawn
+// keep for the rewards, cards, units and items of the tables, is in the sprite folder: none is drawn
 // as a stand-in box with its name.
 #include <gtest/gtest.h>
 
@@ -18,6 +18,8 @@
 #include "game/economy/ButtonCost.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/data/GameData.h"
+#include "game/roster/ItemManager.h"
+#include "game/roster/LegionManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/PanelSettings.h"
 #include "tests/support/World.h"
@@ -103,6 +105,23 @@ TEST(DataCheck, EveryPictureTheScenesAndTheirManagersAskForIsInTheSpriteFolder) 
               &cards->listCollectImg}) {
             names.AddAll(*list, "CardManager card pictures");
         }
+    }
+    if (LegionManager* legion = LegionManager::instance.get()) {
+        names.AddAll(legion->unitTypeImageList, "LegionManager.unitTypeImageList");
+        names.AddAll(legion->charactorGradeFrameSprites, "LegionManager.charactorGradeFrameSprites");
+        names.AddAll(legion->unitTribeSpriteList, "LegionManager.unitTribeSpriteList");
+    } else {
+        ADD_FAILURE() << "the lobby has no roster manager";
+    }
+    if (ItemManager* items = ItemManager::instance.get()) {
+        for (const auto* list : {&items->itemTypeList, &items->itemImg, &items->gradeImgList,
+                                 &items->gradeBackImageList}) {
+            names.AddAll(*list, "ItemManager pictures");
+        }
+        names.Add(items->emptyImg, "ItemManager.emptyImg");
+        names.Add(items->defaultBgImg, "ItemManager.defaultBgImg");
+    } else {
+        ADD_FAILURE() << "the lobby has no item manager";
     }
     for (const auto& go : engine::detail::Runtime::Get().objects()) {
         if (auto* settings = go ? go->GetComponent<PanelSettings>() : nullptr) {
