@@ -1,0 +1,242 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/TransformChanges.h"
+
+namespace engine::detail {
+
+namespace {
+
+std::uint64_t g_nextOrder = 0;
+
+void EraseOne(std::vector<Collider*>& list, const Collider* c) {
+    auto it = std::find(list.begin(), list.end(), c);
+    if (it == list.end()) return;
+    *it = list.back();
+    list.pop_back();
+}
+
+}  // namespace
+
+PhysicsWorld& PhysicsWorld::Get() {
+    // Never destroyed: colliders may still go away while statics are released at exit.
+    static PhysicsWorld* world = new PhysicsWorld();
+    return *world;
+}
+
+PhysicsWorld::PhysicsWorld() {
+    Loop::AddSystem(Loop::Phase::Physics, [] { PhysicsWorld::Get().Sync(); });
+}
+
+bool PhysicsWorld::ByOrder(const Collider* a, const Collider* b) { return a->order_ < b->order_; }
+
+bool PhysicsWorld::NearerHit(const RaycastHit& a, const RaycastHit& b) {
+    if (a.distance != b.distance) return a.distance < b.distance;
+    return a.collider->order_ < b.collider->order_;
+}
+
+std::uint64_t PhysicsWorld::Key(int x, int z) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
+}
+
+int PhysicsWorld::CellOf(float v) {
+    // Far outside any board, cells stop: the coordinates stay small enough to count with.
+    constexpr float kLimit = 1 << 28;
+    const float cell = std::floor(v / kCellSize);
+    return static_cast<int>(std::clamp(cell, -kLimit, kLimit));
+}
+
+void PhysicsWorld::Add(Collider& c) {
+    c.order_ = ++g_nextOrder;
+    c.pending_ = true;
+    pending_.push_back(&c);
+}
+
+void PhysicsWorld::Remove(Collider& c) {
+    Unfile(c);
+    if (c.pending_) std::erase(pending_, &c);
+    c.pending_ = false;
+}
+
+void PhysicsWorld::MarkReshaped(Collider& c) {
+    if (c.pending_) return;
+    c.pending_ = true;
+    pending_.push_back(&c);
+}
+
+void PhysicsWorld::Sync() {
+    const std::uint64_t stamp = ++stamp_;
+    if (!pending_.empty()) {
+        work_.swap(pending_);
+        for (Collider* c : work_) {
+            if (!c->gameObject()) {
+                pending_.push_back(c);  // not on an object yet
+                continue;
+            }
+            c->pending_ = false;
+            c->seen_ = stamp;
+            TransformChanges::Watch(c->transform());
+            Refile(*c);
+        }
+        work_.clear();
+    }
+    TransformChanges::Drain([this, stamp](Transform& t) {
+        for (const auto& component : t.gameObject()->components()) {
+            auto* c = dynamic_cast<Collider*>(component.get());
+            if (!c || c->seen_ == stamp || c->pending_) continue;
+            c->seen_ = stamp;
+            Refile(*c);
+        }
+    });
+}
+
+void PhysicsWorld::Refile(Collider& c) {
+    const int layer = c.gameObject()->layer;
+    const Shape shape = c.WorldShape();
+    if (layer < 0 || layer > 31 || !shape.valid()) {
+        // Not on any layer a mask can name, or no shape to test: never found.
+        Unfile(c);
+        return;
+    }
+    c.shape_ = shape;
+    c.box_ = shape.bounds();
+    const int minX = CellOf(c.box_.min().x);
+    const int minZ = CellOf(c.box_.min().z);
+    const int maxX = CellOf(c.box_.max().x);
+    const int maxZ = CellOf(c.box_.max().z);
+    const std::int64_t cells = (static_cast<std::int64_t>(maxX) - minX + 1) * (static_cast<std::int64_t>(maxZ) - minZ + 1);
+    const bool big = cells > kMaxCellsPerCollider;
+
+    if (layer == c.layer_) {
+        if (big && c.big_) return;
+        if (!big && !c.big_ && minX == c.cellMinX_ && minZ == c.cellMinZ_ && maxX == c.cellMaxX_ &&
+            maxZ == c.cellMaxZ_) {
+            return;
+        }
+        UnfileCells(c);
+    } else {
+        Unfile(c);
+        auto& members = layers_[layer].members;
+        members.insert(std::upper_bound(members.begin(), members.end(), &c, ByOrder), &c);
+        c.layer_ = layer;
+    }
+    c.big_ = big;
+    c.cellMinX_ = minX;
+    c.cellMinZ_ = minZ;
+    c.cellMaxX_ = maxX;
+    c.cellMaxZ_ = maxZ;
+    FileCells(c);
+}
+
+void PhysicsWorld::Unfile(Collider& c) {
+    if (c.layer_ < 0) return;
+    UnfileCells(c);
+    auto& members = layers_[c.layer_].members;
+    auto it = std::lower_bound(members.begin(), members.end(), &c, ByOrder);
+    if (it != members.end() && *it == &c) members.erase(it);
+    c.layer_ = -1;
+}
+
+void PhysicsWorld::FileCells(Collider& c) {
+    Layer& layer = layers_[c.layer_];
+    if (c.big_) {
+        layer.big.push_back(&c);
+        return;
+    }
+    for (int x = c.cellMinX_; x <= c.cellMaxX_; ++x) {
+        for (int z = c.cellMinZ_; z <= c.cellMaxZ_; ++z) layer.cells[Key(x, z)].push_back(&c);
+    }
+}
+
+void PhysicsWorld::UnfileCells(Collider& c) {
+    Layer& layer = layers_[c.layer_];
+    if (c.big_) {
+        EraseOne(layer.big, &c);
+        c.big_ = false;
+        return;
+    }
+    for (int x = c.cellMinX_; x <= c.cellMaxX_; ++x) {
+        for (int z = c.cellMinZ_; z <= c.cellMaxZ_; ++z) {
+            auto it = layer.cells.find(Key(x, z));
+            if (it != layer.cells.end()) EraseOne(it->second, &c);
+        }
+    }
+    c.cellMaxX_ = c.cellMinX_ - 1;  // no cells
+}
+
+template <class F>
+void PhysicsWorld::Candidates(const Bounds& area, bool unbounded, int layerMask, F&& f) {
+    std::int64_t cells = std::numeric_limits<std::int64_t>::max();
+    int minX = 0, minZ = 0, maxX = -1, maxZ = -1;
+    if (!unbounded) {
+        minX = CellOf(area.min().x);
+        minZ = CellOf(area.min().z);
+        maxX = CellOf(area.max().x);
+        maxZ = CellOf(area.max().z);
+        cells = (static_cast<std::int64_t>(maxX) - minX + 1) * (static_cast<std::int64_t>(maxZ) - minZ + 1);
+    }
+    const auto mask = static_cast<std::uint32_t>(layerMask);
+    for (int l = 0; l < 32; ++l) {
+        if (!(mask & (1u << l))) continue;
+        Layer& layer = layers_[l];
+        if (layer.members.empty()) continue;
+        if (cells > static_cast<std::int64_t>(layer.members.size())) {
+            for (Collider* c : layer.members) f(c);
+            continue;
+        }
+        for (int x = minX; x <= maxX; ++x) {
+            for (int z = minZ; z <= maxZ; ++z) {
+                auto it = layer.cells.find(Key(x, z));
+                if (it == layer.cells.end()) continue;
+                for (Collider* c : it->second) f(c);
+            }
+        }
+        for (Collider* c : layer.big) f(c);
+    }
+}
+
+void PhysicsWorld::Overlap(const Shape& query, int layerMask, std::vector<Collider*>& out) {
+    out.clear();
+    if (!query.valid()) return;
+    Sync();
+    const std::uint64_t stamp = ++stamp_;
+    const Bounds area = query.bounds();
+    Candidates(area, false, layerMask, [&](Collider* c) {
+        if (c->seen_ == stamp) return;
+        c->seen_ = stamp;
+        if (!c->enabled_ || !c->gameObject()->activeInHierarchy()) return;
+        if (!area.Intersects(c->box_) || !Overlaps(query, c->shape_)) return;
+        out.push_back(c);
+    });
+    std::sort(out.begin(), out.end(), ByOrder);
+}
+
+void PhysicsWorld::Cast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                        std::vector<RaycastHit>& out) {
+    out.clear();
+    if (std::isnan(maxDistance) || maxDistance < 0.0f || direction.sqrMagnitude() == 0.0f) return;
+    if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return;
+    if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || !std::isfinite(direction.z)) return;
+    Sync();
+    const std::uint64_t stamp = ++stamp_;
+    const bool unbounded = !std::isfinite(maxDistance);
+    Bounds area;
+    if (!unbounded) area.SetMinMax(Vector3::Min(origin, origin + direction * maxDistance),
+                                   Vector3::Max(origin, origin + direction * maxDistance));
+    Candidates(area, unbounded, layerMask, [&](Collider* c) {
+        if (c->seen_ == stamp) return;
+        c->seen_ = stamp;
+        if (!c->enabled_ || !c->gameObject()->activeInHierarchy()) return;
+        if (!unbounded && !area.Intersects(c->box_)) return;
+        if (auto t = RayDistance(c->shape_, origin, direction, maxDistance)) {
+            out.push_back(RaycastHit{c, origin + direction * *t, *t});
+        }
+    });
+}
+
+}  // namespace engine::detail

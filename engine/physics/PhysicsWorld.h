@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Shape.h"
+
+namespace engine::detail {
+
+// Every collider, filed by layer in a uniform grid of square cells on the ground plane
+// (x, z). A query visits the cells its box covers on each layer of its mask, or, when that
+// is more cells than the layer holds colliders, the layer's colliders one by one; the
+// shapes are tested exactly and the hits come in the colliders' creation order. Colliders
+// whose objects moved are filed again before a query and once per physics step.
+class PhysicsWorld {
+public:
+    static constexpr float kCellSize = 4.0f;
+    // A collider covering more cells than this is kept aside and looked at by every query.
+    static constexpr std::int64_t kMaxCellsPerCollider = 256;
+
+    static PhysicsWorld& Get();
+
+    void Add(Collider& c);
+    void Remove(Collider& c);
+    void MarkReshaped(Collider& c);
+
+    // Files again whatever moved, was made or was reshaped since the last time.
+    void Sync();
+
+    // Nearest first; equally near ones in the order their colliders were made.
+    static bool NearerHit(const RaycastHit& a, const RaycastHit& b);
+
+    // Clears `out` and fills it with the colliders on `layerMask` that overlap `query`.
+    void Overlap(const Shape& query, int layerMask, std::vector<Collider*>& out);
+    // Every collider on `layerMask` the ray meets within maxDistance, in no particular order.
+    void Cast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+              std::vector<RaycastHit>& out);
+
+private:
+    struct Layer {
+        std::vector<Collider*> members;  // in creation order
+        std::unordered_map<std::uint64_t, std::vector<Collider*>> cells;
+        std::vector<Collider*> big;
+    };
+
+    PhysicsWorld();
+
+    void Refile(Collider& c);
+    void Unfile(Collider& c);
+    void FileCells(Collider& c);
+    void UnfileCells(Collider& c);
+    // The layers of the mask that hold colliders, visited with the candidates in a box.
+    template <class F>
+    void Candidates(const Bounds& area, bool unbounded, int layerMask, F&& f);
+
+    static bool ByOrder(const Collider* a, const Collider* b);
+    static std::uint64_t Key(int x, int z);
+    static int CellOf(float v);
+
+    Layer layers_[32];
+    std::vector<Collider*> pending_;  // made or reshaped, not yet filed
+    std::vector<Collider*> work_;
+    std::uint64_t stamp_ = 0;
+};
+
+}  // namespace engine::detail
