@@ -33,15 +33,47 @@ PhysicsWorld::PhysicsWorld() {
     Loop::AddSystem(Loop::Phase::Physics, [] { PhysicsWorld::Get().Sync(); });
 }
 
-bool PhysicsWorld::ByOrder(const Collider* a, const Collider* b) { return a->order_ < b->order_; }
-
 bool PhysicsWorld::NearerHit(const RaycastHit& a, const RaycastHit& b) {
     if (a.distance != b.distance) return a.distance < b.distance;
     return a.collider->order_ < b.collider->order_;
 }
 
-std::uint64_t PhysicsWorld::Key(int x, int z) {
-    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 32) | static_cast<std::uint32_t>(z);
+bool PhysicsWorld::Grid::Cover(int minX, int minZ, int maxX, int maxZ) {
+    if (width > 0 && minX >= originX && minZ >= originZ && maxX < originX + width && maxZ < originZ + depth) {
+        return true;
+    }
+    int x0 = minX, z0 = minZ, x1 = maxX, z1 = maxZ;
+    if (width > 0) {
+        x0 = std::min(x0, originX);
+        z0 = std::min(z0, originZ);
+        x1 = std::max(x1, originX + width - 1);
+        z1 = std::max(z1, originZ + depth - 1);
+    }
+    if (static_cast<std::int64_t>(x1) - x0 + 1 > kMaxGridSide || static_cast<std::int64_t>(z1) - z0 + 1 > kMaxGridSide) {
+        return false;
+    }
+    // Room to spare on every side, so a moving crowd does not grow it step by step.
+    const int marginX = std::max(4, (x1 - x0 + 1) / 2);
+    const int marginZ = std::max(4, (z1 - z0 + 1) / 2);
+    const int spareX = std::max(0, kMaxGridSide - (x1 - x0 + 1)) / 2;
+    const int spareZ = std::max(0, kMaxGridSide - (z1 - z0 + 1)) / 2;
+    x0 -= std::min(marginX, spareX);
+    x1 += std::min(marginX, spareX);
+    z0 -= std::min(marginZ, spareZ);
+    z1 += std::min(marginZ, spareZ);
+    Grid grown;
+    grown.originX = x0;
+    grown.originZ = z0;
+    grown.width = x1 - x0 + 1;
+    grown.depth = z1 - z0 + 1;
+    grown.cells.resize(static_cast<size_t>(grown.width) * static_cast<size_t>(grown.depth));
+    for (int x = 0; x < width; ++x) {
+        for (int z = 0; z < depth; ++z) {
+            *grown.At(originX + x, originZ + z) = std::move(cells[static_cast<size_t>(x) * depth + z]);
+        }
+    }
+    *this = std::move(grown);
+    return true;
 }
 
 int PhysicsWorld::CellOf(float v) {
@@ -116,6 +148,7 @@ void PhysicsWorld::Refile(Collider& c) {
         if (big && c.big_) return;
         if (!big && !c.big_ && minX == c.cellMinX_ && minZ == c.cellMinZ_ && maxX == c.cellMaxX_ &&
             maxZ == c.cellMaxZ_) {
+            UpdateEntries(c);
             return;
         }
         UnfileCells(c);
@@ -144,12 +177,29 @@ void PhysicsWorld::Unfile(Collider& c) {
 
 void PhysicsWorld::FileCells(Collider& c) {
     Layer& layer = layers_[c.layer_];
+    if (!c.big_ && !layer.grid.Cover(c.cellMinX_, c.cellMinZ_, c.cellMaxX_, c.cellMaxZ_)) c.big_ = true;
     if (c.big_) {
         layer.big.push_back(&c);
         return;
     }
+    const Entry entry{&c, c.box_.min().x, c.box_.max().x, c.box_.min().z, c.box_.max().z};
     for (int x = c.cellMinX_; x <= c.cellMaxX_; ++x) {
-        for (int z = c.cellMinZ_; z <= c.cellMaxZ_; ++z) layer.cells[Key(x, z)].push_back(&c);
+        for (int z = c.cellMinZ_; z <= c.cellMaxZ_; ++z) layer.grid.At(x, z)->push_back(entry);
+    }
+}
+
+void PhysicsWorld::UpdateEntries(Collider& c) {
+    Grid& grid = layers_[c.layer_].grid;
+    for (int x = c.cellMinX_; x <= c.cellMaxX_; ++x) {
+        for (int z = c.cellMinZ_; z <= c.cellMaxZ_; ++z) {
+            std::vector<Entry>* cell = grid.At(x, z);
+            if (!cell) continue;
+            for (Entry& e : *cell) {
+                if (e.collider != &c) continue;
+                e = Entry{&c, c.box_.min().x, c.box_.max().x, c.box_.min().z, c.box_.max().z};
+                break;
+            }
+        }
     }
 }
 
@@ -162,8 +212,14 @@ void PhysicsWorld::UnfileCells(Collider& c) {
     }
     for (int x = c.cellMinX_; x <= c.cellMaxX_; ++x) {
         for (int z = c.cellMinZ_; z <= c.cellMaxZ_; ++z) {
-            auto it = layer.cells.find(Key(x, z));
-            if (it != layer.cells.end()) EraseOne(it->second, &c);
+            std::vector<Entry>* cell = layer.grid.At(x, z);
+            if (!cell) continue;
+            for (size_t i = 0; i < cell->size(); ++i) {
+                if ((*cell)[i].collider != &c) continue;
+                (*cell)[i] = cell->back();
+                cell->pop_back();
+                break;
+            }
         }
     }
     c.cellMaxX_ = c.cellMinX_ - 1;  // no cells
@@ -180,6 +236,8 @@ void PhysicsWorld::Candidates(const Bounds& area, bool unbounded, int layerMask,
         maxZ = CellOf(area.max().z);
         cells = (static_cast<std::int64_t>(maxX) - minX + 1) * (static_cast<std::int64_t>(maxZ) - minZ + 1);
     }
+    const float areaMinX = area.min().x, areaMaxX = area.max().x;
+    const float areaMinZ = area.min().z, areaMaxZ = area.max().z;
     const auto mask = static_cast<std::uint32_t>(layerMask);
     for (int l = 0; l < 32; ++l) {
         if (!(mask & (1u << l))) continue;
@@ -191,9 +249,12 @@ void PhysicsWorld::Candidates(const Bounds& area, bool unbounded, int layerMask,
         }
         for (int x = minX; x <= maxX; ++x) {
             for (int z = minZ; z <= maxZ; ++z) {
-                auto it = layer.cells.find(Key(x, z));
-                if (it == layer.cells.end()) continue;
-                for (Collider* c : it->second) f(c);
+                const std::vector<Entry>* cell = layer.grid.At(x, z);
+                if (!cell) continue;
+                for (const Entry& e : *cell) {
+                    if (e.maxX < areaMinX || e.minX > areaMaxX || e.maxZ < areaMinZ || e.minZ > areaMaxZ) continue;
+                    f(e.collider);
+                }
             }
         }
         for (Collider* c : layer.big) f(c);
@@ -206,14 +267,21 @@ void PhysicsWorld::Overlap(const Shape& query, int layerMask, std::vector<Collid
     Sync();
     const std::uint64_t stamp = ++stamp_;
     const Bounds area = query.bounds();
+    const Vector3 lo = area.min();
+    const Vector3 hi = area.max();
+    hits_.clear();
     Candidates(area, false, layerMask, [&](Collider* c) {
         if (c->seen_ == stamp) return;
         c->seen_ = stamp;
+        const Vector3 cLo = c->box_.min();
+        const Vector3 cHi = c->box_.max();
+        if (cHi.x < lo.x || cLo.x > hi.x || cHi.y < lo.y || cLo.y > hi.y || cHi.z < lo.z || cLo.z > hi.z) return;
         if (!c->enabled_ || !c->gameObject()->activeInHierarchy()) return;
-        if (!area.Intersects(c->box_) || !Overlaps(query, c->shape_)) return;
-        out.push_back(c);
+        if (!Overlaps(query, c->shape_)) return;
+        hits_.emplace_back(c->order_, c);
     });
-    std::sort(out.begin(), out.end(), ByOrder);
+    std::sort(hits_.begin(), hits_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& hit : hits_) out.push_back(hit.second);
 }
 
 void PhysicsWorld::Cast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,

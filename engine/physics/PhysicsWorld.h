@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/Collider.h"
@@ -40,11 +40,30 @@ public:
               std::vector<RaycastHit>& out);
 
 private:
+    // A collider in a cell, with its ground-plane box to turn most candidates away unread.
+    struct Entry {
+        Collider* collider;
+        float minX, maxX, minZ, maxZ;
+    };
+    // The cells of one layer: a rectangle of them that grows to cover what is filed.
+    struct Grid {
+        int originX = 0, originZ = 0, width = 0, depth = 0;
+        std::vector<std::vector<Entry>> cells;  // column by column
+        std::vector<Entry>* At(int x, int z) {
+            x -= originX;
+            z -= originZ;
+            if (x < 0 || z < 0 || x >= width || z >= depth) return nullptr;
+            return &cells[static_cast<size_t>(x) * static_cast<size_t>(depth) + static_cast<size_t>(z)];
+        }
+        // Grows to hold the cells; false when that would pass kMaxGridSide on a side.
+        bool Cover(int minX, int minZ, int maxX, int maxZ);
+    };
     struct Layer {
         std::vector<Collider*> members;  // in creation order
-        std::unordered_map<std::uint64_t, std::vector<Collider*>> cells;
+        Grid grid;
         std::vector<Collider*> big;
     };
+    static constexpr int kMaxGridSide = 512;
 
     PhysicsWorld();
 
@@ -52,17 +71,18 @@ private:
     void Unfile(Collider& c);
     void FileCells(Collider& c);
     void UnfileCells(Collider& c);
+    void UpdateEntries(Collider& c);
     // The layers of the mask that hold colliders, visited with the candidates in a box.
     template <class F>
     void Candidates(const Bounds& area, bool unbounded, int layerMask, F&& f);
 
-    static bool ByOrder(const Collider* a, const Collider* b);
-    static std::uint64_t Key(int x, int z);
+    static bool ByOrder(const Collider* a, const Collider* b) { return a->order_ < b->order_; }
     static int CellOf(float v);
 
     Layer layers_[32];
     std::vector<Collider*> pending_;  // made or reshaped, not yet filed
     std::vector<Collider*> work_;
+    std::vector<std::pair<std::uint64_t, Collider*>> hits_;  // a query's finds, to sort
     std::uint64_t stamp_ = 0;
 };
 

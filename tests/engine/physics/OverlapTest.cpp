@@ -222,3 +222,15 @@ TEST(PhysicsOverlap, QueriesWithoutAShape) {
     EXPECT_TRUE(Physics::OverlapSphere(Vector3::zero(), -1.0f).empty());
     EXPECT_EQ(1u, Physics::OverlapSphere(Vector3::zero(), 0.0f).size());  // a point inside
 }
+
+// Colliders far beyond the rest of their layer are still found where they stand.
+TEST(PhysicsOverlap, FarApartColliders) {
+    engine::testing::World world;
+    Collider* home = Sphere(Body("home", {{0, 0, 0}}), 1.0f);
+    Collider* away = Sphere(Body("away", {{10000, 0, -8000}}), 1.0f);
+    EXPECT_EQ(std::vector<Collider*>{home}, Physics::OverlapSphere(Vector3::zero(), 1.0f, kUnitMask));
+    EXPECT_EQ(std::vector<Collider*>{away}, Physics::OverlapSphere(Vector3(10000, 0, -8000), 1.0f, kUnitMask));
+    away->transform().SetPosition(Vector3(3, 0, 0));
+    EXPECT_EQ((std::vector<Collider*>{home, away}), Physics::OverlapSphere(Vector3(1.5f, 0, 0), 1.0f, kUnitMask));
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(10000, 0, -8000), 1.0f, kUnitMask).empty());
+}
