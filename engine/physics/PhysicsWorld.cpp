@@ -188,19 +188,25 @@ void PhysicsWorld::FileCells(Collider& c) {
     }
 }
 
-void PhysicsWorld::UpdateEntries(Collider& c) {
+template <class F>
+void PhysicsWorld::ForEachEntry(Collider& c, F&& f) {
     Grid& grid = layers_[c.layer_].grid;
     for (int x = c.cellMinX_; x <= c.cellMaxX_; ++x) {
         for (int z = c.cellMinZ_; z <= c.cellMaxZ_; ++z) {
             std::vector<Entry>* cell = grid.At(x, z);
             if (!cell) continue;
-            for (Entry& e : *cell) {
-                if (e.collider != &c) continue;
-                e = Entry{&c, c.box_.min().x, c.box_.max().x, c.box_.min().z, c.box_.max().z};
+            for (size_t i = 0; i < cell->size(); ++i) {
+                if ((*cell)[i].collider != &c) continue;
+                f(*cell, i);
                 break;
             }
         }
     }
+}
+
+void PhysicsWorld::UpdateEntries(Collider& c) {
+    const Entry entry{&c, c.box_.min().x, c.box_.max().x, c.box_.min().z, c.box_.max().z};
+    ForEachEntry(c, [&entry](std::vector<Entry>& cell, size_t i) { cell[i] = entry; });
 }
 
 void PhysicsWorld::UnfileCells(Collider& c) {
@@ -210,18 +216,10 @@ void PhysicsWorld::UnfileCells(Collider& c) {
         c.big_ = false;
         return;
     }
-    for (int x = c.cellMinX_; x <= c.cellMaxX_; ++x) {
-        for (int z = c.cellMinZ_; z <= c.cellMaxZ_; ++z) {
-            std::vector<Entry>* cell = layer.grid.At(x, z);
-            if (!cell) continue;
-            for (size_t i = 0; i < cell->size(); ++i) {
-                if ((*cell)[i].collider != &c) continue;
-                (*cell)[i] = cell->back();
-                cell->pop_back();
-                break;
-            }
-        }
-    }
+    ForEachEntry(c, [](std::vector<Entry>& cell, size_t i) {
+        cell[i] = cell.back();
+        cell.pop_back();
+    });
     c.cellMaxX_ = c.cellMinX_ - 1;  // no cells
 }
 
@@ -271,13 +269,11 @@ void PhysicsWorld::Overlap(const Shape& query, int layerMask, std::vector<Collid
     const Vector3 hi = area.max();
     hits_.clear();
     Candidates(area, false, layerMask, [&](Collider* c) {
-        if (c->seen_ == stamp) return;
-        c->seen_ = stamp;
+        if (!FirstLook(*c, stamp)) return;
         const Vector3 cLo = c->box_.min();
         const Vector3 cHi = c->box_.max();
         if (cHi.x < lo.x || cLo.x > hi.x || cHi.y < lo.y || cLo.y > hi.y || cHi.z < lo.z || cLo.z > hi.z) return;
-        if (!c->enabled_ || !c->gameObject()->activeInHierarchy()) return;
-        if (!Overlaps(query, c->shape_)) return;
+        if (!Findable(*c) || !Overlaps(query, c->shape_)) return;
         hits_.emplace_back(c->order_, c);
     });
     std::sort(hits_.begin(), hits_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -297,9 +293,7 @@ void PhysicsWorld::Cast(const Vector3& origin, const Vector3& direction, float m
     if (!unbounded) area.SetMinMax(Vector3::Min(origin, origin + direction * maxDistance),
                                    Vector3::Max(origin, origin + direction * maxDistance));
     Candidates(area, unbounded, layerMask, [&](Collider* c) {
-        if (c->seen_ == stamp) return;
-        c->seen_ = stamp;
-        if (!c->enabled_ || !c->gameObject()->activeInHierarchy()) return;
+        if (!FirstLook(*c, stamp) || !Findable(*c)) return;
         if (!unbounded && !area.Intersects(c->box_)) return;
         if (auto t = RayDistance(c->shape_, origin, direction, maxDistance)) {
             out.push_back(RaycastHit{c, origin + direction * *t, *t});

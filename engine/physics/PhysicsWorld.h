@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Shape.h"
@@ -72,10 +73,20 @@ private:
     void FileCells(Collider& c);
     void UnfileCells(Collider& c);
     void UpdateEntries(Collider& c);
+    // f(cell, index) for the collider's entry in each cell it is filed in.
+    template <class F>
+    void ForEachEntry(Collider& c, F&& f);
     // The layers of the mask that hold colliders, visited with the candidates in a box.
     template <class F>
     void Candidates(const Bounds& area, bool unbounded, int layerMask, F&& f);
 
+    // True the first time a query (by its stamp) comes to the collider.
+    static bool FirstLook(Collider& c, std::uint64_t stamp) {
+        if (c.seen_ == stamp) return false;
+        c.seen_ = stamp;
+        return true;
+    }
+    static bool Findable(const Collider& c) { return c.enabled_ && c.gameObject()->activeInHierarchy(); }
     static bool ByOrder(const Collider* a, const Collider* b) { return a->order_ < b->order_; }
     static int CellOf(float v);
 
