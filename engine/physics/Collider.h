@@ -39,17 +39,16 @@ protected:
 private:
     friend class detail::PhysicsWorld;
 
+    // What a query reads first, together.
     bool enabled_ = true;
-    std::uint64_t order_ = 0;  // creation order: query results come in it
-
-    // Kept by the physics.
-    detail::Shape shape_;
-    Bounds box_;
-    int layer_ = -1;  // the layer it is filed on; -1 while not filed
-    int cellMinX_ = 0, cellMinZ_ = 0, cellMaxX_ = -1, cellMaxZ_ = -1;
-    bool big_ = false;      // too large for the grid: looked at by every query of its layer
-    bool pending_ = false;  // waiting in the physics' list of new or reshaped colliders
+    bool big_ = false;        // too large for the grid: looked at by every query of its layer
+    bool pending_ = false;    // waiting in the physics' list of new or reshaped colliders
+    int layer_ = -1;          // the layer it is filed on; -1 while not filed
     std::uint64_t seen_ = 0;  // the last query (or sync) that looked at it
+    std::uint64_t order_ = 0;  // creation order: query results come in it
+    Bounds box_;
+    detail::Shape shape_;
+    int cellMinX_ = 0, cellMinZ_ = 0, cellMaxX_ = -1, cellMaxZ_ = -1;
 };
 
 }  // namespace engine
