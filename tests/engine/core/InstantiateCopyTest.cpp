@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/ShapeRenderer.h"
 #include "tests/support/World.h"
 
 using engine::GameObject;
@@ -70,6 +71,7 @@ Template MakeTemplate() {
     record->grades = {1, 2};
     root->AddComponent<Partner>()->speed = 3.5f;
     root->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
+    root->AddComponent<engine::ShapeRenderer>()->color = engine::Color::red();
     GameObject* child = GameObject::Create("Pos", &root->transform());
     child->transform().SetLocalPosition(Vector3(1, 0, 0));
     GameObject::Create("Body0", &child->transform())->SetActive(false);
@@ -106,6 +108,7 @@ TEST(InstantiateObject, CopiesTheTreeWithPresentValues) {
     EXPECT_EQ(t.child, record->marker.get());  // a reference is copied as it points
     EXPECT_EQ(3.5f, copy->GetComponent<Partner>()->speed);
     EXPECT_EQ(0.5f, copy->GetComponent<engine::SphereCollider>()->radius());
+    EXPECT_EQ(engine::Color::red(), copy->GetComponent<engine::ShapeRenderer>()->color);
 
     ASSERT_EQ(1, copy->transform().childCount());
     engine::Transform* pos = copy->transform().GetChild(0);
