@@ -169,9 +169,11 @@ void PhysicsWorld::Refile(Collider& c) {
 void PhysicsWorld::Unfile(Collider& c) {
     if (c.layer_ < 0) return;
     UnfileCells(c);
-    auto& members = layers_[c.layer_].members;
-    auto it = std::lower_bound(members.begin(), members.end(), &c, ByOrder);
-    if (it != members.end() && *it == &c) members.erase(it);
+    Layer& layer = layers_[c.layer_];
+    auto it = std::lower_bound(layer.members.begin(), layer.members.end(), &c, ByOrder);
+    if (it != layer.members.end() && *it == &c) layer.members.erase(it);
+    // An emptied layer starts its grid afresh where its next colliders stand.
+    if (layer.members.empty()) layer.grid = Grid();
     c.layer_ = -1;
 }
 
