@@ -48,14 +48,16 @@ void BM_PhysicsSphereSearch(benchmark::State& state) {
     std::vector<engine::Collider*> found;
     found.reserve(256);
     const auto from = bench::AllocationsSoFar();
+    double hits = 0;
     for (auto _ : state) {
         for (engine::GameObject* go : strip.bodies) {
             const int other = go->layer == 12 ? 1 << 13 : 1 << 12;
-            engine::Physics::OverlapSphereNonAlloc(go->transform().position(), 8.0f, found, other);
+            hits += engine::Physics::OverlapSphereNonAlloc(go->transform().position(), 8.0f, found, other);
             benchmark::DoNotOptimize(found.data());
         }
     }
     Report(state, from, static_cast<int>(strip.bodies.size()));
+    state.counters["hits/query"] = hits / static_cast<double>(state.iterations() * strip.bodies.size());
     engine::Loop::Reset();
 }
 BENCHMARK(BM_PhysicsSphereSearch)->Arg(100)->Arg(300)->Arg(1000);
