@@ -38,6 +38,12 @@ bool PhysicsWorld::NearerHit(const RaycastHit& a, const RaycastHit& b) {
     return a.collider->order_ < b.collider->order_;
 }
 
+PhysicsWorld::Entry PhysicsWorld::Entry::Of(Collider& c) {
+    const bool sphere = c.shape_.kind == Shape::Kind::Sphere;
+    return Entry{&c,        c.box_.min().x, c.box_.max().x, c.box_.min().z, c.box_.max().z, c.shape_.center,
+                 sphere ? c.shape_.radius : -1.0f};
+}
+
 bool PhysicsWorld::Grid::Cover(int minX, int minZ, int maxX, int maxZ) {
     if (width > 0 && minX >= originX && minZ >= originZ && maxX < originX + width && maxZ < originZ + depth) {
         return true;
@@ -184,7 +190,7 @@ void PhysicsWorld::FileCells(Collider& c) {
         layer.big.push_back(&c);
         return;
     }
-    const Entry entry{&c, c.box_.min().x, c.box_.max().x, c.box_.min().z, c.box_.max().z};
+    const Entry entry = Entry::Of(c);
     for (int x = c.cellMinX_; x <= c.cellMaxX_; ++x) {
         for (int z = c.cellMinZ_; z <= c.cellMaxZ_; ++z) layer.grid.At(x, z)->push_back(entry);
     }
@@ -207,7 +213,7 @@ void PhysicsWorld::ForEachEntry(Collider& c, F&& f) {
 }
 
 void PhysicsWorld::UpdateEntries(Collider& c) {
-    const Entry entry{&c, c.box_.min().x, c.box_.max().x, c.box_.min().z, c.box_.max().z};
+    const Entry entry = Entry::Of(c);
     ForEachEntry(c, [&entry](std::vector<Entry>& cell, size_t i) { cell[i] = entry; });
 }
 
@@ -244,7 +250,7 @@ void PhysicsWorld::Candidates(const Bounds& area, bool unbounded, int layerMask,
         Layer& layer = layers_[l];
         if (layer.members.empty()) continue;
         if (cells > static_cast<std::int64_t>(layer.members.size())) {
-            for (Collider* c : layer.members) f(c);
+            for (Collider* c : layer.members) f(c, nullptr);
             continue;
         }
         for (int x = minX; x <= maxX; ++x) {
@@ -253,11 +259,11 @@ void PhysicsWorld::Candidates(const Bounds& area, bool unbounded, int layerMask,
                 if (!cell) continue;
                 for (const Entry& e : *cell) {
                     if (e.maxX < areaMinX || e.minX > areaMaxX || e.maxZ < areaMinZ || e.minZ > areaMaxZ) continue;
-                    f(e.collider);
+                    f(e.collider, &e);
                 }
             }
         }
-        for (Collider* c : layer.big) f(c);
+        for (Collider* c : layer.big) f(c, nullptr);
     }
 }
 
@@ -270,7 +276,16 @@ void PhysicsWorld::Overlap(const Shape& query, int layerMask, std::vector<Collid
     const Vector3 lo = area.min();
     const Vector3 hi = area.max();
     hits_.clear();
-    Candidates(area, false, layerMask, [&](Collider* c) {
+    const bool sphereQuery = query.kind == Shape::Kind::Sphere;
+    Candidates(area, false, layerMask, [&](Collider* c, const Entry* e) {
+        if (sphereQuery && e && e->radius >= 0.0f) {
+            // Sphere against sphere from the cell's own copy: the collider is read for hits only.
+            const float reach = query.radius + e->radius;
+            if ((query.center - e->center).sqrMagnitude() > reach * reach) return;
+            if (!FirstLook(*c, stamp) || !Findable(*c)) return;
+            hits_.emplace_back(c->order_, c);
+            return;
+        }
         if (!FirstLook(*c, stamp)) return;
         const Vector3 cLo = c->box_.min();
         const Vector3 cHi = c->box_.max();
@@ -294,7 +309,7 @@ void PhysicsWorld::Cast(const Vector3& origin, const Vector3& direction, float m
     Bounds area;
     if (!unbounded) area.SetMinMax(Vector3::Min(origin, origin + direction * maxDistance),
                                    Vector3::Max(origin, origin + direction * maxDistance));
-    Candidates(area, unbounded, layerMask, [&](Collider* c) {
+    Candidates(area, unbounded, layerMask, [&](Collider* c, const Entry*) {
         if (!FirstLook(*c, stamp) || !Findable(*c)) return;
         if (!unbounded && !area.Intersects(c->box_)) return;
         if (auto t = RayDistance(c->shape_, origin, direction, maxDistance)) {

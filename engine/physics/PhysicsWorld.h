@@ -41,10 +41,14 @@ public:
               std::vector<RaycastHit>& out);
 
 private:
-    // A collider in a cell, with its ground-plane box to turn most candidates away unread.
+    // A collider in a cell, with its ground-plane box (and a sphere's centre and radius) to
+    // turn candidates away without reading the collider.
     struct Entry {
         Collider* collider;
         float minX, maxX, minZ, maxZ;
+        Vector3 center;
+        float radius;  // below 0 for a box
+        static Entry Of(Collider& c);
     };
     // The cells of one layer: a rectangle of them that grows to cover what is filed.
     struct Grid {
