@@ -22,6 +22,7 @@ class CoroutineScheduler;
 // A hook that throws is logged and ends only that call.
 class Behaviour : public Component {
 public:
+    Behaviour() = default;
     bool enabled() const { return enabled_; }
     void SetEnabled(bool value);
     bool isActiveAndEnabled() const;
@@ -35,6 +36,9 @@ public:
     void StopAllCoroutines();
 
 protected:
+    // A copy keeps `enabled` and starts its life afresh: not awake, not started, no sequences.
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

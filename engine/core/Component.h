@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,9 +34,16 @@ public:
 
 protected:
     Component() = default;
+    // The copy belongs to no object until it is attached.
+    Component(const Component& other) : Object(other) {}
+
+    // A new component with this one's present field values, for Instantiate of an object;
+    // null (the default) when the kind cannot be copied. Derive from Copyable<T> to get it.
+    virtual std::unique_ptr<Component> Clone() const { return nullptr; }
 
 private:
     friend class GameObject;
+    friend class detail::ObjectCopy;
     friend class detail::Runtime;
     GameObject* gameObject_ = nullptr;
 };

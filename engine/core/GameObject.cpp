@@ -43,6 +43,7 @@ void GameObject::InstallTransform(std::unique_ptr<Transform> fresh) {
         fresh->parent_ = old->parent_;
         fresh->children_ = old->children_;
         for (Transform* child : fresh->children_) child->parent_ = fresh.get();
+        fresh->watched_ = old->watched_;
         if (old->parent_) {
             for (Transform*& sibling : old->parent_->children_) {
                 if (sibling == old) sibling = fresh.get();
@@ -51,6 +52,7 @@ void GameObject::InstallTransform(std::unique_ptr<Transform> fresh) {
         old->handle()->alive = false;
         transform_ = fresh.get();
         components_[0] = std::move(fresh);
+        transform_->Changed();
     } else {
         transform_ = fresh.get();
         components_.insert(components_.begin(), std::move(fresh));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObjectLayer.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -22,7 +23,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    GameObjectLayer layer{*this};
 
     Transform& transform() const { return *transform_; }
     bool activeSelf() const { return activeSelf_; }
@@ -62,6 +63,7 @@ public:
     ~GameObject() override;
 
 private:
+    friend class detail::ObjectCopy;
     friend class detail::Runtime;
     friend class Transform;
 

@@ -11,6 +11,8 @@ int g_nextInstanceId = 1;
 
 Object::Object() : handle_(std::make_shared<detail::ObjectHandle>()), instanceId_(g_nextInstanceId++) {}
 
+Object::Object(const Object&) : Object() {}
+
 Object::~Object() { handle_->alive = false; }
 
 void Object::Destroy(Object* obj, float delay) { detail::Runtime::Get().RequestDestroy(obj, delay); }

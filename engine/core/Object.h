@@ -6,6 +6,7 @@ namespace engine {
 
 class GameObject;
 namespace detail {
+class ObjectCopy;
 class Runtime;
 }
 
@@ -19,7 +20,6 @@ struct ObjectHandle {
 // Base of everything that lives in a scene: game objects and their components.
 class Object {
 public:
-    Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
@@ -40,6 +40,8 @@ public:
 
 protected:
     Object();
+    // A copy is a new object: its own identity and handle, not pending destruction.
+    Object(const Object& other);
 
 private:
     friend class detail::Runtime;

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TransformChanges.h"
 
 namespace engine {
 
@@ -16,19 +17,35 @@ Vector3 DivideSafe(const Vector3& v, const Vector3& s) {
 
 }  // namespace
 
+Transform::Transform(const Transform& other)
+    : Component(other),
+      localPosition_(other.localPosition_),
+      localRotation_(other.localRotation_),
+      localScale_(other.localScale_) {}
+
+Transform::~Transform() {
+    if (changeSlot_ >= 0) detail::TransformChanges::Forget(*this);
+}
+
+std::unique_ptr<Component> Transform::Clone() const { return std::unique_ptr<Component>(new Transform(*this)); }
+
+void Transform::QueueChange() { detail::TransformChanges::Queue(*this); }
+
 Vector3 Transform::localEulerAngles() const { return localRotation_.eulerAngles(); }
-void Transform::SetLocalEulerAngles(const Vector3& euler) { localRotation_ = Quaternion::Euler(euler); }
+void Transform::SetLocalEulerAngles(const Vector3& euler) { SetLocalRotation(Quaternion::Euler(euler)); }
 
 Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+    Changed();
 }
 
 Vector3 Transform::eulerAngles() const { return rotation().eulerAngles(); }
@@ -53,7 +70,7 @@ void Transform::Translate(const Vector3& delta, Space space) {
 void Transform::Rotate(const Vector3& euler, Space space) {
     Quaternion turn = Quaternion::Euler(euler);
     if (space == Space::Self) {
-        localRotation_ = localRotation_ * turn;
+        SetLocalRotation(localRotation_ * turn);
     } else {
         SetRotation(turn * rotation());
     }
@@ -111,6 +128,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
+    if (watched_) detail::TransformChanges::WatchParents(*this);
+    Changed();
 
     if (worldPositionStays) {
         SetPosition(worldPos);

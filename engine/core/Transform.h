@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -10,15 +11,31 @@
 
 namespace engine {
 
+namespace detail {
+class TransformChanges;
+}
+
 // Position, rotation and scale of a game object, and its place in the hierarchy.
 class Transform : public Component {
 public:
+    Transform() = default;
+    ~Transform() override;
+
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& v) { localPosition_ = v; }
+    void SetLocalPosition(const Vector3& v) {
+        localPosition_ = v;
+        Changed();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = q;
+        Changed();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& v) { localScale_ = v; }
+    void SetLocalScale(const Vector3& v) {
+        localScale_ = v;
+        Changed();
+    }
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& euler);
 
@@ -61,15 +78,29 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+protected:
+    // A copy has the pose only: no parent and no children.
+    Transform(const Transform& other);
+    std::unique_ptr<Component> Clone() const override;
+
 private:
     friend class GameObject;
     friend class detail::Runtime;
+    friend class detail::TransformChanges;
+
+    // Tells detail::TransformChanges, when this transform (or one below it) is watched.
+    void Changed() {
+        if (watched_ && changeSlot_ < 0) QueueChange();
+    }
+    void QueueChange();
 
     Vector3 localPosition_ = Vector3::zero();
     Quaternion localRotation_ = Quaternion::identity();
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    bool watched_ = false;  // it, or a transform below it, is watched
+    int changeSlot_ = -1;   // its place in the queue of changes, while it is queued
 };
 
 }  // namespace engine

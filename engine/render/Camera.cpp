@@ -33,6 +33,13 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     return Vector3((nx + 1.0f) * 0.5f * pixelWidth(), (ny + 1.0f) * 0.5f * pixelHeight(), depth);
 }
 
+Ray Camera::ScreenPointToRay(const Vector3& screen) const {
+    const Vector3 onNear = ScreenToWorldPoint(Vector3(screen.x, screen.y, nearClipPlane));
+    if (orthographic) return Ray(onNear, transform().forward());
+    const Vector3 onePast = ScreenToWorldPoint(Vector3(screen.x, screen.y, 1.0f));
+    return Ray(onNear, onePast - transform().position());
+}
+
 Camera* Camera::main() {
     for (GameObject* go : GameObject::FindGameObjectsWithTag("MainCamera")) {
         if (auto* cam = go->GetComponent<Camera>()) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Ray.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ public:
 
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     Vector3 WorldToScreenPoint(const Vector3& world) const;
+    // The ray from the near plane through a screen point (its z is not used): out from the
+    // eye for a perspective camera, along the view for an orthographic one.
+    Ray ScreenPointToRay(const Vector3& screen) const;
 
     // The first enabled camera tagged "MainCamera", or null.
     static Camera* main();

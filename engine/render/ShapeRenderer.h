@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Copyable.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
@@ -16,7 +16,7 @@ enum class ShapeType { Circle = 0, Box = 1, Capsule = 2 };
 // grows with the object's scale. Shapes draw in `sortingOrder` (lower first: give the
 // ground and its cells a lower order than what stands on them), then from far to near.
 // Nothing is drawn without a window.
-class ShapeRenderer : public Behaviour {
+class ShapeRenderer : public Copyable<ShapeRenderer> {
 public:
     ShapeType shape = ShapeType::Box;
     Color color = Color::white();

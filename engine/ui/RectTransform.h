@@ -67,6 +67,9 @@ public:
     static Layout LayoutOf(const Transform& t);
     // The topmost canvas at or above `t`, or null.
     static Canvas* RootCanvasOf(const Transform& t);
+
+protected:
+    std::unique_ptr<Component> Clone() const override { return std::unique_ptr<Component>(new RectTransform(*this)); }
 };
 
 }  // namespace engine

@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Copyable.h"
 #include "engine/core/OrderedMap.h"
 #include "game/combat/Buff.h"
 
 // A unit's running buffs by name. Added to every unit when its battle starts.
-class BuffManager : public engine::Behaviour {
+class BuffManager : public engine::Copyable<BuffManager> {
 public:
     engine::OrderedMap<std::string, Buff> buffs;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Copyable.h"
 #include "engine/core/Ref.h"
 #include "engine/text/BigInteger.h"
 #include "game/cards/CardInfo.h"
@@ -29,7 +29,7 @@ class HeroStateControl;
 // layers, HP, shield and mana, and its computed stats. Every stat read goes through the
 // getters here. A percent stat p acts as the factor 1 + p/100; a chance succeeds when a
 // draw between 0 and 100 falls below it.
-class HeroAbillity : public engine::Behaviour {
+class HeroAbillity : public engine::Copyable<HeroAbillity> {
 public:
     using StatLayer = UnitStatsCalulated::StatLayer;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Copyable.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
 #include "game/cards/OwnedCard.h"
@@ -14,7 +14,7 @@ class HeroAbillity;
 // Turns the owned cards into one unit's base stats: the player cards and the level,
 // collection and have cards that apply to the unit, the worn items' stats and the
 // unit's hero-build counters.
-class HeroCard : public engine::Behaviour {
+class HeroCard : public engine::Copyable<HeroCard> {
 public:
     using CardDic = OwnedCardDic;
 

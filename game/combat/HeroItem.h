@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Copyable.h"
 #include "engine/ui/Sprite.h"
 #include "game/cards/CardInfo.h"
 #include "game/combat/UnitStateBase.h"
 
 // The equipment layer of a unit: the worn items' attribute sum, their stats (handed to
 // the unit's stats component) and the item cards their unique options grant.
-class HeroItem : public engine::Behaviour {
+class HeroItem : public engine::Copyable<HeroItem> {
 public:
     // An item card: the unique option as a card, with the item's picture.
     struct ItemCardStruct {

@@ -2,10 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "game/scenes/GameLayers.h"
 #include "game/scenes/IntroScene.h"
 #include "game/scenes/LobbyScene.h"
 
 void GameScenes::Register() {
+    GameLayers::Register();
     engine::SceneManager::RegisterScene("Intro", [] { IntroScene::Build(); });
     engine::SceneManager::RegisterScene("Lobby", [] { LobbyScene::Build(); });
     LobbyScene::RegisterTemplates();

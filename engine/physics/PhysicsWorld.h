@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Shape.h"
+
+namespace engine::detail {
+
+// Every collider, filed by layer in a uniform grid of square cells on the ground plane
+// (x, z). A query visits the cells its box covers on each layer of its mask, or, when that
+// is more cells than the layer holds colliders, the layer's colliders one by one; the
+// shapes are tested exactly and the hits come in the colliders' creation order. Colliders
+// whose objects moved are filed again before a query and once per physics step.
+class PhysicsWorld {
+public:
+    static constexpr float kCellSize = 4.0f;
+    // A collider covering more cells than this is kept aside and looked at by every query.
+    static constexpr std::int64_t kMaxCellsPerCollider = 256;
+
+    static PhysicsWorld& Get();
+
+    void Add(Collider& c);
+    void Remove(Collider& c);
+    void MarkReshaped(Collider& c);
+
+    // Files again whatever moved, was made or was reshaped since the last time.
+    void Sync();
+
+    // Nearest first; equally near ones in the order their colliders were made.
+    static bool NearerHit(const RaycastHit& a, const RaycastHit& b);
+
+    // Clears `out` and fills it with the colliders on `layerMask` that overlap `query`.
+    void Overlap(const Shape& query, int layerMask, std::vector<Collider*>& out);
+    // Every collider on `layerMask` the ray meets within maxDistance, in no particular order.
+    void Cast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+              std::vector<RaycastHit>& out);
+
+private:
+    // A collider in a cell, with its ground-plane box (and a sphere's centre and radius) to
+    // turn candidates away without reading the collider.
+    struct Entry {
+        Collider* collider;
+        float minX, maxX, minZ, maxZ;
+        Vector3 center;
+        float radius;  // below 0 for a box
+        static Entry Of(Collider& c);
+    };
+    // The cells of one layer: a rectangle of them that grows to cover what is filed.
+    struct Grid {
+        int originX = 0, originZ = 0, width = 0, depth = 0;
+        std::vector<std::vector<Entry>> cells;  // column by column
+        std::vector<Entry>* At(int x, int z) {
+            x -= originX;
+            z -= originZ;
+            if (x < 0 || z < 0 || x >= width || z >= depth) return nullptr;
+            return &cells[static_cast<size_t>(x) * static_cast<size_t>(depth) + static_cast<size_t>(z)];
+        }
+        // Grows to hold the cells; false when that would pass kMaxGridSide on a side.
+        bool Cover(int minX, int minZ, int maxX, int maxZ);
+    };
+    struct Layer {
+        std::vector<Collider*> members;  // in creation order
+        Grid grid;
+        std::vector<Collider*> big;
+    };
+    static constexpr int kMaxGridSide = 512;
+
+    PhysicsWorld();
+
+    void Refile(Collider& c);
+    void Unfile(Collider& c);
+    void FileCells(Collider& c);
+    void UnfileCells(Collider& c);
+    void UpdateEntries(Collider& c);
+    // f(cell, index) for the collider's entry in each cell it is filed in.
+    template <class F>
+    void ForEachEntry(Collider& c, F&& f);
+    // The layers of the mask that hold colliders, visited with the candidates in a box.
+    template <class F>
+    void Candidates(const Bounds& area, bool unbounded, int layerMask, F&& f);
+
+    // True the first time a query (by its stamp) comes to the collider.
+    static bool FirstLook(Collider& c, std::uint64_t stamp) {
+        if (c.seen_ == stamp) return false;
+        c.seen_ = stamp;
+        return true;
+    }
+    static bool Findable(const Collider& c) { return c.enabled_ && c.gameObject()->activeInHierarchy(); }
+    static bool ByOrder(const Collider* a, const Collider* b) { return a->order_ < b->order_; }
+    static int CellOf(float v);
+
+    Layer layers_[32];
+    std::vector<Collider*> pending_;  // made or reshaped, not yet filed
+    std::vector<Collider*> work_;
+    std::vector<std::pair<std::uint64_t, Collider*>> hits_;  // a query's finds, to sort
+    std::uint64_t stamp_ = 0;
+};
+
+}  // namespace engine::detail
