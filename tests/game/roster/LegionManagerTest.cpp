@@ -281,6 +281,16 @@ TEST_F(Roster, ExperienceRaisesTheRunLevelForEveryNeedPassed) {
         EXPECT_EQ(Record("HeroN").exp, c.wantExp);
         EXPECT_EQ(Pack(5) - before, c.packs);
     }
+
+    // A need of 0 is never passed: no level, nothing stored, and the table is blamed.
+    General("HeroEnhance").value_int_list = {0, 0};
+    Stored("HeroN").enhanceGrade = 1;
+    Stored("HeroN").exp = 5;
+    world.log().Clear();
+    EXPECT_FALSE(legion->AddExpHero("HeroN", 50));
+    EXPECT_EQ(Record("HeroN").enhanceGrade, 1);
+    EXPECT_EQ(Record("HeroN").exp, 5);
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "HeroEnhance asks 0 experience"));
 }
 
 TEST_F(Roster, GradeUpAddsARunLevelAndTheHerosLevelCard) {
