@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/EnumTable.h"
+#include "engine/math/Mathf.h"
 #include "game/cards/CardManager.h"
 #include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
@@ -351,7 +352,7 @@ int LegionManager::GetSkinUpgradeCost(const std::string& heroIdx) const {
     const HeroSaveStruct* record = FindRecord(heroIdx);
     const int enhance = record ? record->enhanceGrade : 0;
     return hub->GetGeneralValue<int>("HeroUpgradeCost") +
-           enhance * static_cast<int>(hub->GetGeneralValue<float>("HeroUpgradeCost"));
+           enhance * engine::Mathf::ToInt(hub->GetGeneralValue<float>("HeroUpgradeCost"));
 }
 
 bool LegionManager::CanUpgradeHero(const std::string& heroIdx) const {
