@@ -31,16 +31,23 @@ void Click(engine::testing::World& world, const std::string& path) {
     world.Step();
 }
 
+// The lobby on the game's own tables, as a new player finds it.
+class LobbyUnitPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GameData::LoadAll(engine::Application::dataPath() / "tables");
+        GameScenes::Register();
+        world.Load("Lobby");
+        world.Step();
+    }
+    engine::testing::World world;
+};
+
 }  // namespace
 
 // The unit panel of the lobby on the game's own tables: one gold slot per unit type, each
 // with a hero-table row for its base stats, opened from the home panel.
-TEST(LobbyUnitPanel, TheHomeButtonOpensOneGoldSlotPerUnitType) {
-    GameData::LoadAll(engine::Application::dataPath() / "tables");
-    engine::testing::World world;
-    GameScenes::Register();
-    world.Load("Lobby");
-    world.Step();
+TEST_F(LobbyUnitPanel, TheHomeButtonOpensOneGoldSlotPerUnitType) {
     SaveManager& save = *SaveManager::instance;
     save.unitUpgrade.Init();  // as the save's load leaves a new player
     save.userDataPlayer.gold = engine::BigInteger(1000);
@@ -86,12 +93,7 @@ TEST(LobbyUnitPanel, TheHomeButtonOpensOneGoldSlotPerUnitType) {
 // The shipped price row: three terms, and a positive price for every single step and every
 // step of the buy-all loop up to level 30 of every type (a free step would be bought
 // forever).
-TEST(LobbyUnitPanel, TheShippedPricesOfEveryStepUpToThirtyArePositive) {
-    GameData::LoadAll(engine::Application::dataPath() / "tables");
-    engine::testing::World world;
-    GameScenes::Register();
-    world.Load("Lobby");
-    world.Step();
+TEST_F(LobbyUnitPanel, TheShippedPricesOfEveryStepUpToThirtyArePositive) {
     SaveManager& save = *SaveManager::instance;
     const UpgradeManager& upgrades = *UpgradeManager::instance;
     EXPECT_GE(GoogleDataManager::instance->GetGeneralValue<std::vector<float>>("LevelUpgoldValue").size(), 3u);
@@ -113,12 +115,7 @@ TEST(LobbyUnitPanel, TheShippedPricesOfEveryStepUpToThirtyArePositive) {
 // A new player buys with the pointer: one sword step unlocks the first sword squad, four
 // wall steps the three walls, and nothing else of the roster; the Max button buys every
 // step the rest of the gold covers; the stat reset and a card purchase pay in Ruby.
-TEST(LobbyUnitPanel, ANewPlayerBuysStepsSquadsAndCardsWithThePointer) {
-    GameData::LoadAll(engine::Application::dataPath() / "tables");
-    engine::testing::World world;
-    GameScenes::Register();
-    world.Load("Lobby");
-    world.Step();
+TEST_F(LobbyUnitPanel, ANewPlayerBuysStepsSquadsAndCardsWithThePointer) {
     SaveManager& save = *SaveManager::instance;
     auto& user = save.userDataPlayer;
     ASSERT_EQ(user.gold, engine::BigInteger(2000)) << "a new save";
@@ -169,12 +166,7 @@ TEST(LobbyUnitPanel, ANewPlayerBuysStepsSquadsAndCardsWithThePointer) {
 }
 
 // The home panel's quick upgrades open over its buttons and buy like the panel's slots.
-TEST(LobbyUnitPanel, TheQuickUpgradesOpenFromHomeAndBuy) {
-    GameData::LoadAll(engine::Application::dataPath() / "tables");
-    engine::testing::World world;
-    GameScenes::Register();
-    world.Load("Lobby");
-    world.Step();
+TEST_F(LobbyUnitPanel, TheQuickUpgradesOpenFromHomeAndBuy) {
     SaveManager& save = *SaveManager::instance;
     Click(world, "Canvas/Panels/PanelBasic/BtnQuickUpgrade");
     engine::GameObject* quick = engine::GameObject::Find("Canvas/Panels/PanelBasic/SimplePanel");
