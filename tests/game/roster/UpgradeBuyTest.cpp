@@ -356,6 +356,22 @@ TEST_F(UpgradeBuy, ALevelCardPurchaseAddsAPendingCardAndOpensItsOffer) {
     EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "BuyHeroStateCard: no save manager, price button"));
 }
 
+TEST_F(UpgradeBuy, WithoutItsPriceRowTheScreenKeepsItsPricesAndSellsNothing) {
+    UpgradeSlot* slot = Slot(UNIYTYPE::SWORD);
+    slot->UpdateSlot();
+    ASSERT_EQ(slot->cost->text, "150");
+    General("LevelUpgoldValue").name = "Renamed";
+    SetLevel(UNIYTYPE::SWORD, 3);
+    slot->UpdateSlot();
+    EXPECT_EQ(slot->lv->text, "Lv. 3");
+    EXPECT_EQ(slot->cost->text, "150") << "the price shown stays";
+    slot->OnClickBtn();
+    upgrades->UpgradeAll(UNIYTYPE::SWORD);
+    EXPECT_EQ(Level(UNIYTYPE::SWORD), 3);
+    EXPECT_EQ(user().gold, BigInteger(1000000));
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "Key 'LevelUpgoldValue' not found in the list."));
+}
+
 TEST_F(UpgradeBuy, TheSimplePanelShowsAndHides) {
     auto* panel = GameObject::Create("SimplePanel");
     panel->SetActive(false);
