@@ -156,6 +156,14 @@ public:
     // The first squad unit ("UNIT" slot) of that type standing on the player's grid, or null.
     HeroAbillity* FindUnitByType(UNIYTYPE type) const;
 
+    // Roster questions on the saved records, in save order, by unit-type name ("SWORD").
+    // The key of the first unlocked record (0 < run level < limit) whose template is a
+    // "UNIT"-slot "SelectUnit" unit of that type; "" when there is none.
+    std::string FindCanUpgradeUnitByUnitType(const std::string& typeName, int limit) const;
+    // The keys of the records not unlocked in this run (run level 0) whose template is a
+    // "SelectUnit" unit of that type.
+    std::vector<std::string> FindNotGenerateUnitByUnitType(const std::string& typeName) const;
+
     // The template's stats component of a key, or null.
     HeroAbillity* FindTemplate(const std::string& key) const;
 

@@ -8,6 +8,7 @@
 #include "engine/text/Localization.h"
 #include "game/foundation/SaveManager.h"
 #include "game/roster/UpgradeManager.h"
+#include "game/shell/PointMenu.h"
 #include "game/shell/TutorialManager.h"
 
 void ZrGameManager::Awake() {
@@ -33,8 +34,9 @@ void ZrGameManager::AfterLoad() {
         StartCoroutine(ResetSequence());
         return;
     }
-    // The point menu, the perk panel, the ticket buttons and the pending-card check join
-    // here with their panels.
+    if (PointMenu::instance) PointMenu::instance->InitMenu();
+    // The perk panel, the ticket buttons and the pending-card check join here with their
+    // panels.
 }
 
 void ZrGameManager::EnableStageUI(int curStage) {

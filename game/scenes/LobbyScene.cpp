@@ -27,6 +27,7 @@
 #include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
 #include "game/scenes/ItemManagerBuilder.h"
+#include "game/scenes/PointMenuBuilder.h"
 #include "game/scenes/UnitPanelBuilder.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackBtnManager.h"
@@ -389,6 +390,8 @@ void LobbyScene::Build() {
         if (ctr) ctr->OpenItemPanel();
     });
     // The unit-type upgrades, opened from the home panel.
+    // The pending level cards, between the home's title and its buttons.
+    PointMenuBuilder::Build(&managers->transform(), home);
     UnitPanelBuilder::Build(&managers->transform(), panels, home, cards);
 
     // Currency bar, along the top from the right-hand corner.
