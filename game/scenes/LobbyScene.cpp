@@ -26,6 +26,7 @@
 #include "game/foundation/data/GameData.h"
 #include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/scenes/BattlefieldBuilder.h"
 #include "game/scenes/ItemManagerBuilder.h"
 #include "game/scenes/PointMenuBuilder.h"
 #include "game/scenes/UnitPanelBuilder.h"
@@ -437,6 +438,8 @@ void LobbyScene::Build() {
 
     // The roster's unit templates, squad roots and pictures.
     RosterBuilder::Build(legion, data.charactorHero);
+    // The board, the castle and the squads' parts, with the camera over them.
+    BattlefieldBuilder::Build(legion, &managers->transform(), canvas);
 
     LobbyStartup::Build(save, hub, legion, canvas);
 
