@@ -8,15 +8,18 @@
 #include "game/combat/HeroMoveControl.h"
 #include "game/run/GridSlot.h"
 
-HeroStateControl::HeroStateControl(const HeroStateControl& other) : Copyable(other) {
-    isInit = false;
-    heroAbillity.Reset();
-    heroBuffAbillity.Reset();
-    heroItem.Reset();
-    trans.Reset();
-    buffManager.Reset();
-    heroMoveControl.Reset();
-    target.Reset();
+std::unique_ptr<engine::Component> HeroStateControl::Clone() const {
+    std::unique_ptr<engine::Component> copy = Copyable::Clone();
+    auto* state = static_cast<HeroStateControl*>(copy.get());
+    state->isInit = false;
+    state->heroAbillity.Reset();
+    state->heroBuffAbillity.Reset();
+    state->heroItem.Reset();
+    state->trans.Reset();
+    state->buffManager.Reset();
+    state->heroMoveControl.Reset();
+    state->target.Reset();
+    return copy;
 }
 
 void HeroStateControl::StartInit() {

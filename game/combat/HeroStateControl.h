@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Copyable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -36,10 +38,6 @@ public:
     bool isTransporting = false;  // being carried by a transport; takes no decisions meanwhile
     bool isDying = false;         // dead or dying; cleared at battle start
 
-    HeroStateControl() = default;
-    // A copy has not been wired: it takes its own siblings when it starts.
-    HeroStateControl(const HeroStateControl& other);
-
     // Runs the wiring now (it runs once, here or when the component starts).
     void StartInit();
     // Prepares the unit for a battle.
@@ -51,4 +49,6 @@ public:
 
 protected:
     void Start() override { StartInit(); }
+    // A copy (a body made from a template) has not been wired: it takes its own siblings.
+    std::unique_ptr<engine::Component> Clone() const override;
 };
