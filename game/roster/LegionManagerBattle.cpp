@@ -46,6 +46,10 @@ bool Living(const HeroAbillity& body) {
 
 int SavedCell(int rocateIdx) { return rocateIdx > 0 ? rocateIdx : -1; }
 
+// Another squad or body stands on the cell (one on its way out, as a redeployment leaves
+// them until the frame ends, does not count).
+bool Held(const GridSlot& cell) { return cell.rocateUnit && !cell.rocateUnit->IsDestroyPending(); }
+
 }  // namespace
 
 template <class F>
@@ -83,7 +87,7 @@ GridSlot* LegionManager::ChooseCell(const std::string& key, UNIYTYPE type, int g
     auto boardCell = [&](int i) -> GridSlot* {
         GridSlot* cell = entry(grid->gridListPlayer, i);
         if (!cell) return instead("names no board cell");
-        if (cell->rocateUnit) return instead("is taken");
+        if (Held(*cell)) return instead("is taken");
         return cell;
     };
 
@@ -92,7 +96,7 @@ GridSlot* LegionManager::ChooseCell(const std::string& key, UNIYTYPE type, int g
         // A castle cell by number, as a drop on the castle saves it.
         GridSlot* cell = grid->CellByNumber(gridIdx);
         if (!cell) return instead("names no castle cell");
-        if (cell->rocateUnit) return instead("is taken");
+        if (Held(*cell)) return instead("is taken");
         return cell;
     }
     if (gridIdx >= kCastleHeroStart) {
