@@ -74,6 +74,14 @@ public:
     std::map<int, int> randomPercent;            // draw weight by grade (UnitGradeType value)
     int curCastleHeroCount = 0;
     const engine::AudioClip* lvUpSound = nullptr;
+    // The number-keyed older model: copies of templates by number and by key. The game's
+    // flows never make them.
+    ENGINE_NESTED_ENUM(GradePointResult, Upgrade = 1, Add = 2)
+    engine::Ref<engine::Transform> heroParent;  // parent of the number-keyed copies
+    engine::OrderedMap<std::string, std::vector<engine::Ref<engine::GameObject>>> totalUnitDic;
+    engine::OrderedMap<int, engine::Ref<engine::GameObject>> dicHeroTreeObject;
+    engine::OrderedMap<int, engine::Ref<engine::GameObject>> unitDBKeyHeroInfoArena;
+    engine::OrderedMap<int, engine::Ref<engine::GameObject>> dicHeroTreeObjectArena;
     // The battlefield side, set in the scene.
     engine::OrderedMap<std::string, engine::Ref<engine::GameObject>> charactorDB;
     engine::Ref<engine::Text> playerRocateText;  // the placed-unit counter
@@ -242,6 +250,23 @@ public:
     // "SelectUnit" unit of that type.
     std::vector<std::string> FindNotGenerateUnitByUnitType(const std::string& typeName) const;
 
+    // The older model. A hidden copy of the template `key` numbered by the player's hero
+    // counter, kept only while its key has none; the number either way (-1 without a template).
+    int AddUnit(const std::string& key);
+    // On the copy of that number (the answers are 0 and nothing changes without one):
+    // one level for its cost in gold, the cost.
+    int LevelUpHero(int heroIdx);
+    int GetLevelUpCost(int heroIdx) const;
+    int GetSellCost(int heroIdx) const;
+    GradePointResult AddGradePoint(int heroIdx, int count);
+    int GetGradeUpCost(int heroIdx) const;
+    void RemoveHero(int heroIdx);
+    int GetArenaKey(const std::string& key) const;
+    // Draws on a fresh clock-seeded generator; the shared one is left alone. -1 when nothing fits.
+    int GetRandomHeroBuy(int idx);
+    int GetRandomHeroType(int idx, int grade);
+    std::string GetRandomHeroIdxArena(int lv) const;
+
     // The template's stats component of a key, or null.
     HeroAbillity* FindTemplate(const std::string& key) const;
 
@@ -259,6 +284,9 @@ private:
     static int LevelCardSlot(const std::string& heroIdx);
     // The cell a squad of that type stands on for a placement number; null when none.
     GridSlot* ChooseCell(const std::string& key, UNIYTYPE type, int gridIdx, bool isCastle);
+    HeroInfo* NumberedCopy(int heroIdx) const;
+    void RemovePlacedCopy(engine::GameObject* copy);
+    int DrawFrom(const std::vector<std::string>& keys);
     static void ShowOnStage(const std::string& key, engine::GameObject* stage, engine::GameObject* camera);
     // f(body) for the bodies of the placed squads of one side.
     template <class F>

@@ -264,3 +264,33 @@ TEST_F(LegionDeploymentTest, EveryKeyASpawnOrDeploymentCanNameBuildsABody) {
 }
 
 }  // namespace
+
+namespace {
+
+// The number-keyed older model, which no flow of the game uses: a smoke test.
+TEST_F(LegionDeploymentTest, NumberKeyedCopiesLevelGradeAndGo) {
+    const int before = save->userDataPlayer.curHeroNum;
+    const int number = legion->AddUnit("UnitSword0");
+    EXPECT_EQ(before, number);
+    EXPECT_EQ(number + 1, legion->AddUnit("UnitSword0")) << "a second copy of a key is numbered, then dropped";
+    EXPECT_EQ(1u, legion->totalUnitDic["UnitSword0"].size());
+    ASSERT_TRUE(legion->unitDBKeyHeroInfo.contains(number));
+    EXPECT_FALSE(legion->unitDBKeyHeroInfo[number]->activeSelf());
+    EXPECT_EQ(200, legion->LevelUpHero(number));
+    EXPECT_EQ(300, legion->GetLevelUpCost(number));
+    EXPECT_EQ(5, legion->GetSellCost(number));
+    EXPECT_EQ(LegionManager::GradePointResult::Add, legion->AddGradePoint(number, 0));
+    EXPECT_EQ(LegionManager::GradePointResult::Upgrade, legion->AddGradePoint(number, 1));
+    EXPECT_EQ(2, CharactorManager::instance->GetGrade(number));
+    EXPECT_EQ(500, legion->GetGradeUpCost(number));  // (2 - 0) x (Normal + 1) x 250
+    EXPECT_EQ(-1, legion->GetArenaKey("UnitSword0"));
+    legion->heroRandomList = {{"UnitSword0"}};
+    EXPECT_EQ(number, legion->GetRandomHeroBuy(0)) << "the key's one copy";
+    EXPECT_EQ(-1, legion->GetRandomHeroBuy(3));
+    legion->RemoveHero(number);
+    EXPECT_FALSE(legion->unitDBKeyHeroInfo.contains(number));
+    EXPECT_TRUE(legion->totalUnitDic["UnitSword0"].empty());
+    EXPECT_EQ(0, legion->GetLevelUpCost(number));
+}
+
+}  // namespace
