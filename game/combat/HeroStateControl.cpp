@@ -6,6 +6,7 @@
 #include "game/combat/HeroBuffAbillity.h"
 #include "game/combat/HeroItem.h"
 #include "game/combat/HeroMoveControl.h"
+#include "game/run/GridSlot.h"
 
 std::unique_ptr<engine::Component> HeroStateControl::Clone() const {
     std::unique_ptr<engine::Component> copy = Copyable::Clone();
@@ -62,12 +63,15 @@ void HeroStateControl::GameStart() {
     if (HeroBuffAbillity* buffs = heroBuffAbillity.get()) buffs->Init();
 
     isDying = false;
-    // TODO(GridSlot): a flyer (HERO_MOVE_TYPE_FLY) clears the ground occupant of its cell:
-    // heroMoveControl->curGridSlot->curUnit = nullptr.
+    // A flyer leaves the ground of its cell to the walkers.
+    if (HeroMoveControl* move = heroMoveControl.get();
+        move && move->heroMoveType == HeroMoveControl::HeroMoveType::HERO_MOVE_TYPE_FLY && move->curGridSlot) {
+        move->curGridSlot->curUnit = nullptr;
+    }
 
     // The unit's life adds here: heroOffsetLast = zero, hpGenLastTime = startGameTime = now, hitCount = 0.
     // TODO(AnimationContol): animationContol->StartGame();
-    // TODO(HeroMoveControl): heroMoveControl->InitStartPos();
+    if (HeroMoveControl* move = heroMoveControl.get()) move->InitStartPos();
     // TODO(PassiveEffect): GeneratePassiveEffect(), GenerateItemPassiveEffect(), then Init and
     // OnGameStart of every active passive effect in the object and its children.
 }

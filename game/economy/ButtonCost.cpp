@@ -1,7 +1,9 @@
 #include "game/economy/ButtonCost.h"
 
 #include <optional>
+#include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Selectable.h"
 #include "game/foundation/SaveManager.h"
@@ -23,16 +25,31 @@ std::optional<bool> CanPay(const SaveManager& save, const std::string& costType,
 
 }  // namespace
 
-void ButtonCost::UseCost() {
+bool ButtonCost::UseCost() {
+    if (info.cost <= 0) return true;
     SaveManager* save = SaveManager::instance.get();
-    if (!save || info.cost <= 0) return;
     const std::string& type = info.costType;
+    const std::string what = "The price of '" + gameObject()->name + "' (" + std::to_string(info.cost) + " " + type + ")";
+    if (!save) {
+        engine::Debug::LogError(what + " cannot be paid without a save manager; nothing is spent.");
+        return false;
+    }
+    const std::optional<bool> canPay = CanPay(*save, type, info.cost);
+    if (!canPay) {
+        engine::Debug::LogError(what + " is in an unknown currency; nothing is spent.");
+        return false;
+    }
+    if (!*canPay) {
+        engine::Debug::LogWarning(what + " is more than the balance; nothing is spent.");
+        return false;
+    }
     if (type == "Ruby") save->UseGem(info.cost);
     else if (type == "Diamond") save->UseDiamond(info.cost);
     else if (type == "Steel") save->UseStone(info.cost);
     else if (type == "Contact") save->UseContact(info.cost);
     else if (type == "Gold") save->UseGold(engine::BigInteger(info.cost), true);
     else if (type == "HeroExp") save->UseHeroExp(info.cost);
+    return true;
 }
 
 void ButtonCost::UpdateBtnInfo(bool forceUpdate) {

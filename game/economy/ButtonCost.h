@@ -25,9 +25,11 @@ public:
 
     ButtonInfo info;
 
-    // Spends the price in its currency; a price of 0 or less, or an unknown currency,
-    // spends nothing. The balance is not checked: an unaffordable button is not clickable.
-    void UseCost();
+    // Spends the price in its currency and answers whether it is settled: true when it was
+    // paid or is 0 or less (nothing to pay); false, spending nothing (logged), when the
+    // balance is short or the currency unknown. The button can be pressed between a balance
+    // change and its next refresh, so callers act only on true.
+    bool UseCost();
     // Redraws the price, icon and affordability; unless forced, only while shown.
     void UpdateBtnInfo(bool forceUpdate);
 };

@@ -19,6 +19,7 @@
 #include "game/roster/UnitGradeType.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/PlayerInfoUpdater.h"
+#include "game/shell/PointMenu.h"
 
 using engine::BigInteger;
 
@@ -144,6 +145,7 @@ void RewardManager::GetReward(bool isOffline) {
 
     // Account experience last: a level-up grants its own reward through a nested call.
     if (PlayerInfoUpdater::instance) PlayerInfoUpdater::instance->AddExp(record.exp);
+    if (!isOffline && PointMenu::instance) PointMenu::instance->InitMenu();  // the new chests and level cards
     curRewardInfo.Clear();
 }
 

@@ -28,6 +28,11 @@ void ReportQuest(const std::string& questDesc) {
     if (QuestManager* quests = QuestManager::instance.get()) quests->CheckQuest(questDesc);
 }
 
+// A template the unit-type upgrades hand out: a "SelectUnit" unit of that type name.
+bool IsSelectUnitOfType(const HeroAbillity* templ, const std::string& typeName) {
+    return templ && templ->uniqueOpt == "SelectUnit" && engine::EnumToString(templ->unitType) == typeName;
+}
+
 }  // namespace
 
 void LegionManager::Awake() {
@@ -41,11 +46,25 @@ void LegionManager::Awake() {
     InitBuffOpt();
 }
 
-HeroAbillity* LegionManager::FindUnitByType(UNIYTYPE type) const {
-    // Units are placed on the grid and registered there by the battlefield; until it places
-    // any, no unit stands on the player's grid.
-    (void)type;
-    return nullptr;
+std::string LegionManager::FindCanUpgradeUnitByUnitType(const std::string& typeName, int limit) const {
+    if (!SaveManager::instance) return "";
+    for (const HeroSaveStruct& r : SaveManager::instance->heroSaveDataDB) {
+        if (r.enhanceGrade <= 0 || r.enhanceGrade >= limit) continue;
+        const HeroAbillity* templ = FindTemplate(r.unitStringKey);
+        if (IsSelectUnitOfType(templ, typeName) && templ->unitSlotType == "UNIT") return r.unitStringKey;
+    }
+    return "";
+}
+
+std::vector<std::string> LegionManager::FindNotGenerateUnitByUnitType(const std::string& typeName) const {
+    std::vector<std::string> keys;
+    if (!SaveManager::instance) return keys;
+    for (const HeroSaveStruct& r : SaveManager::instance->heroSaveDataDB) {
+        if (r.enhanceGrade == 0 && IsSelectUnitOfType(FindTemplate(r.unitStringKey), typeName)) {
+            keys.push_back(r.unitStringKey);
+        }
+    }
+    return keys;
 }
 
 HeroAbillity* LegionManager::FindTemplate(const std::string& key) const {

@@ -44,6 +44,33 @@ public:
     int GetUpgradeValue(UNIYTYPE type) const;
     int GetUpgradeValue2(UNIYTYPE type) const { return GetUpgradeValue(type); }
 
+    // One level more for the type (none at 15 or more, nor for a type outside SWORD to
+    // MINER), then one unit of that type more: the first unlocked "SelectUnit" unit below
+    // the grade limit (1 for walls, so walls never grade up; 3 for the others) gains a run
+    // level, else the first locked one is unlocked at run level 1. With neither left only
+    // the level rises. Free: the slot's button pays before it asks for the step.
+    void Upgrade(UNIYTYPE type);
+    // Buys as many steps of the type as the gold allows, priced by the buy-all loop, in one
+    // payment; no cap at 15 and no unit. Stops at a price of 0 or less (logged) and never
+    // raises a level past the largest int. The screen is refreshed after the level rises.
+    void UpgradeAll(UNIYTYPE type);
+    // The type's level to 0 (below the start level 1); with isUpdate the HUD is refreshed.
+    void Reset(UNIYTYPE type, bool isUpdate);
+
+    void OpenSimplePanel();
+    void CloseSimplePanel();
+    // The unspent stat points into scrollCount, as plain digits.
+    void UptadeScrollCount();
+    // Pays the reset's price and makes every stat point unspent again; nothing when the
+    // price cannot be paid.
+    void ResetStats();
+    // Each pays its button's price, adds one pending card to its level-card offer (hero
+    // stats 3, weapon 4, unit upgrade 1) and opens that offer; nothing when the price
+    // cannot be paid.
+    void BuyHeroStateCard();
+    void BuyWeaponCard();
+    void BuyUnitUpgradeCard();
+
     // Outside battle, refreshes every slot of the three lists, in list order; during a
     // battle it does nothing.
     void UpdatePanel();
@@ -56,4 +83,7 @@ public:
 
 protected:
     void Awake() override { instance = this; }
+
+private:
+    void BuyLevelCard(const engine::Ref<ButtonBase>& button, size_t slot, const char* what);
 };

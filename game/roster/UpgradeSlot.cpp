@@ -1,5 +1,6 @@
 #include "game/roster/UpgradeSlot.h"
 
+#include <exception>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -17,7 +18,9 @@
 #include "game/roster/RenderUnitManager.h"
 #include "game/roster/UpgradeManager.h"
 #include "game/run/ZrGameManager.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/ButtonBase.h"
+#include "game/shell/TutorialManager.h"
 
 void UpgradeSlot::SetHero() {
     LegionManager* legion = LegionManager::instance.get();
@@ -71,12 +74,50 @@ void UpgradeSlot::UpdateSlot() {
     if (rewardType != "Gold") return;
 
     if (RewardManager::instance) costImg->sprite = RewardManager::instance->goldSprite;
-    const engine::BigInteger price = upgrades.GetCost(statsType);
+    engine::BigInteger price;
+    try {
+        price = upgrades.GetCost(statsType);
+    } catch (const std::exception& e) {
+        // Bad price data must not break the gold spend that asked for this refresh.
+        engine::Debug::LogError("Upgrade slot '" + gameObject()->name + "' has no price (" + e.what() +
+                                "); the price shown stays as it was.");
+        return;
+    }
     cost->text = HighNumber(price).ToString();
     const bool affordable = price <= SaveManager::instance->userDataPlayer.gold;
     if (button) button->interactable = affordable;
     if (maxBtn) maxBtn->interactable = affordable;
     cost->color = affordable ? engine::Color::white() : engine::Color::red();
+}
+
+void UpgradeSlot::OnClickBtn() {
+    if (rewardType != "Gold") return;
+    UpgradeManager* upgrades = UpgradeManager::instance.get();
+    SaveManager* save = SaveManager::instance.get();
+    if (!upgrades || !save) {
+        engine::Debug::LogError("Upgrade slot '" + gameObject()->name +
+                                "' pressed without an upgrade or save manager; nothing is bought.");
+        return;
+    }
+    const int level = upgrades->GetUpgradeValue(statsType);
+    const engine::BigInteger price = upgrades->GetCost(statsType);
+    if (level >= UpgradeManager::kMaxLevel || save->userDataPlayer.gold < price) {
+        engine::Debug::LogWarning("Upgrade slot '" + gameObject()->name + "': " +
+                                  (level >= UpgradeManager::kMaxLevel
+                                       ? "the level is at MAX"
+                                       : "the gold is short of the price " + price.ToString()) +
+                                  "; nothing is bought.");
+        save->UseGold(engine::BigInteger::Zero(), true);  // the screen catches up with the balance
+        return;
+    }
+    save->UseGold(price, false);
+    if (upgradeSound) AudioManager::PlaySound(upgradeSound, engine::Vector3::zero(), 1);
+    upgrades->Upgrade(statsType);
+    save->UseGold(engine::BigInteger::Zero(), true);
+    if (TutorialManager* tutorial = TutorialManager::instance.get()) {
+        tutorial->CheckTutorial("tutorial2");
+        tutorial->CheckTutorial("tutorial13");
+    }
 }
 
 void UpgradeSlot::ShowBaseStats() {

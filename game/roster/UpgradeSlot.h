@@ -48,9 +48,12 @@ public:
     // Keeps the first squad unit of the slot's type standing on the player's grid, if any,
     // and recomputes its stats.
     void SetHero();
-    // TODO(UpgradeSlot): OnClickBtn, buying one step: after the payment, the sound, the
-    // upgrade and the refresh, TutorialManager::instance->CheckTutorial("tutorial2") and
-    // then CheckTutorial("tutorial13").
+    // Buys one step of a gold slot: pays the price, plays the upgrade sound, raises the
+    // type (a unit joins or grades up), refreshes the screen and counts the tutorial steps
+    // "tutorial2" and "tutorial13". The button can be pressed between a balance change and
+    // the next refresh: with the gold short of the price, or the level at MAX, nothing is
+    // bought (logged) and only the screen is refreshed. Slots of other currencies ignore it.
+    void OnClickBtn();
 
 protected:
     // A slot that looks up its unit refreshes itself whenever it is shown in the lobby

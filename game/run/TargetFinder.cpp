@@ -10,6 +10,7 @@
 #include "game/foundation/MathManager.h"
 #include "game/roster/LegionManager.h"
 #include "game/run/CasleBlock.h"
+#include "game/run/UnitSet.h"
 
 namespace {
 
@@ -227,8 +228,7 @@ engine::GameObject* TargetFinder::FindRandomTarget(bool isPlayer) {
         const auto& squads = isPlayer ? legion->curRocateHeroPlayer : legion->curRocateHeroEnemy;
         for (const auto& [idx, squadRef] : squads) {
             const engine::GameObject* squad = squadRef.get();
-            // TODO(UnitSet): only squads that carry a UnitSet count.
-            if (!squad) continue;
+            if (!squad || !squad->GetComponent<UnitSet>()) continue;
             for (engine::Transform* child : squad->transform().children()) {
                 const HeroStateControl* unit = child->gameObject()->GetComponent<HeroStateControl>();
                 if (unit && !unit->isDying) bodies_.push_back(child->gameObject());

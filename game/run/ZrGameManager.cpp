@@ -7,7 +7,10 @@
 #include "engine/render/Screen.h"
 #include "engine/text/Localization.h"
 #include "game/foundation/SaveManager.h"
+#include "game/roster/LegionManager.h"
+#include "game/run/GridIndexer.h"
 #include "game/roster/UpgradeManager.h"
+#include "game/shell/PointMenu.h"
 #include "game/shell/TutorialManager.h"
 
 void ZrGameManager::Awake() {
@@ -24,7 +27,11 @@ void ZrGameManager::AfterLoad() {
         return;
     }
     StartCoroutine(TutorialSequence());
-    // The board and the saved army join here as those parts of the lobby are built.
+    if (GridIndexer::instance) GridIndexer::instance->AddGridSlot();
+    if (LegionManager::instance) {
+        LegionManager::instance->GenerateCharactorHeroData();
+        LegionManager::instance->UpdateRocateUnitText();
+    }
     if (UpgradeManager::instance) UpgradeManager::instance->UpdatePanel();
     // The stage information and the chapter background join here with the stage panel.
     EnableStageUI(save->userDataPlayer.curSelectMode);
@@ -33,8 +40,9 @@ void ZrGameManager::AfterLoad() {
         StartCoroutine(ResetSequence());
         return;
     }
-    // The point menu, the perk panel, the ticket buttons and the pending-card check join
-    // here with their panels.
+    if (PointMenu::instance) PointMenu::instance->InitMenu();
+    // The perk panel, the ticket buttons and the pending-card check join here with their
+    // panels.
 }
 
 void ZrGameManager::EnableStageUI(int curStage) {

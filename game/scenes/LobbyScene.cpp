@@ -26,7 +26,9 @@
 #include "game/foundation/data/GameData.h"
 #include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/scenes/BattlefieldBuilder.h"
 #include "game/scenes/ItemManagerBuilder.h"
+#include "game/scenes/PointMenuBuilder.h"
 #include "game/scenes/UnitPanelBuilder.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackBtnManager.h"
@@ -389,6 +391,8 @@ void LobbyScene::Build() {
         if (ctr) ctr->OpenItemPanel();
     });
     // The unit-type upgrades, opened from the home panel.
+    // The pending level cards, between the home's title and its buttons.
+    PointMenuBuilder::Build(&managers->transform(), home);
     UnitPanelBuilder::Build(&managers->transform(), panels, home, cards);
 
     // Currency bar, along the top from the right-hand corner.
@@ -434,6 +438,8 @@ void LobbyScene::Build() {
 
     // The roster's unit templates, squad roots and pictures.
     RosterBuilder::Build(legion, data.charactorHero);
+    // The board, the castle and the squads' parts, with the camera over them.
+    BattlefieldBuilder::Build(legion, &managers->transform(), canvas);
 
     LobbyStartup::Build(save, hub, legion, canvas);
 

@@ -1,9 +1,12 @@
 #include "game/scenes/UnitPanelBuilder.h"
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Debug.h"
 #include "engine/core/EnumTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -13,6 +16,8 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardManager.h"
+#include "game/economy/ButtonCost.h"
+#include "game/foundation/SaveManager.h"
 #include "game/roster/RenderUnitManager.h"
 #include "game/roster/UpgradeManager.h"
 #include "game/roster/UpgradeSlot.h"
@@ -46,30 +51,123 @@ constexpr std::array<SlotKind, UpgradeManager::kUnitTypeCount> kSlots{{
     {UNIYTYPE::MINER, "Miner", "UnitKeeper0"},
 }};
 
+// The quick slots of the simple panel: the four basic types.
+constexpr size_t kQuickSlots = 4;
+
+// The priced controls of the unit panel: the stat reset and the three level-card purchases.
+// Prices and currencies are scene settings; a new save (2000 gold, 250 Ruby) can pay each.
+struct PricedControl {
+    const char* name;
+    const char* term;  // the caption's localisation term
+    const char* costType;
+    int cost;
+};
+constexpr PricedControl kResetStats{"BtnResetStats", "ResetStatsBtn", "Ruby", 100};
+constexpr std::array<PricedControl, 3> kCardPurchases{{
+    {"BtnHeroStatsCard", "BuyHeroStatsCard", "Ruby", 200},
+    {"BtnWeaponCard", "BuyWeaponCard", "Ruby", 150},
+    {"BtnUnitUpgradeCard", "BuyUnitUpgradeCard", "Gold", 1000},
+}};
+
+constexpr Vector2 kSlotSize{340, 190};
+
+// One slot: its own button buys one step; the labels are laid out for kSlotSize.
 UpgradeSlot* MakeSlot(const SlotKind& kind, engine::Transform* parent, Vector2 pos) {
-    engine::Image* back = Picture(engine::EnumToString(kind.type), parent, pos, {420, 220}, "UI/SlotBack", true, UiPalette::kSlot);
+    engine::Image* back = Picture(engine::EnumToString(kind.type), parent, pos, kSlotSize, "UI/SlotBack", true, UiPalette::kSlot);
     engine::Transform* root = &back->transform();
-    back->gameObject()->AddComponent<ButtonBase>();  // buys one step
+    auto* button = back->gameObject()->AddComponent<ButtonBase>();
     auto* slot = back->gameObject()->AddComponent<UpgradeSlot>();
+    engine::Ref<UpgradeSlot> self(slot);
+    button->onClick.AddPersistentListener([self] {
+        if (self) self->OnClickBtn();
+    });
     slot->statsType = kind.type;
     slot->defaultName = kind.defaultName;
     slot->rewardType = "Gold";
     slot->upgradeBtn = back->gameObject();
     slot->upgradeSound = engine::AudioClip::Get("UpgradeComplete");
-    slot->iconImg = Picture("Icon", root, {-140, 30}, {120, 120}, nullptr);
-    slot->IconRawImage = Rect("IconRaw", root, {-140, 30}, {120, 120})->gameObject()->AddComponent<engine::RawImage>();
+    // A frame until the type's portrait is drawn into it.
+    slot->iconImg = Picture("Icon", root, {-105, 15}, {100, 100}, nullptr, false, UiPalette::kPortraitFrame);
+    slot->IconRawImage = Rect("IconRaw", root, {-105, 15}, {100, 100})->gameObject()->AddComponent<engine::RawImage>();
     slot->IconRawImage->raycastTarget = false;
     slot->IconRawImage->color = engine::Color::clear();  // shows nothing until it is given a portrait
-    slot->names = Label("Name", root, {40, 80}, {240, 40}, kind.caption, 30, UiPalette::kHeading);
-    slot->lv = Label("Level", root, {-140, -60}, {120, 36}, "", 24, UiPalette::kDimText);
-    slot->desc1 = Label("Hp", root, {0, 30}, {110, 32}, "", 22);
-    slot->desc2 = Label("Damage", root, {120, 30}, {110, 32}, "", 22);
-    slot->desc3 = Label("AttackSpeed", root, {0, -10}, {110, 32}, "", 22);
-    slot->desc4 = Label("Range", root, {120, -10}, {110, 32}, "", 22);
-    slot->costImg = Picture("CostIcon", root, {-10, -70}, {44, 44}, "Sprite/Gold");
-    slot->cost = Label("Cost", root, {100, -70}, {180, 40}, "", 28, UiPalette::kGold);
+    slot->lv = Label("Level", root, {-105, -62}, {120, 30}, "", 22, UiPalette::kDimText);
+    slot->names = Label("Name", root, {65, 70}, {190, 34}, kind.caption, 26, UiPalette::kHeading);
+    // Four stat rows, a caption on the left and the value on the right.
+    struct Row {
+        const char* name;
+        const char* caption;
+        engine::Ref<engine::Text> UpgradeSlot::*field;
+    };
+    const std::array<Row, 4> rows{{{"Hp", "HP", &UpgradeSlot::desc1},
+                                   {"Damage", "Attack", &UpgradeSlot::desc2},
+                                   {"AttackSpeed", "Speed", &UpgradeSlot::desc3},
+                                   {"Range", "Range", &UpgradeSlot::desc4}}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const float y = 38.0f - 26.0f * static_cast<float>(i);
+        engine::Text* caption = Label(std::string(rows[i].name) + "Caption", root, {0, y}, {80, 26}, rows[i].caption, 18,
+                                      UiPalette::kDimText);
+        caption->alignment = engine::TextAnchor::MiddleLeft;
+        engine::Text* value = Label(rows[i].name, root, {120, y}, {90, 26}, "", 20);
+        value->alignment = engine::TextAnchor::MiddleRight;
+        slot->*(rows[i].field) = value;
+    }
+    slot->costImg = Picture("CostIcon", root, {5, -68}, {30, 30}, "Sprite/Gold");
+    slot->cost = Label("Cost", root, {95, -68}, {140, 32}, "", 22, UiPalette::kGold);
     slot->cost->alignment = engine::TextAnchor::MiddleLeft;
     return slot;
+}
+
+// A button with a price: its caption (a term) above, the currency icon and the price below,
+// registered with the save manager's cost buttons of its currency so balance changes redraw it.
+ButtonCost* MakePricedButton(const PricedControl& control, engine::Transform* parent, Vector2 pos, SaveManager* save,
+                             std::function<void()> onClick) {
+    const Vector2 size{320, 90};
+    ButtonBase* button = Button(control.name, parent, pos, size, "", std::move(onClick));
+    engine::Transform* root = &button->transform();
+    auto* price = button->gameObject()->AddComponent<ButtonCost>();
+    price->info.cost = control.cost;
+    price->info.costType = control.costType;
+    price->info.desc = control.term;
+    price->info.descText = Label("Desc", root, {0, 20}, {300, 36}, "", 24);
+    price->info.costImg = Picture("CostIcon", root, {-40, -22}, {32, 32}, nullptr);
+    price->info.costText = Label("Cost", root, {45, -22}, {120, 32}, "", 22);
+    price->info.costText->alignment = engine::TextAnchor::MiddleLeft;
+    price->info.interactiveObj.emplace_back(price->info.costImg.get());  // the icon dims while it cannot be paid
+    if (!save) {
+        engine::Debug::LogError(std::string("The unit panel is built without a save manager; '") + control.name +
+                                "' is not redrawn when its currency changes.");
+        return price;
+    }
+    const std::string type = control.costType;
+    auto& list = type == "Gold" ? save->goldBtns : type == "Ruby" ? save->rubyBtns : type == "Diamond" ? save->diaBtns
+                 : type == "Steel" ? save->stoneBtns : type == "Contact" ? save->weaponBtns : save->heroExpBtns;
+    list.emplace_back(price);
+    return price;
+}
+
+// The quick upgrades on the home panel: a window of four quick slots, opened and closed by
+// the upgrade manager.
+void BuildSimplePanel(UpgradeManager* upgrades, engine::Transform* home) {
+    engine::Ref<UpgradeManager> manager(upgrades);
+    // Beside the unit panel's button, clear of the toasts that stack in the middle.
+    Button("BtnQuickUpgrade", home, {640, -150}, {240, 100}, "Upgrades", [manager] {
+        if (manager) manager->OpenSimplePanel();
+    });
+    // Over the home's buttons and pending cards while it is open.
+    engine::Image* window = Picture("SimplePanel", home, {0, 25}, {1800, 460}, "UI/Window", true, UiPalette::kWindow);
+    engine::Transform* root = &window->transform();
+    engine::Text* title = Label("Title", root, {-600, 170}, {560, 60}, "Quick upgrades", 36, UiPalette::kHeading);
+    title->alignment = engine::TextAnchor::MiddleLeft;
+    Button("BtnClose", root, {760, 170}, {200, 70}, "Close", [manager] {
+        if (manager) manager->CloseSimplePanel();
+    }, UiPalette::kCloseButton);
+    for (size_t i = 0; i < kQuickSlots; ++i) {
+        UpgradeSlot* slot = MakeSlot(kSlots[i], root, {-630.0f + 420.0f * static_cast<float>(i), -30});
+        upgrades->upgradeBtnSlotList.emplace_back(slot);
+    }
+    upgrades->simplePanel = window->gameObject();
+    window->gameObject()->SetActive(false);
 }
 
 }  // namespace
@@ -79,6 +177,9 @@ PanelUnit* UnitPanelBuilder::Build(engine::Transform* managers, engine::Transfor
     auto* upgrades = GameObject::Create("UpgradeManager", managers)->AddComponent<UpgradeManager>();
     auto* portraits = GameObject::Create("RenderUnitManager", managers)->AddComponent<RenderUnitManager>();
     if (cards) cards->renderUnitManager = portraits;
+    engine::Transform* saveObject = managers->Find("SaveManager");
+    SaveManager* save = saveObject ? saveObject->gameObject()->GetComponent<SaveManager>() : nullptr;
+    engine::Ref<UpgradeManager> manager(upgrades);
 
     engine::RectTransform* rt = Rect("PanelUnit", panels, {0, 0}, {0, 0});
     rt->anchorMin = {0, 0};
@@ -90,13 +191,42 @@ PanelUnit* UnitPanelBuilder::Build(engine::Transform* managers, engine::Transfor
     engine::Transform* root = &panel->transform();
     Label("Title", root, {0, 380}, {600, 80}, "Units", 48, UiPalette::kHeading);
 
-    engine::Transform* slots = &Rect("Slots", root, {0, 20}, {1760, 480})->transform();
+    // Two rows of four slots, each with its buy-all button at its right.
+    // Below the chapter line of the top-left corner.
+    engine::Transform* slots = &Rect("Slots", root, {0, 80}, {1760, 410})->transform();
     for (size_t i = 0; i < kSlots.size(); ++i) {
         const float x = -660.0f + 440.0f * static_cast<float>(i % 4);
-        const float y = i < 4 ? 120.0f : -120.0f;
-        UpgradeSlot* slot = MakeSlot(kSlots[i], slots, {x, y});
+        const float y = i < 4 ? 100.0f : -105.0f;
+        UpgradeSlot* slot = MakeSlot(kSlots[i], slots, {x - 50.0f, y});
+        const UNIYTYPE type = kSlots[i].type;
+        ButtonBase* max = Button("BtnMax", &slot->transform(), {220, 0}, {90, kSlotSize.y}, "Max", [manager, type] {
+            if (manager) manager->UpgradeAll(type);
+        });
+        slot->maxBtn = max;
         panel->list.emplace_back(slot);
         upgrades->upgradePanelBtnSlotList.emplace_back(slot);
+    }
+
+    // The stat points with their reset, then the level-card purchases, in one row above the
+    // tutorial prompts.
+    engine::Text* points = Label("ScrollCaption", root, {-800, -180}, {200, 40}, "Stat points", 26, UiPalette::kDimText);
+    points->alignment = engine::TextAnchor::MiddleLeft;
+    upgrades->scrollCount = Label("ScrollCount", root, {-650, -180}, {100, 40}, "", 30);
+    upgrades->statsResetBtn = MakePricedButton(kResetStats, root, {-400, -180}, save, [manager] {
+        if (manager) manager->ResetStats();
+    });
+    const std::array<void (UpgradeManager::*)(), 3> purchases{&UpgradeManager::BuyHeroStateCard,
+                                                              &UpgradeManager::BuyWeaponCard,
+                                                              &UpgradeManager::BuyUnitUpgradeCard};
+    const std::array<engine::Ref<ButtonBase> UpgradeManager::*, 3> buttons{
+        &UpgradeManager::heroStatsCardBtn, &UpgradeManager::weaponCardBtn, &UpgradeManager::unitUpgradeCardBtn};
+    for (size_t i = 0; i < kCardPurchases.size(); ++i) {
+        auto buy = purchases[i];
+        ButtonCost* price = MakePricedButton(kCardPurchases[i], root, {40.0f + 360.0f * static_cast<float>(i), -180},
+                                             save, [manager, buy] {
+                                                 if (manager) (manager.get()->*buy)();
+                                             });
+        upgrades->*(buttons[i]) = price->gameObject()->GetComponent<ButtonBase>();
     }
 
     engine::Ref<PanelUnit> self(panel);
@@ -113,5 +243,7 @@ PanelUnit* UnitPanelBuilder::Build(engine::Transform* managers, engine::Transfor
         if (self) self->Open();
     });
     Label("Text", &open->transform(), {0, 0}, {240, 100}, "Units", 28);
+
+    BuildSimplePanel(upgrades, home);
     return panel;
 }

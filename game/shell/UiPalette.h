@@ -35,6 +35,7 @@ inline constexpr engine::Color kSliderBack{0.3f, 0.33f, 0.42f, 1.0f};
 inline constexpr engine::Color kSliderFill{0.32f, 0.68f, 1.0f, 1.0f};
 inline constexpr engine::Color kPrompt{0.99f, 0.93f, 0.62f, 1.0f};
 inline constexpr engine::Color kSlot{0.22f, 0.26f, 0.36f, 1.0f};
+inline constexpr engine::Color kPortraitFrame{0.32f, 0.37f, 0.5f, 1.0f};
 inline constexpr engine::Color kGold{0.97f, 0.76f, 0.25f, 1.0f};
 
 inline constexpr engine::Color kExp{0.36f, 0.8f, 0.38f, 1.0f};

@@ -15,6 +15,7 @@
 #include "game/run/CasleBlock.h"
 #include "game/run/DetectInfo.h"
 #include "game/run/TargetFinder.h"
+#include "game/run/UnitSet.h"
 #include "tests/support/World.h"
 
 using engine::GameObject;
@@ -298,13 +299,19 @@ TEST_F(TargetFinderTest, OrderedDistanceFavoursGroundWalkersOnlyForGround) {
 TEST_F(TargetFinderTest, RandomBodyComesFromTheSidesPlacedSquads) {
     auto* legion = GameObject::Create("legion")->AddComponent<LegionManager>();
     GameObject* playerSquad = GameObject::Create("playerSquad");
+    playerSquad->AddComponent<UnitSet>();
     Body("p1", true, 0, 0)->transform().SetParent(&playerSquad->transform());
     GameObject* dying = Body("p2", true, 0, 0);
     State(dying)->isDying = true;
     dying->transform().SetParent(&playerSquad->transform());
     GameObject::Create("decoration")->transform().SetParent(&playerSquad->transform());
     GameObject* enemySquad = GameObject::Create("enemySquad");
+    enemySquad->AddComponent<UnitSet>();
     Body("e1", false, 0, 0)->transform().SetParent(&enemySquad->transform());
+    // Only squads count: a placement without a UnitSet holds no bodies to pick.
+    GameObject* notASquad = GameObject::Create("notASquad");
+    Body("p3", true, 0, 0)->transform().SetParent(&notASquad->transform());
+    legion->curRocateHeroPlayer[2] = notASquad;
     legion->curRocateHeroPlayer[0] = playerSquad;
     legion->curRocateHeroEnemy[0] = enemySquad;
     GameObject* gone = GameObject::Create("gone");

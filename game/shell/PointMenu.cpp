@@ -1,0 +1,82 @@
+#include "game/shell/PointMenu.h"
+
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/SaveManager.h"
+
+namespace {
+
+// The text on child `first` of the button (and, with `second`, on that child's child).
+engine::Text* CountText(engine::GameObject* button, int first, int second = -1) {
+    engine::Transform* t = &button->transform();
+    for (int index : {first, second}) {
+        if (index < 0) break;
+        if (index >= t->childCount()) return nullptr;
+        t = t->GetChild(index);
+    }
+    return t->gameObject()->GetComponent<engine::Text>();
+}
+
+void ShowCount(engine::GameObject* button, engine::Text* text, int count) {
+    button->SetActive(count > 0);
+    if (text) {
+        text->text = std::to_string(count);
+    } else {
+        engine::Debug::LogError("Point menu button '" + button->name + "' has no count text; its count is not shown.");
+    }
+}
+
+}  // namespace
+
+void PointMenu::InitMenu() {
+    SaveManager* save = SaveManager::instance.get();
+    if (!save) {
+        engine::Debug::LogError("The point menu is redrawn without a save manager; it stays as it was.");
+        return;
+    }
+    // TODO(PanelCharacter): if (panelCharacter && panelCharacter->gameObject()->activeInHierarchy())
+    // panelCharacter->InitItemSlots();
+    const auto& equipped = save->equippedInfo;
+    for (size_t i = 0; i < chestBtn.size() && i < equipped.chestReward.size(); ++i) {
+        if (chestBtn[i]) CheckAndSetButton(chestBtn[i].get(), equipped.chestReward[i].rewardCount);
+    }
+    int heroPicks = 0;
+    for (size_t i = 0; i < equipped.lvReward.size(); ++i) {
+        const int count = equipped.lvReward[i].rewardCount;
+        if (i < lvCardBtn.size() && lvCardBtn[i]) CheckAndSetButton(lvCardBtn[i].get(), static_cast<int>(i), count);
+        if (i >= kFirstHeroSlot && i < kLvCardSlots) heroPicks += count;
+    }
+    if (heroRedDot) ShowCount(heroRedDot.get(), CountText(heroRedDot.get(), 0), heroPicks);
+}
+
+void PointMenu::CheckAndSetButton(engine::GameObject* button, int count) {
+    if (!button) return;
+    ShowCount(button, CountText(button, 1), count);
+}
+
+void PointMenu::CheckAndSetButton(engine::GameObject* button, int idx, int count) {
+    if (!button) return;
+    ShowCount(button, CountText(button, 1, 0), count);
+    if (auto* click = button->GetComponent<engine::Button>()) {
+        click->onClick.RemoveAllListeners();
+        engine::Ref<PointMenu> self(this);
+        click->onClick.AddListener([self, idx] {
+            if (self) self->OnLvCard(idx);
+        });
+    }
+}
+
+void PointMenu::OnLvCard(int idx) {
+    if (idx < 0 || idx >= kLvCardSlots) {
+        engine::Debug::LogError("Level-card offer slot " + std::to_string(idx) + " does not exist (0 to 9); nothing opens.");
+        return;
+    }
+    // TODO(CardManager): CardManager::instance->OpenLevelSelect(idx, false);
+    if (!offerMissingLogged_) {
+        offerMissingLogged_ = true;
+        engine::Debug::Log("Level-card offers cannot be opened yet; the pending cards stay saved.");
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+// The lobby's row of pending reward picks: one button per chest offer and per level-card
+// offer slot, each shown while its saved slot holds a pick, with the count on it, and a red
+// dot on the hero button counting the heroes' pending level cards. Keeps no state of its
+// own: every redraw reads the saved slots.
+class PointMenu : public engine::Behaviour {
+public:
+    static inline engine::Ref<PointMenu> instance;  // the last one to wake
+
+    // Set by the scene builder.
+    std::vector<engine::Ref<engine::GameObject>> chestBtn;   // one per chest slot; count in child 1
+    std::vector<engine::Ref<engine::GameObject>> lvCardBtn;  // one per level-card slot; count in child 1's child 0
+    engine::Ref<engine::GameObject> heroRedDot;              // count in child 0
+    // TODO(PanelCharacter): panelCharacter, the hero panel, whose item slots InitMenu refreshes.
+
+    static constexpr int kChestSlots = 5;
+    static constexpr int kLvCardSlots = 10;
+    static constexpr int kFirstHeroSlot = 5;  // level-card slots 5 to 9 belong to the heroes
+
+    // Redraws every button from the saved offer slots.
+    void InitMenu();
+    // A chest button: shown while count > 0, with the count on it.
+    void CheckAndSetButton(engine::GameObject* button, int count);
+    // A level-card button: shown while count > 0, with the count on it; its run-time click
+    // actions are replaced by one that opens slot idx (actions it was built with stay).
+    void CheckAndSetButton(engine::GameObject* button, int idx, int count);
+    // Opens the level-card offer of slot idx.
+    void OnLvCard(int idx);
+
+protected:
+    void Awake() override { instance = this; }
+    void Start() override { InitMenu(); }
+
+private:
+    bool offerMissingLogged_ = false;
+};
