@@ -143,16 +143,16 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
     // The camera looks down on the board from behind the player's side.
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
-    cameraObject->transform().SetPosition(Vector3(16, 24, -18));
-    cameraObject->transform().SetRotation(engine::Quaternion::Euler(45, 0, 0));
-    cameraObject->AddComponent<engine::Camera>();
+    cameraObject->transform().SetPosition(Vector3(14, 30, -24));
+    cameraObject->transform().SetRotation(engine::Quaternion::Euler(48, 0, 0));
+    cameraObject->AddComponent<engine::Camera>()->fieldOfView = 36.0f;
     cameraObject->AddComponent<engine::CameraShake>();
 
-    // The placed-unit counter, on the battle screen's top edge.
+    // The placed-unit counter, above the tab row's right-hand end.
     if (canvas) {
         engine::Text* counter =
             scene_parts::Label("CurRocateText", canvas, {0, 0}, {520, 56}, "", 34, UiPalette::kHeading);
-        UiPalette::PinTo(dynamic_cast<engine::RectTransform*>(&counter->transform()), {0.5f, 1}, {0, -110});
+        UiPalette::PinTo(dynamic_cast<engine::RectTransform*>(&counter->transform()), {1, 0}, {-280, 150});
         legion->playerRocateText = counter;
     }
     return result;

@@ -146,8 +146,8 @@ void SquadBuilder::Build(LegionManager* legion, const Table& table, const Charac
         auto* shape = body->GetComponent<engine::ShapeRenderer>();
         if (!shape) shape = body->AddComponent<engine::ShapeRenderer>();
         shape->shape = engine::ShapeType::Capsule;
-        const float tall = squad.slotType == SLOTTYPE::AIR ? 1.2f : 1.8f;
-        shape->size = engine::Vector3(squad.radius * 1.6f, tall, 1);
+        const float tall = squad.slotType == SLOTTYPE::AIR ? 1.4f : 2.0f;
+        shape->size = engine::Vector3(squad.radius * 2.0f, tall, 1);
         shape->center = engine::Vector3(0, squad.slotType == SLOTTYPE::AIR ? 2.2f : tall / 2, 0);
         shape->sortingOrder = 10;
         shape->color = slot == "HERO"   ? engine::Color(1.0f, 0.8f, 0.25f, 1)
