@@ -118,11 +118,32 @@ private:
     std::set<std::string> loggedKeys_;  // missing templates already told in this battle
     bool loggedEmptyNormal_ = false;
     bool loggedEmptyEpic_ = false;
+    bool loggedFewCells_ = false;
 
+    void StartBoss(int stage, const std::string& key, bool withQuests);
+    // Empties the spawn list, removes the enemy squads and resets the castle's HP.
+    void ClearField();
+    // Stops every sequence; no boss is pending any more.
+    void StopSequences();
+    // All waves started, none generating, no boss pending and no enemy alive.
+    bool IsWon() const;
     engine::Co StageBossSequence(int stage);
     engine::Co RandomBossSequence();
+    // The wave slider hides, the stage manager turns to its boss; the first key spawns.
+    void BossArrives(const std::vector<std::string>& keys);
     // A key of the list drawn uniformly; "" when the list is empty (told once per battle).
     std::string PickKey(const std::vector<std::string>& keys, bool& logged, const char* what);
+    // A template holds the key; a key without one is told once per battle.
     bool IsKnown(const std::string& key);
+    void TellMissing(const std::string& key);
+    // A key drawn among the list's known keys; "" when none is known.
+    std::string PickKnown(const std::vector<std::string>& keys);
+    // A cell among the first `count` spawn cells that exist; null (logged) without one.
+    GridSlot* DrawCell(int count);
+    // The squad of `key` at a cell or position, parented under the enemy root; null
+    // (told once per key) without a template.
+    engine::GameObject* Build(const std::string& key, Unit& record, GridSlot* cell, const engine::Vector3& pos);
+    // Appends the record with the squad's first body.
+    void Record(Unit record, engine::GameObject* root);
     void ResetBattleLogs();
 };
