@@ -14,6 +14,7 @@
 #include "game/combat/HeroStateControl.h"
 #include "game/foundation/SaveManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/roster/UpgradeManager.h"
 #include "game/run/GridIndexer.h"
 #include "game/run/UnitSet.h"
 #include "game/run/ZrGameManager.h"
@@ -291,6 +292,30 @@ TEST_F(LegionDeploymentTest, NumberKeyedCopiesLevelGradeAndGo) {
     EXPECT_FALSE(legion->unitDBKeyHeroInfo.contains(number));
     EXPECT_TRUE(legion->totalUnitDic["UnitSword0"].empty());
     EXPECT_EQ(0, legion->GetLevelUpCost(number));
+}
+
+}  // namespace
+
+namespace {
+
+// A bought unit-type step places the unit it unlocks (or grades up) on the board at once.
+TEST_F(LegionDeploymentTest, ABoughtUnitStepPlacesItsUnit) {
+    ASSERT_TRUE(UpgradeManager::instance);
+    UpgradeManager::instance->Upgrade(UNIYTYPE::SWORD);
+    world.Step();
+    std::vector<Placed> placed = Squads();
+    ASSERT_EQ(1u, placed.size());
+    EXPECT_EQ("UnitSword0", placed[0].key);
+    EXPECT_EQ(grid->swordGridListSlot.front()->idx, placed[0].cell);
+    EXPECT_EQ(1, placed[0].bodies);
+
+    // The next step grades the same unit up: its squad is built again, now of two bodies.
+    UpgradeManager::instance->Upgrade(UNIYTYPE::SWORD);
+    world.Step();
+    placed = Squads();
+    ASSERT_EQ(1u, placed.size());
+    EXPECT_EQ("UnitSword0", placed[0].key);
+    EXPECT_EQ(2, placed[0].bodies);
 }
 
 }  // namespace
