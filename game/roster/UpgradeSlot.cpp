@@ -100,7 +100,14 @@ void UpgradeSlot::OnClickBtn() {
         return;
     }
     const int level = upgrades->GetUpgradeValue(statsType);
-    const engine::BigInteger price = upgrades->GetCost(statsType);
+    engine::BigInteger price;
+    try {
+        price = upgrades->GetCost(statsType);
+    } catch (const std::exception& e) {
+        engine::Debug::LogError("Upgrade slot '" + gameObject()->name + "' has no price (" + e.what() +
+                                "); nothing is bought.");
+        return;
+    }
     if (level >= UpgradeManager::kMaxLevel || save->userDataPlayer.gold < price) {
         engine::Debug::LogWarning("Upgrade slot '" + gameObject()->name + "': " +
                                   (level >= UpgradeManager::kMaxLevel

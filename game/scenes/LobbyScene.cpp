@@ -393,9 +393,9 @@ void LobbyScene::Build() {
     Button("BtnItem", home, {-300, -150}, {240, 100}, "Items", [ctr] {
         if (ctr) ctr->OpenItemPanel();
     });
-    // The unit-type upgrades, opened from the home panel.
     // The pending level cards, between the home's title and its buttons.
     PointMenuBuilder::Build(&managers->transform(), home);
+    // The unit-type upgrades, opened from the home panel (their quick panel covers the cards).
     UnitPanelBuilder::Build(&managers->transform(), panels, home, cards);
 
     // Currency bar, along the top from the right-hand corner.

@@ -38,14 +38,14 @@ PointMenu* PointMenuBuilder::Build(engine::Transform* managers, engine::Transfor
         ButtonBase* button = Button(name, home, {-765.0f + 170.0f * static_cast<float>(i), 170}, {150, 110}, "", nullptr);
         engine::Transform* root = &button->transform();
         Picture("Icon", root, {0, 14}, {64, 64}, ("Sprite/" + name).c_str());
-        Badge("Badge", root, {56, 34});
+        Badge("Badge", root, {52, 32});
         Label("Caption", root, {0, -36}, {140, 30}, kCaptions[static_cast<size_t>(i)], 20);
         button->gameObject()->SetActive(false);  // shown by the menu while the slot holds picks
         menu->lvCardBtn.emplace_back(button->gameObject());
     }
     engine::Transform* hero = home->Find("BtnHero");
     if (hero) {
-        menu->heroRedDot = Badge("RedDot", hero, {100, 34});
+        menu->heroRedDot = Badge("RedDot", hero, {96, 26});
         menu->heroRedDot->SetActive(false);
     } else {
         engine::Debug::LogError("The home panel has no hero button; the heroes' pending cards are not counted on it.");

@@ -215,19 +215,24 @@ PanelUnit* UnitPanelBuilder::Build(engine::Transform* managers, engine::Transfor
     upgrades->statsResetBtn = MakePricedButton(kResetStats, root, {-400, -180}, save, [manager] {
         if (manager) manager->ResetStats();
     });
-    const std::array<void (UpgradeManager::*)(), 3> purchases{&UpgradeManager::BuyHeroStateCard,
-                                                              &UpgradeManager::BuyWeaponCard,
-                                                              &UpgradeManager::BuyUnitUpgradeCard};
-    const std::array<engine::Ref<ButtonBase> UpgradeManager::*, 3> buttons{
-        &UpgradeManager::heroStatsCardBtn, &UpgradeManager::weaponCardBtn, &UpgradeManager::unitUpgradeCardBtn};
+    const std::array<std::function<void()>, 3> purchases{[manager] {
+                                                             if (manager) manager->BuyHeroStateCard();
+                                                         },
+                                                         [manager] {
+                                                             if (manager) manager->BuyWeaponCard();
+                                                         },
+                                                         [manager] {
+                                                             if (manager) manager->BuyUnitUpgradeCard();
+                                                         }};
+    std::array<ButtonBase*, 3> bought{};
     for (size_t i = 0; i < kCardPurchases.size(); ++i) {
-        auto buy = purchases[i];
-        ButtonCost* price = MakePricedButton(kCardPurchases[i], root, {40.0f + 360.0f * static_cast<float>(i), -180},
-                                             save, [manager, buy] {
-                                                 if (manager) (manager.get()->*buy)();
-                                             });
-        upgrades->*(buttons[i]) = price->gameObject()->GetComponent<ButtonBase>();
+        ButtonCost* price =
+            MakePricedButton(kCardPurchases[i], root, {40.0f + 360.0f * static_cast<float>(i), -180}, save, purchases[i]);
+        bought[i] = price->gameObject()->GetComponent<ButtonBase>();
     }
+    upgrades->heroStatsCardBtn = bought[0];
+    upgrades->weaponCardBtn = bought[1];
+    upgrades->unitUpgradeCardBtn = bought[2];
 
     engine::Ref<PanelUnit> self(panel);
     // Top right, level with the title: the tutorial prompts show along the bottom.

@@ -15,6 +15,7 @@
 #include "game/shell/BackBtnManager.h"
 #include "game/shell/ButtonBase.h"
 #include "game/shell/PanelUnit.h"
+#include "tests/game/roster/SlotParts.h"
 #include "tests/game/shell/HudFixture.h"
 
 using engine::BigInteger;
@@ -61,26 +62,8 @@ protected:
     void SetLevels(std::vector<int> levels) { save->unitUpgrade.upgradeList = std::move(levels); }
     void SetLevel(UNIYTYPE type, int level) { (*save->unitUpgrade.upgradeList)[static_cast<size_t>(type)] = level; }
 
-    // A slot as the lobby builds one: its own button on the slot, texts and pictures under it.
     UpgradeSlot* MakeSlot(UNIYTYPE type, const std::string& rewardType = "Gold", engine::Transform* parent = nullptr) {
-        auto* go = engine::GameObject::Create(engine::EnumToString(type), parent);
-        go->AddComponent<ButtonBase>();
-        auto* slot = go->AddComponent<UpgradeSlot>();
-        slot->statsType = type;
-        slot->defaultName = type == UNIYTYPE::ARCHER ? "UnitArcher0" : "UnitSword0";
-        slot->rewardType = rewardType;
-        auto image = [&](const char* name) {
-            return engine::GameObject::Create(name, &go->transform())->AddComponent<engine::Image>();
-        };
-        slot->iconImg = image("Icon");
-        slot->costImg = image("CostIcon");
-        slot->lv = Label("Level", &go->transform());
-        slot->desc1 = Label("Hp", &go->transform());
-        slot->desc2 = Label("Damage", &go->transform());
-        slot->desc3 = Label("AttackSpeed", &go->transform());
-        slot->desc4 = Label("Range", &go->transform());
-        slot->cost = Label("Cost", &go->transform());
-        return slot;
+        return MakeUpgradeSlot(type, rewardType, type == UNIYTYPE::ARCHER ? "UnitArcher0" : "UnitSword0", parent);
     }
     static bool Enabled(UpgradeSlot* slot) { return slot->GetComponent<ButtonBase>()->interactable; }
 

@@ -229,12 +229,30 @@ TEST_F(LobbyTest, LobbyButtonsAreTappedWhereTheyAreDrawnAndNeverOverlap) {
         world.RunFor(0.5f);
         for (const char* path : {"Canvas/Tabs/TabHome", "Canvas/Tabs/TabShop", "Canvas/Tabs/TabSetting",
                                  "Canvas/Panels/PanelBasic/BtnHero", "Canvas/Panels/PanelBasic/BtnStage",
-                                 "Canvas/Panels/PanelBasic/BtnUnit"}) {
+                                 "Canvas/Panels/PanelBasic/BtnUnit", "Canvas/Panels/PanelBasic/BtnQuickUpgrade",
+                                 "Canvas/Panels/PanelBasic/LvCard3"}) {
             ExpectHitWhereDrawn(path);
         }
         ExpectNoOverlappingButtons();
         ExpectReadableLabels();
         ExpectTextInsideLabels();
+
+        // The quick upgrades cover home's buttons and pending cards while they are open.
+        Click("Canvas/Panels/PanelBasic/BtnQuickUpgrade");
+        for (const char* path : {"Canvas/Panels/PanelBasic/SimplePanel/BtnClose",
+                                 "Canvas/Panels/PanelBasic/SimplePanel/SWORD",
+                                 "Canvas/Panels/PanelBasic/SimplePanel/MAGE"}) {
+            ExpectHitWhereDrawn(path);
+        }
+        for (const char* behind : {"Canvas/Panels/PanelBasic/BtnHero", "Canvas/Panels/PanelBasic/LvCard3"}) {
+            GameObject* reached = TapTargetAtCentreOf(behind);
+            ASSERT_NE(reached, nullptr) << behind;
+            EXPECT_EQ(PathOf(reached).rfind("Canvas/Panels/PanelBasic/SimplePanel", 0), 0u) << PathOf(reached);
+        }
+        ExpectNoOverlappingButtons();
+        ExpectReadableLabels();
+        ExpectTextInsideLabels();
+        Click("Canvas/Panels/PanelBasic/SimplePanel/BtnClose");
 
         // The settings panel, once it has slid in.
         Click("Canvas/Tabs/TabSetting");
@@ -267,6 +285,11 @@ TEST_F(LobbyTest, LobbyButtonsAreTappedWhereTheyAreDrawnAndNeverOverlap) {
         ExpectHitWhereDrawn("Canvas/Panels/PanelUnit/BtnClose");
         ExpectHitWhereDrawn("Canvas/Panels/PanelUnit/Slots/SWORD");
         ExpectHitWhereDrawn("Canvas/Panels/PanelUnit/Slots/MINER");
+        for (const char* path : {"Canvas/Panels/PanelUnit/Slots/SWORD/BtnMax", "Canvas/Panels/PanelUnit/Slots/MINER/BtnMax",
+                                 "Canvas/Panels/PanelUnit/BtnResetStats", "Canvas/Panels/PanelUnit/BtnHeroStatsCard",
+                                 "Canvas/Panels/PanelUnit/BtnWeaponCard", "Canvas/Panels/PanelUnit/BtnUnitUpgradeCard"}) {
+            ExpectHitWhereDrawn(path);
+        }
         GameObject* reached = TapTargetAtCentreOf("Canvas/Panels/PanelBasic/BtnHero");
         ASSERT_NE(reached, nullptr);
         EXPECT_EQ(PathOf(reached).rfind("Canvas/Panels/PanelUnit", 0), 0u) << PathOf(reached);
