@@ -22,18 +22,50 @@ constexpr float NoCastleBlock = 1000.0f;
 
 int UnitMask(bool isPlayer) { return isPlayer ? TargetFinder::EnemyUnitMask : TargetFinder::PlayerUnitMask; }
 
-bool HasMoveType(const engine::GameObject* go, MoveType type) {
-    const HeroMoveControl* move = go->GetComponent<HeroMoveControl>();
-    return move && move->heroMoveType == type;
+// The unit's move control: the one its wiring took, else the object's own.
+const HeroMoveControl* MoveOf(const HeroStateControl* unit, const engine::GameObject* go) {
+    if (unit) {
+        if (const HeroMoveControl* wired = unit->heroMoveControl.get()) return wired;
+    }
+    return go->GetComponent<HeroMoveControl>();
+}
+
+// Only what was found is remembered: a component added later is still seen, and one
+// that is gone reads as null and is looked for again.
+template <class T>
+T* ComponentOf(std::unordered_map<int, engine::Ref<T>>& known, engine::Collider* hit) {
+    auto it = known.find(hit->GetInstanceID());
+    if (it != known.end()) {
+        if (T* found = it->second.get()) return found;
+    }
+    T* found = hit->gameObject()->GetComponent<T>();
+    if (found) known[hit->GetInstanceID()] = found;
+    return found;
 }
 
 }  // namespace
 
 float TargetFinder::FindOrder(FINDFIRST findfirst, float dist, engine::GameObject* target, bool isFar) const {
-    if (findfirst == FINDFIRST::GROUND && target && HasMoveType(target, MoveType::HERO_MOVE_TYPE_NORMAL)) {
+    if (findfirst != FINDFIRST::GROUND || !target) return dist;
+    return OrderOf(findfirst, dist, target->GetComponent<HeroMoveControl>(), isFar);
+}
+
+float TargetFinder::OrderOf(FINDFIRST findfirst, float dist, const HeroMoveControl* move, bool isFar) {
+    if (findfirst == FINDFIRST::GROUND && move && move->heroMoveType == MoveType::HERO_MOVE_TYPE_NORMAL) {
         return isFar ? dist + 3.0f : dist - 3.0f;
     }
     return dist;
+}
+
+HeroStateControl* TargetFinder::UnitOf(engine::Collider* hit) { return ComponentOf(unitOfCollider_, hit); }
+
+CasleBlock* TargetFinder::BlockOf(engine::Collider* hit) { return ComponentOf(blockOfCollider_, hit); }
+
+void TargetFinder::InitFocusedTarget() {
+    curFocusedTarget.clear();
+    // Forget the colliders of objects that are gone.
+    std::erase_if(unitOfCollider_, [](const auto& entry) { return !entry.second; });
+    std::erase_if(blockOfCollider_, [](const auto& entry) { return !entry.second; });
 }
 
 engine::GameObject* TargetFinder::DetectTarget(const DetectInfo& info, engine::GameObject* curUnit, bool isPlayer,
@@ -53,8 +85,8 @@ engine::GameObject* TargetFinder::PickRandom(const DetectInfo& info, engine::Gam
     if (count > 0) {
         engine::Collider* hit = unitHits_[static_cast<size_t>(engine::Random::Range(0, count))];
         pick = hit->gameObject();
-        pickOrder = FindOrder(info.findFirst, MathManager::Distance2D(from, hit->transform().position()), pick,
-                              info.isDetectFarUnit);
+        pickOrder = OrderOf(info.findFirst, MathManager::Distance2D(from, hit->transform().position()),
+                            MoveOf(UnitOf(hit), pick), info.isDetectFarUnit);
     }
     if (!info.isWall) return pick;
 
@@ -76,12 +108,14 @@ engine::GameObject* TargetFinder::Scan(const DetectInfo& info, engine::GameObjec
 
     engine::GameObject* nearest = nullptr;
     engine::GameObject* farthest = nullptr;
+    int nearestId = 0;
+    int farthestId = 0;
     float nearestBest = NoNearest;
     float farthestBest = NoFarthest;
 
     for (engine::Collider* hit : unitHits_) {
         engine::GameObject* candidateObj = hit->gameObject();
-        HeroStateControl* candidate = candidateObj->GetComponent<HeroStateControl>();
+        HeroStateControl* candidate = UnitOf(hit);
         if (!candidate) continue;
         const engine::Vector3 at = hit->transform().position();
         if (isPlayer && at.x > maxRange) continue;
@@ -93,15 +127,18 @@ engine::GameObject* TargetFinder::Scan(const DetectInfo& info, engine::GameObjec
                 curFocusedTarget[candidate->GetInstanceID()];
             }
         }
-        const float c = FindOrder(info.findFirst, MathManager::Distance2D(from, at), candidateObj, info.isDetectFarUnit);
+        const float c = OrderOf(info.findFirst, MathManager::Distance2D(from, at), MoveOf(candidate, candidateObj),
+                                info.isDetectFarUnit);
         if (candidate->isDying || (candidate->isTransporting && !info.isTransporting)) continue;
         if (candidate != searcher) {
             if (c < nearestBest) {
                 nearest = candidateObj;
+                nearestId = candidate->GetInstanceID();
                 nearestBest = c;
             }
             if (c > farthestBest) {
                 farthest = candidateObj;
+                farthestId = candidate->GetInstanceID();
                 farthestBest = c;
             }
         }
@@ -112,10 +149,10 @@ engine::GameObject* TargetFinder::Scan(const DetectInfo& info, engine::GameObjec
     if (isPlayer) return info.isDetectFarUnit ? farthest : nearest;
 
     if (usesFocus) {
-        engine::GameObject* chosen = info.isDetectFarUnit ? farthest : nearest;
+        const engine::GameObject* chosen = info.isDetectFarUnit ? farthest : nearest;
+        const int chosenId = info.isDetectFarUnit ? farthestId : nearestId;
         if (chosen) {
-            const HeroStateControl* chosenUnit = chosen->GetComponent<HeroStateControl>();
-            FocusEntry& entry = curFocusedTarget[chosenUnit->GetInstanceID()];
+            FocusEntry& entry = curFocusedTarget[chosenId];
             if (!entry.contains(searcher->GetInstanceID())) entry[searcher->GetInstanceID()] = FocusAttacker{searcher, 1};
         }
     }
@@ -132,7 +169,7 @@ engine::GameObject* TargetFinder::NearestCastleBlock(const engine::Vector3& from
     engine::Physics::OverlapSphereNonAlloc(from, CastleSearchRadius, castleHits_, mask);
     engine::GameObject* best = nullptr;
     for (engine::Collider* hit : castleHits_) {
-        if (!hit->gameObject()->GetComponent<CasleBlock>()) continue;
+        if (!BlockOf(hit)) continue;
         const float d = MathManager::Distance2D(from, hit->transform().position());
         if (d < bestDistance) {
             bestDistance = d;
@@ -173,8 +210,11 @@ int TargetFinder::DetectRange(const DetectInfo& info, engine::GameObject* curUni
     }
     for (engine::Collider* hit : unitHits_) {
         engine::GameObject* go = hit->gameObject();
-        if (!info.isAir && HasMoveType(go, MoveType::HERO_MOVE_TYPE_FLY)) continue;
-        const HeroStateControl* unit = go->GetComponent<HeroStateControl>();
+        const HeroStateControl* unit = UnitOf(hit);
+        if (!info.isAir) {
+            const HeroMoveControl* move = MoveOf(unit, go);
+            if (move && move->heroMoveType == MoveType::HERO_MOVE_TYPE_FLY) continue;
+        }
         if (!unit || unit->isDying) continue;
         if (unit->isTransporting && !info.isTransporting) continue;
         results.push_back(go);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -13,6 +14,8 @@
 namespace engine {
 class Collider;
 }
+class CasleBlock;
+class HeroMoveControl;
 class HeroStateControl;
 
 // Answers the target questions of a battle: which opposing unit a unit attacks next,
@@ -60,7 +63,7 @@ public:
     // A random living body of the squads placed for that side; none when there is none.
     engine::GameObject* FindRandomTarget(bool isPlayer);
     // Empties the focus table; the battle start calls it.
-    void InitFocusedTarget() { curFocusedTarget.clear(); }
+    void InitFocusedTarget();
 
 protected:
     void Awake() override { instance = this; }
@@ -73,9 +76,17 @@ private:
     engine::GameObject* NearestCastleBlock(const engine::Vector3& from, int mask, float& bestDistance);
     // The living attackers in the entry that still aim at `target`.
     static int CountFocus(const FocusEntry& entry, const engine::GameObject* target);
+    // The unit (or castle block) on a found collider's object, or null; remembered by the
+    // collider's identity, so a search does not look through the object's components
+    // every time.
+    HeroStateControl* UnitOf(engine::Collider* hit);
+    CasleBlock* BlockOf(engine::Collider* hit);
+    static float OrderOf(FINDFIRST findfirst, float dist, const HeroMoveControl* move, bool isFar);
 
     // Reused query buffers: a search allocates nothing once they have grown.
     std::vector<engine::Collider*> unitHits_;
     std::vector<engine::Collider*> castleHits_;
     std::vector<engine::GameObject*> bodies_;
+    std::unordered_map<int, engine::Ref<HeroStateControl>> unitOfCollider_;
+    std::unordered_map<int, engine::Ref<CasleBlock>> blockOfCollider_;
 };
