@@ -408,6 +408,12 @@ void ItemManager::SetItem(const ZrItem& item) {
         engine::Debug::LogError("Item '" + item.itemKey + "' cannot be stored: the item catalogue is not built.");
         return;
     }
+    // The empty record that stands in for an unknown key is never stored: it would be saved
+    // as an item without a key.
+    if (item.itemKey.empty()) {
+        engine::Debug::LogError("An item without a key is not stored in the item catalogue.");
+        return;
+    }
     (*dicItem)[item.itemKey] = item;
 }
 

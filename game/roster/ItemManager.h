@@ -88,7 +88,7 @@ public:
     ZrItem GetItem(const std::string& itemkey) const;
     // The catalogue item itself, or null when the catalogue lacks the key.
     const ZrItem* FindItem(const std::string& itemkey) const;
-    // Writes the record under its own key.
+    // Writes the record under its own key; a record without a key is logged and not stored.
     void SetItem(const ZrItem& item);
     // The item's picture; emptyImg for an empty key or one the catalogue lacks.
     const engine::Sprite* GetItemImg(const std::string& itemkey) const;

@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/EnumTable.h"
+#include "engine/math/Mathf.h"
 #include "game/cards/CardManager.h"
 #include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
@@ -294,11 +295,17 @@ bool LegionManager::AddExpHero(const std::string& heroIdx, int addExp) {
     const int base = steps[0];
     const int step = steps[1];
     long long need = base + static_cast<long long>(level - 1) * step;
+    if (need <= 0) {
+        // A need of 0 or less would never be passed: no level is gained and nothing stored.
+        engine::Debug::LogError("HeroEnhance asks " + std::to_string(need) + " experience for run level " +
+                                std::to_string(level + 1) + "; " + heroIdx + " gains no experience.");
+        return false;
+    }
     long long total = static_cast<long long>(record->exp) + addExp;
     const bool gained = total >= need;
     auto& lvReward = SaveManager::instance->equippedInfo.lvReward;
     const int slot = gained ? LevelCardSlot(heroIdx) : -1;
-    // A need of 0 or less would never be passed; stop rather than loop forever.
+    // A later need of 0 or less (a negative step) would never be passed; stop there.
     while (need > 0 && total >= need) {
         if (slot >= 0) lvReward[static_cast<size_t>(slot)].rewardCount += 1;
         total -= need;
@@ -364,7 +371,7 @@ int LegionManager::GetSkinUpgradeCost(const std::string& heroIdx) const {
     const HeroSaveStruct* record = FindRecord(heroIdx);
     const int enhance = record ? record->enhanceGrade : 0;
     return hub->GetGeneralValue<int>("HeroUpgradeCost") +
-           enhance * static_cast<int>(hub->GetGeneralValue<float>("HeroUpgradeCost"));
+           enhance * engine::Mathf::ToInt(hub->GetGeneralValue<float>("HeroUpgradeCost"));
 }
 
 bool LegionManager::CanUpgradeHero(const std::string& heroIdx) const {

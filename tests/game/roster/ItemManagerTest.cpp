@@ -454,6 +454,13 @@ TEST_F(ItemManagerTest, ReadsOfAnEmptyOrUnknownKeyAnswerTheirDefaults) {
     EXPECT_EQ(none.itemKey, "");
     EXPECT_EQ(none.lv, 0);
     EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "'ITEM99' is not in the item catalogue"));
+    // Stored back, that stand-in would be saved as an item without a key.
+    const size_t held = items->dicItem->size();
+    items->SetItem(none);
+    EXPECT_EQ(items->dicItem->size(), held);
+    ASSERT_TRUE(items->SaveItemDB());
+    for (const ItemSaveStruct& s : save->itemSaveDB) EXPECT_NE(s.itemKey, "");
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "without a key is not stored"));
 }
 
 TEST_F(ItemManagerTest, TheEquippedListAnswersByItsLastItemOfASlotAndSkipsUnknownKeys) {

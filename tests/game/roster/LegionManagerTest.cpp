@@ -56,14 +56,21 @@ TEST_F(Roster, ALaterTemplateOfTheSameKeyReplacesTheEarlierInItsPlace) {
 }
 
 TEST_F(Roster, WakingSetsTheUnitTypesAndClearsTheRunBuffs) {
-    legion->buffList.fill(3.0f);
-    auto* second = engine::GameObject::Create("second")->AddComponent<LegionManager>();
+    // Values from before the wake, which the wake replaces.
+    auto* sleeping = engine::GameObject::Create("second");
+    sleeping->SetActive(false);
+    auto* second = sleeping->AddComponent<LegionManager>();
+    second->buffList.fill(3.0f);
+    second->randomPercent = {{1, 27}};
+    second->curUnitType.set("MINER", "UnitMiner0");
+    sleeping->SetActive(true);
     EXPECT_EQ(LegionManager::instance.get(), legion) << "the first roster keeps the shared instance";
     EXPECT_EQ(second->curUnitType.size(), 4u);
     EXPECT_EQ(second->curUnitType.at("SWORD"), "UnitSword0");
     EXPECT_EQ(second->curUnitType.at("MAGE"), "UnitMage0");
     EXPECT_TRUE(std::all_of(second->buffList.begin(), second->buffList.end(), [](float v) { return v == 0.0f; }));
     EXPECT_TRUE(second->randomPercent.empty());
+    legion->buffList.fill(3.0f);
     legion->InitBuffOpt();
     EXPECT_TRUE(std::all_of(legion->buffList.begin(), legion->buffList.end(), [](float v) { return v == 0.0f; }));
 }
@@ -281,6 +288,16 @@ TEST_F(Roster, ExperienceRaisesTheRunLevelForEveryNeedPassed) {
         EXPECT_EQ(Record("HeroN").exp, c.wantExp);
         EXPECT_EQ(Pack(5) - before, c.packs);
     }
+
+    // A need of 0 is never passed: no level, nothing stored, and the table is blamed.
+    General("HeroEnhance").value_int_list = {0, 0};
+    Stored("HeroN").enhanceGrade = 1;
+    Stored("HeroN").exp = 5;
+    world.log().Clear();
+    EXPECT_FALSE(legion->AddExpHero("HeroN", 50));
+    EXPECT_EQ(Record("HeroN").enhanceGrade, 1);
+    EXPECT_EQ(Record("HeroN").exp, 5);
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "HeroEnhance asks 0 experience"));
 }
 
 TEST_F(Roster, GradeUpAddsARunLevelAndTheHerosLevelCard) {
