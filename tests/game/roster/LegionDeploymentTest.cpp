@@ -319,3 +319,38 @@ TEST_F(LegionDeploymentTest, ABoughtUnitStepPlacesItsUnit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LegionDeploymentTest, BodyFindersAndRosterQuestions) {
+    // Three squads of the same unit, one of them item-summoned, and a hero.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(nullptr, legion->GenerateUnit("UnitSword0", 3, 1, -1, false, i == 2));
+    }
+    ASSERT_NE(nullptr, legion->GenerateUnit("Paladin", 1, 1, -1, false, false));
+    EXPECT_EQ(3u, legion->FindGroupByName("UnitSword0").size()) << "one body per squad";
+    EXPECT_EQ(6u, legion->FindUnitByName("UnitSword0", false).size());
+    EXPECT_EQ(9u, legion->FindUnitByName("UnitSword0", true).size());
+    std::vector<HeroAbillity*> swords = legion->FindUnitByName("UnitSword0", true);
+    swords[0]->GetComponent<HeroStateControl>()->isDying = true;
+    EXPECT_EQ(8u, legion->FindUnitByName("UnitSword0", true).size()) << "dying bodies are not found";
+    EXPECT_EQ(swords[0], legion->FindUnitByType(UNIYTYPE::SWORD)) << "the type search counts dying bodies";
+    EXPECT_EQ(1u, legion->FindHerosByType(UNIYTYPE::SHIELD).size());
+    EXPECT_EQ(8u, legion->FindHeroAndUnitByType("SWORD").size());
+    EXPECT_EQ(nullptr, legion->FindUnitByType(UNIYTYPE::MAGE));
+
+    EXPECT_TRUE(legion->IsHeroGenable("NoSuchHero"));
+    Saved("Paladin", 5, 0, true);
+    EXPECT_FALSE(legion->IsHeroGenable("Paladin")) << "generated, whatever its grade";
+    Saved("Priest", 0, 0, false);
+    EXPECT_TRUE(legion->IsHeroGenable("Priest"));
+    legion->SetGenable("Priest");
+    EXPECT_TRUE(Record("Priest").isGenerated);
+    EXPECT_EQ(1, Record("Priest").enhanceGrade);
+    Saved("UnitSword1", 2, 0);
+    const std::vector<std::string> graded = legion->FindGenerateUnitByUnitType("SWORD");
+    EXPECT_EQ(std::vector<std::string>{"UnitSword1"}, graded);
+    EXPECT_EQ("NormalHuman1", legion->GetCurCharacter()->name);
+}
+
+}  // namespace
