@@ -34,6 +34,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/UnitDump.h"
+#include "game/run/BoardDump.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HeadlessGuest.h"
 
@@ -92,6 +93,7 @@ int RunScript(const std::string& path, float frameTime, const engine::LogFile& l
     engine::Loop::Step(frameTime);  // the first frame builds the title scene
     engine::ScriptDriver driver([frameTime] { engine::Loop::Step(frameTime); });
     driver.AddDump("dump-save", [] { return SaveDump::Current(); });
+    driver.AddDump("dump-board", [] { return BoardDump::Current(); });
     driver.AddCommand("dump-unit", "dump-unit KEY", 1, 1, [&driver](const std::vector<std::string>& args) {
         nlohmann::json unit;
         try {

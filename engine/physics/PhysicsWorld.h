@@ -18,7 +18,7 @@ namespace engine::detail {
 // whose objects moved are filed again before a query and once per physics step.
 class PhysicsWorld {
 public:
-    static constexpr float kCellSize = 4.0f;
+    static constexpr float kCellSize = 8.0f;
     // A collider covering more cells than this is kept aside and looked at by every query.
     static constexpr std::int64_t kMaxCellsPerCollider = 256;
 

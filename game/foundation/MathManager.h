@@ -10,8 +10,9 @@ class MathManager : public engine::Behaviour {
 public:
     static inline engine::Ref<MathManager> instance;  // the last one to wake
 
-    float Distance2D(const engine::Vector3& a, const engine::Vector3& b) const;
-    float Dot2D(const engine::Vector3& a, const engine::Vector3& b) const;
+    // Need no instance: the searches measure before any manager wakes.
+    static float Distance2D(const engine::Vector3& a, const engine::Vector3& b);
+    static float Dot2D(const engine::Vector3& a, const engine::Vector3& b);
 
 protected:
     void Awake() override { instance = this; }

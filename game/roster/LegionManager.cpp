@@ -47,13 +47,6 @@ void LegionManager::Awake() {
     InitBuffOpt();
 }
 
-HeroAbillity* LegionManager::FindUnitByType(UNIYTYPE type) const {
-    // Units are placed on the grid and registered there by the battlefield; until it places
-    // any, no unit stands on the player's grid.
-    (void)type;
-    return nullptr;
-}
-
 std::string LegionManager::FindCanUpgradeUnitByUnitType(const std::string& typeName, int limit) const {
     if (!SaveManager::instance) return "";
     for (const HeroSaveStruct& r : SaveManager::instance->heroSaveDataDB) {

@@ -15,6 +15,7 @@
 #include "engine/text/BigInteger.h"
 #include "engine/ui/Sprite.h"
 #include "game/combat/HeroInfo.h"
+#include "game/combat/TRIBE.h"
 #include "game/combat/UNIYTYPE.h"
 #include "game/combat/UnitStatsCalulated.h"
 #include "game/combat/UnitStatsType.h"
@@ -28,7 +29,12 @@ namespace engine {
 class AudioClip;
 }
 
+class GridSlot;
 class HeroAbillity;
+class UnitSet;
+namespace engine {
+class Text;
+}
 
 // The roster: hero, unit and enemy templates by key, the saved hero records and what
 // the run makes of them (run levels, permanent levels, copies, merges, skill levels),
@@ -68,6 +74,24 @@ public:
     std::map<int, int> randomPercent;            // draw weight by grade (UnitGradeType value)
     int curCastleHeroCount = 0;
     const engine::AudioClip* lvUpSound = nullptr;
+    // The number-keyed older model: copies of templates by number and by key. The game's
+    // flows never make them.
+    ENGINE_NESTED_ENUM(GradePointResult, Upgrade = 1, Add = 2)
+    engine::Ref<engine::Transform> heroParent;  // parent of the number-keyed copies
+    engine::OrderedMap<std::string, std::vector<engine::Ref<engine::GameObject>>> totalUnitDic;
+    engine::OrderedMap<int, engine::Ref<engine::GameObject>> dicHeroTreeObject;
+    engine::OrderedMap<int, engine::Ref<engine::GameObject>> unitDBKeyHeroInfoArena;
+    engine::OrderedMap<int, engine::Ref<engine::GameObject>> dicHeroTreeObjectArena;
+    // The battlefield side, set in the scene.
+    engine::OrderedMap<std::string, engine::Ref<engine::GameObject>> charactorDB;
+    engine::Ref<engine::Text> playerRocateText;  // the placed-unit counter
+    int maxUnitCount = 8;                        // the most unit slots the player can own
+    const engine::AudioClip* addSlotSound = nullptr;
+    engine::Ref<engine::GameObject> renderTextPos;  // the portrait stage and its camera
+    engine::Ref<engine::GameObject> cameraRender;
+    std::vector<engine::Ref<engine::GameObject>> renderTextPosList;
+    std::vector<engine::Ref<engine::GameObject>> cameraRenderList;
+    engine::Ref<engine::GameObject> unitCameraList;
     // The weighted hero draw list: each hero key once per whole step of its grade's
     // weight ("RandomHeroPer"); not shuffled.
     std::vector<std::string> randomList;
@@ -153,8 +177,70 @@ public:
     // 0 or less). A level the table lacks, or a need that is not a number, is logged
     // and reads as 0.
     engine::BigInteger GetCurExp(int forceLv) const;
-    // The first squad unit ("UNIT" slot) of that type standing on the player's grid, or null.
+    // Deployment. The whole saved army onto the board: heroes first, then units, castle-type
+    // units on their castle cells.
+    void GenerateCharactorHeroData();
+    // One saved unit again; its squad root, or null when it is not deployable.
+    engine::GameObject* GenerateCharactorHeroDataOnlyUnit(const std::string& unitKey);
+    // One squad of the template `key` on cell gridIdx (-1: the first free cell of its type;
+    // from 1000 a castle-hero entry; from 10000 a castle cell by number). A board cell that
+    // is taken, or a number that names no cell, takes the first free cell instead. Null
+    // when nothing is placed.
+    engine::GameObject* GenerateUnit(const std::string& key, int grade, int lv, int gridIdx, bool isCastle,
+                                     bool isItemSummon);
+    // Gives a new squad its number and files it by side.
+    void GenerateUnitSet(UnitSet* unitSet);
+    // Removes the player squad of that number; its cell number, or -1.
+    int RemoveCurRocateHero(int idx);
+    void ClearRocateUnitSet();
+    // Rebuilds the stats of the living player bodies of a type.
+    void UpdateStateUnit(UNIYTYPE type);
+    void RemoveUnitSet(UnitSet* unitSet) { (void)unitSet; }
+    engine::GameObject* GenerateUnitRandomPos(const std::string& key, bool isArenaMode) {
+        (void)key;
+        (void)isArenaMode;
+        return nullptr;
+    }
+    void ActiveGridSlotRender(bool flag, int slottype) {
+        (void)flag;
+        (void)slottype;
+    }
+
+    bool IsHeroGenable(const std::string& stringKey) const;
+    void SetGenable(const std::string& stringKey);
+    std::vector<std::string> FindGenerateUnitByUnitSlotType(const std::string& stringKey) const;
+    std::vector<std::string> FindGenerateUnitByUnitType(const std::string& stringKey) const;
+    // The template of the selected skin, else "NormalUndead1"'s.
+    engine::GameObject* GetCurCharacter() const;
+    static engine::OrderedMap<std::string, engine::Ref<engine::GameObject>>* GetCharactorDB();
+
+    // The bodies of the placed player squads, in squad and child order.
+    // The first "UNIT" body of that type (dying ones too), or null.
     HeroAbillity* FindUnitByType(UNIYTYPE type) const;
+    std::vector<HeroAbillity*> FindHerosByType(UNIYTYPE type) const;
+    std::vector<HeroAbillity*> FindHeroAndUnitByType(const std::string& type) const;
+    std::vector<HeroAbillity*> FindUnitByName(const std::string& key, bool findItemSummon) const;
+    std::vector<HeroAbillity*> FindUnitByNameString(const std::string& key) const;
+    // At most one living body per squad.
+    std::vector<HeroAbillity*> FindGroupByName(const std::string& key) const;
+    bool IsHeroRocated(int idx) const { return curRocateHeroPlayer.contains(idx); }
+    // At most minCount living enemy bodies remain.
+    bool CheckEnemyEmpty(int minCount) const;
+
+    bool CanRocate() const;
+    void AddSlotCount();
+    void UpdateRocateUnitText();
+    void UpdateUnitInfos(engine::GameObject* newGroup) {
+        (void)newGroup;
+        UpdateRocateUnitText();
+    }
+    // The portrait stage: a still copy of the template and the camera's pose.
+    void UpdateHeroCamera(const std::string& key);
+    void UpdateHeroCameraList(int idx, const std::vector<std::string>& keys);
+    void SetCameraList(bool flag);
+    // Null (logged) past the list.
+    const engine::Sprite* GetGradeFrameSprite(int gradeType) const;
+    const engine::Sprite* GetTribeSprite(TRIBE tribe) const;
 
     // Roster questions on the saved records, in save order, by unit-type name ("SWORD").
     // The key of the first unlocked record (0 < run level < limit) whose template is a
@@ -163,6 +249,23 @@ public:
     // The keys of the records not unlocked in this run (run level 0) whose template is a
     // "SelectUnit" unit of that type.
     std::vector<std::string> FindNotGenerateUnitByUnitType(const std::string& typeName) const;
+
+    // The older model. A hidden copy of the template `key` numbered by the player's hero
+    // counter, kept only while its key has none; the number either way (-1 without a template).
+    int AddUnit(const std::string& key);
+    // On the copy of that number (the answers are 0 and nothing changes without one):
+    // one level for its cost in gold, the cost.
+    int LevelUpHero(int heroIdx);
+    int GetLevelUpCost(int heroIdx) const;
+    int GetSellCost(int heroIdx) const;
+    GradePointResult AddGradePoint(int heroIdx, int count);
+    int GetGradeUpCost(int heroIdx) const;
+    void RemoveHero(int heroIdx);
+    int GetArenaKey(const std::string& key) const;
+    // Draws on a fresh clock-seeded generator; the shared one is left alone. -1 when nothing fits.
+    int GetRandomHeroBuy(int idx);
+    int GetRandomHeroType(int idx, int grade);
+    std::string GetRandomHeroIdxArena(int lv) const;
 
     // The template's stats component of a key, or null.
     HeroAbillity* FindTemplate(const std::string& key) const;
@@ -179,6 +282,15 @@ private:
     std::optional<int> MergeCopies(UnitGradeType grade) const;
     // The level-card offer slot of a hero in the hero list; -1 when it has none.
     static int LevelCardSlot(const std::string& heroIdx);
+    // The cell a squad of that type stands on for a placement number; null when none.
+    GridSlot* ChooseCell(const std::string& key, UNIYTYPE type, int gridIdx, bool isCastle);
+    HeroInfo* NumberedCopy(int heroIdx) const;
+    void RemovePlacedCopy(engine::GameObject* copy);
+    int DrawFrom(const std::vector<std::string>& keys);
+    static void ShowOnStage(const std::string& key, engine::GameObject* stage, engine::GameObject* camera);
+    // f(body) for the bodies of the placed squads of one side.
+    template <class F>
+    void ForEachBody(const engine::OrderedMap<int, engine::Ref<engine::GameObject>>& placed, F&& f) const;
     static void ClearSide(engine::Transform* parent, engine::OrderedMap<int, engine::Ref<engine::GameObject>>& placed);
 };
 

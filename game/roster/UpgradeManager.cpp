@@ -175,8 +175,9 @@ void UpgradeManager::Upgrade(UNIYTYPE type) {
         key = legion->AddUnit(locked.front(), 1, 1, 1);
         if (key.empty()) return;  // no record or template (logged by the roster)
     }
-    // TODO(LegionManager): engine::GameObject* unit = legion->GenerateCharactorHeroDataOnlyUnit(key);
+    engine::GameObject* unit = legion->GenerateCharactorHeroDataOnlyUnit(key);
     // TODO(DragManager): if (unit) DragManager::instance->SetFocus(unit->transform().position());
+    (void)unit;
 }
 
 void UpgradeManager::UpgradeAll(UNIYTYPE type) {

@@ -7,6 +7,8 @@
 #include "engine/render/Screen.h"
 #include "engine/text/Localization.h"
 #include "game/foundation/SaveManager.h"
+#include "game/roster/LegionManager.h"
+#include "game/run/GridIndexer.h"
 #include "game/roster/UpgradeManager.h"
 #include "game/shell/PointMenu.h"
 #include "game/shell/TutorialManager.h"
@@ -25,7 +27,11 @@ void ZrGameManager::AfterLoad() {
         return;
     }
     StartCoroutine(TutorialSequence());
-    // The board and the saved army join here as those parts of the lobby are built.
+    if (GridIndexer::instance) GridIndexer::instance->AddGridSlot();
+    if (LegionManager::instance) {
+        LegionManager::instance->GenerateCharactorHeroData();
+        LegionManager::instance->UpdateRocateUnitText();
+    }
     if (UpgradeManager::instance) UpgradeManager::instance->UpdatePanel();
     // The stage information and the chapter background join here with the stage panel.
     EnableStageUI(save->userDataPlayer.curSelectMode);

@@ -26,6 +26,7 @@
 #include "game/foundation/data/GameData.h"
 #include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/scenes/BattlefieldBuilder.h"
 #include "game/scenes/ItemManagerBuilder.h"
 #include "game/scenes/PointMenuBuilder.h"
 #include "game/scenes/UnitPanelBuilder.h"
@@ -304,7 +305,10 @@ void LobbyScene::Build() {
         "Home",     "Town",   "Castle", "Battle", "Shop",    "Heroes",    "Collection",
         "Settings", "Stages", "Skills", "Items",  "Dungeon", "Level Pass"};
     for (int i = 0; i < static_cast<int>(kPanelNames.size()); ++i) {
-        const engine::Color back = i == PanelController::PanelBasic ? UiPalette::kHomePanel : UiPalette::kPanel;
+        // The battle screen lets the battlefield behind it show.
+        const engine::Color back = i == PanelController::PanelBasic ? UiPalette::kHomePanel
+                                   : i == PanelController::PanelPlay ? engine::Color(0, 0, 0, 0)
+                                                                      : UiPalette::kPanel;
         PanelBase* panel = i == PanelController::PanelSetting
                                ? BuildSettings(panels)
                                : Panel<PanelBase>(kPanelNames[static_cast<size_t>(i)], panels, back);
@@ -437,6 +441,8 @@ void LobbyScene::Build() {
 
     // The roster's unit templates, squad roots and pictures.
     RosterBuilder::Build(legion, data.charactorHero);
+    // The board, the castle and the squads' parts, with the camera over them.
+    BattlefieldBuilder::Build(legion, &managers->transform(), canvas);
 
     LobbyStartup::Build(save, hub, legion, canvas);
 

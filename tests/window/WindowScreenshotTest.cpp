@@ -648,4 +648,32 @@ TEST(WindowScreenshot, AScreenshotWithoutADisplayIsTakenOffScreenOrReportedAsFai
     }
 }
 
+// The battle screen over the board of a returning player's army: the placement markers
+// across the middle, the castle's stone on the left and the hero's gold body on its cell.
+TEST(WindowScreenshot, TheBattleScreenShowsTheBoardTheCastleAndTheArmy) {
+    SKIP_WITHOUT_XVFB();
+    World world;
+    fs::path data = world.dataDir() / "player";
+    fs::create_directories(data);
+    std::ofstream(data / "save.json")
+        << R"({"es_isFirstOpen": {"type": "bool", "value": false},)"
+        << R"( "esJsonList_HeroSaveList": {"type": "string", "value": "[{\"unitStringKey\":\"NormalHuman1\",)"
+        << R"(\"lv\":1,\"enhanceGrade\":1,\"isGenerated\":true,\"rocateIdx\":7}]"}})";
+    auto pic = ShootLobby(world, "board.png", 1280, 720, {"--board"});
+    ASSERT_TRUE(pic.has_value());
+    auto count = [&](float x0, float x1, auto is) {
+        int n = 0;
+        for (float y = 150; y < 600; y += 2) {
+            for (float x = x0; x < x1; x += 2) n += is(pic->At(x, y)) ? 1 : 0;
+        }
+        return n;
+    };
+    auto marker = [](const Picture::Pixel& p) { return p.g > 150 && p.r < 130 && p.b < 160; };
+    auto stone = [](const Picture::Pixel& p) { return std::abs(p.r - p.g) < 16 && p.r > 90 && p.r < 200 && p.b < p.r; };
+    auto gold = [](const Picture::Pixel& p) { return p.r > 200 && p.g > 150 && p.b < 110; };
+    EXPECT_GT(count(300, 1000, marker), 5000) << "the placement markers";
+    EXPECT_GT(count(0, 300, stone), 1500) << "the castle";
+    EXPECT_GT(count(0, 1280, gold), 20) << "the hero's body";
+}
+
 }  // namespace engine::testing
