@@ -15,7 +15,9 @@
 #include "game/foundation/SaveManager.h"
 #include "game/roster/LegionManager.h"
 #include "game/roster/UpgradeManager.h"
+#include "game/run/DetectInfo.h"
 #include "game/run/GridIndexer.h"
+#include "game/run/TargetFinder.h"
 #include "game/run/UnitSet.h"
 #include "game/run/ZrGameManager.h"
 #include "tests/game/scenes/LobbyFixture.h"
@@ -209,6 +211,22 @@ TEST_F(LegionDeploymentTest, EnemyEmptinessCountsOnlyLivingBodies) {
     EXPECT_FALSE(legion->CheckEnemyEmpty(0));
     squad->transform().GetChild(1)->GetComponent<HeroStateControl>()->isDying = true;
     EXPECT_TRUE(legion->CheckEnemyEmpty(0));
+}
+
+TEST_F(LegionDeploymentTest, TheLobbysTargetFinderFindsAnEnemySquadOnTheBoard) {
+    ASSERT_TRUE(TargetFinder::instance);
+    engine::GameObject* templ = legion->unitDB["EnemyGoblin"].get();
+    Unit cur;
+    cur.unitKey = "EnemyGoblin";
+    engine::GameObject* squad =
+        templ->GetComponent<HeroInfo>()->GenerateUnits(cur, templ, false, engine::Vector3(40, 0, 5), nullptr);
+    ASSERT_EQ(2, squad->transform().childCount());
+    engine::GameObject* searcher = engine::GameObject::Create("Searcher");
+    searcher->transform().SetPosition(engine::Vector3(30, 0, 5));
+    const DetectInfo near(30.0f, false, false, false, true, false, FINDFIRST::NONE);
+    EXPECT_EQ(2u, TargetFinder::instance->DetectRange(near, searcher, true).size());
+    const DetectInfo short_(5.0f, false, false, false, true, false, FINDFIRST::NONE);
+    EXPECT_TRUE(TargetFinder::instance->DetectRange(short_, searcher, true).empty());
 }
 
 TEST_F(LegionDeploymentTest, TheCounterShowsPlacedSquadsAndSlots) {
