@@ -24,16 +24,17 @@
 #include "game/combat/CharactorManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
+#include "game/run/BossHPSlider.h"
+#include "game/run/BossModeManager.h"
 #include "game/run/CasleBlock.h"
 #include "game/run/GridArray.h"
 #include "game/run/GridIndexer.h"
 #include "game/run/GridSlot.h"
-#include "game/run/BossHPSlider.h"
-#include "game/run/BossModeManager.h"
 #include "game/run/Inventory.h"
 #include "game/run/SpawnManager.h"
 #include "game/run/StageInfoUI.h"
 #include "game/run/StageManager.h"
+#include "game/run/TargetFinder.h"
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/SquadBuilder.h"
@@ -89,6 +90,7 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
     const int castleLayer = engine::LayerMask::NameToLayer("PlayerCastle");
 
     GameObject::Create("CharactorManager", managers)->AddComponent<CharactorManager>();
+    GameObject::Create("TargetFinder", managers)->AddComponent<TargetFinder>();
     GameObject* board = GameObject::Create("Battlefield");
     board->AddComponent<Inventory>();
     auto* grid = board->AddComponent<GridIndexer>();
