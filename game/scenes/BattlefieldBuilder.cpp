@@ -159,12 +159,13 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
     // The squads' templates and their parent roots come from the roster builder.
     SquadBuilder::Build(legion, SquadBuilder::Load(), GameData::Get().charactorHero);
 
-    // The camera looks down on the board from behind the player's side.
+    // The camera looks down on the whole board, from the castle to the enemy's far column
+    // where the waves come in.
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
-    cameraObject->transform().SetPosition(Vector3(14, 30, -24));
-    cameraObject->transform().SetRotation(engine::Quaternion::Euler(48, 0, 0));
-    cameraObject->AddComponent<engine::Camera>()->fieldOfView = 36.0f;
+    cameraObject->transform().SetPosition(Vector3(32, 50, -34));
+    cameraObject->transform().SetRotation(engine::Quaternion::Euler(52, 0, 0));
+    cameraObject->AddComponent<engine::Camera>()->fieldOfView = 42.0f;
     cameraObject->AddComponent<engine::CameraShake>();
 
     // The placed-unit counter, above the tab row's right-hand end.
@@ -316,8 +317,8 @@ void BattlefieldBuilder::BuildBattle(const Result& board, PanelController* panel
 
     // Play panel: the battle layout.
     engine::Transform* field = &panels->panelBase[PanelController::PanelPlay]->transform();
-    engine::Text* stageText = Label("StageText", field, {0, 0}, {520, 50}, "", 32, UiPalette::kHeading);
-    UiPalette::PinTo(RectOf(stageText), {0, 1}, {20, -110});
+    engine::Text* stageText = Label("StageText", field, {0, 0}, {480, 50}, "", 32, UiPalette::kHeading);
+    UiPalette::PinTo(RectOf(stageText), {0, 1}, {20, -260});
     stages->stageTextUI = stageText;
     engine::RectTransform* wave = Rect("WaveSlider", field, {0, 0}, {700, 50});
     UiPalette::PinTo(wave, {0.5f, 1}, {0, -300});
@@ -331,7 +332,7 @@ void BattlefieldBuilder::BuildBattle(const Result& board, PanelController* panel
     UiPalette::PinTo(RectOf(next), {1, 1}, {-140, -300});
     stages->bossBtn = next->gameObject();
     engine::Image* autoBox = Picture("ToggleAuto", field, {0, 0}, {60, 60}, "UI/SlotBack", true, UiPalette::kButton);
-    UiPalette::PinTo(RectOf(autoBox), {1, 1}, {-300, -300});
+    UiPalette::PinTo(RectOf(autoBox), {1, 1}, {-400, -300});
     auto* toggle = autoBox->gameObject()->AddComponent<engine::Toggle>();
     toggle->graphic = Picture("Check", &autoBox->transform(), {0, 0}, {44, 44}, "UI/Check", false);
     Label("Label", &autoBox->transform(), {0, -46}, {120, 30}, "Auto", 22);
@@ -346,16 +347,16 @@ void BattlefieldBuilder::BuildBattle(const Result& board, PanelController* panel
     Label("Text", bossTitle, {0, 0}, {600, 60}, "", 32, UiPalette::kHeading);
     bossTitle->gameObject()->SetActive(false);
     stages->bossModeText = bossTitle->gameObject();
-    engine::Text* bossText = Label("BossText", field, {0, 0}, {520, 50}, "", 32, UiPalette::kHeading);
-    UiPalette::PinTo(RectOf(bossText), {0, 1}, {20, -160});
+    engine::Text* bossText = Label("BossText", field, {0, 0}, {480, 50}, "", 32, UiPalette::kHeading);
+    UiPalette::PinTo(RectOf(bossText), {0, 1}, {20, -310});
     bossText->gameObject()->SetActive(false);
     stages->bossText = bossText;
     engine::Image* cut = Picture("CutBackground", field, {0, 0}, {0, 0}, "UI/Shade", false, UiPalette::kShade);
     UiPalette::Stretch(RectOf(cut));
     cut->gameObject()->SetActive(false);
     stages->cutBackground = cut->gameObject();
-    engine::Text* dungeonTitle = Label("DungeonText", field, {0, 0}, {520, 50}, "Dungeon", 32, UiPalette::kHeading);
-    UiPalette::PinTo(RectOf(dungeonTitle), {0, 1}, {20, -160});
+    engine::Text* dungeonTitle = Label("DungeonText", field, {0, 0}, {480, 50}, "Dungeon", 32, UiPalette::kHeading);
+    UiPalette::PinTo(RectOf(dungeonTitle), {0, 1}, {20, -310});
     dungeonTitle->gameObject()->SetActive(false);
 
     // The stage boss's HP bar, under the castle's.
