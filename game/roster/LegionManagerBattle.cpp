@@ -68,7 +68,7 @@ void LegionManager::ForEachBody(const engine::OrderedMap<int, engine::Ref<engine
 GridSlot* LegionManager::ChooseCell(const std::string& key, UNIYTYPE type, int gridIdx, bool isCastle) {
     GridIndexer* grid = GridIndexer::instance.get();
     if (!grid) {
-        engine::Debug::LogError("No board to place '" + key + "' on.");
+        engine::Debug::LogWarning("No board to place '" + key + "' on.");
         return nullptr;
     }
     auto firstFree = [&]() -> GridSlot* {

@@ -21,6 +21,7 @@
 #include "game/run/GridIndexer.h"
 #include "game/run/GridSlot.h"
 #include "game/run/Inventory.h"
+#include "game/run/TargetFinder.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/SquadBuilder.h"
 #include "game/shell/UiPalette.h"
@@ -71,6 +72,7 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
     const int castleLayer = engine::LayerMask::NameToLayer("PlayerCastle");
 
     GameObject::Create("CharactorManager", managers)->AddComponent<CharactorManager>();
+    GameObject::Create("TargetFinder", managers)->AddComponent<TargetFinder>();
     GameObject* board = GameObject::Create("Battlefield");
     board->AddComponent<Inventory>();
     auto* grid = board->AddComponent<GridIndexer>();

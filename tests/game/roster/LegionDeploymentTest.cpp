@@ -14,7 +14,10 @@
 #include "game/combat/HeroStateControl.h"
 #include "game/foundation/SaveManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/roster/UpgradeManager.h"
+#include "game/run/DetectInfo.h"
 #include "game/run/GridIndexer.h"
+#include "game/run/TargetFinder.h"
 #include "game/run/UnitSet.h"
 #include "game/run/ZrGameManager.h"
 #include "tests/game/scenes/LobbyFixture.h"
@@ -210,6 +213,22 @@ TEST_F(LegionDeploymentTest, EnemyEmptinessCountsOnlyLivingBodies) {
     EXPECT_TRUE(legion->CheckEnemyEmpty(0));
 }
 
+TEST_F(LegionDeploymentTest, TheLobbysTargetFinderFindsAnEnemySquadOnTheBoard) {
+    ASSERT_TRUE(TargetFinder::instance);
+    engine::GameObject* templ = legion->unitDB["EnemyGoblin"].get();
+    Unit cur;
+    cur.unitKey = "EnemyGoblin";
+    engine::GameObject* squad =
+        templ->GetComponent<HeroInfo>()->GenerateUnits(cur, templ, false, engine::Vector3(40, 0, 5), nullptr);
+    ASSERT_EQ(2, squad->transform().childCount());
+    engine::GameObject* searcher = engine::GameObject::Create("Searcher");
+    searcher->transform().SetPosition(engine::Vector3(30, 0, 5));
+    const DetectInfo near(30.0f, false, false, false, true, false, FINDFIRST::NONE);
+    EXPECT_EQ(2u, TargetFinder::instance->DetectRange(near, searcher, true).size());
+    const DetectInfo short_(5.0f, false, false, false, true, false, FINDFIRST::NONE);
+    EXPECT_TRUE(TargetFinder::instance->DetectRange(short_, searcher, true).empty());
+}
+
 TEST_F(LegionDeploymentTest, TheCounterShowsPlacedSquadsAndSlots) {
     Saved("UnitSword0", 1, 0);
     Saved("UnitSword1", 1, 0);
@@ -291,6 +310,65 @@ TEST_F(LegionDeploymentTest, NumberKeyedCopiesLevelGradeAndGo) {
     EXPECT_FALSE(legion->unitDBKeyHeroInfo.contains(number));
     EXPECT_TRUE(legion->totalUnitDic["UnitSword0"].empty());
     EXPECT_EQ(0, legion->GetLevelUpCost(number));
+}
+
+}  // namespace
+
+namespace {
+
+// A bought unit-type step places the unit it unlocks (or grades up) on the board at once.
+TEST_F(LegionDeploymentTest, ABoughtUnitStepPlacesItsUnit) {
+    ASSERT_TRUE(UpgradeManager::instance);
+    UpgradeManager::instance->Upgrade(UNIYTYPE::SWORD);
+    world.Step();
+    std::vector<Placed> placed = Squads();
+    ASSERT_EQ(1u, placed.size());
+    EXPECT_EQ("UnitSword0", placed[0].key);
+    EXPECT_EQ(grid->swordGridListSlot.front()->idx, placed[0].cell);
+    EXPECT_EQ(1, placed[0].bodies);
+
+    // The next step grades the same unit up: its squad is built again, now of two bodies.
+    UpgradeManager::instance->Upgrade(UNIYTYPE::SWORD);
+    world.Step();
+    placed = Squads();
+    ASSERT_EQ(1u, placed.size());
+    EXPECT_EQ("UnitSword0", placed[0].key);
+    EXPECT_EQ(2, placed[0].bodies);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LegionDeploymentTest, BodyFindersAndRosterQuestions) {
+    // Three squads of the same unit, one of them item-summoned, and a hero.
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_NE(nullptr, legion->GenerateUnit("UnitSword0", 3, 1, -1, false, i == 2));
+    }
+    ASSERT_NE(nullptr, legion->GenerateUnit("Paladin", 1, 1, -1, false, false));
+    EXPECT_EQ(3u, legion->FindGroupByName("UnitSword0").size()) << "one body per squad";
+    EXPECT_EQ(6u, legion->FindUnitByName("UnitSword0", false).size());
+    EXPECT_EQ(9u, legion->FindUnitByName("UnitSword0", true).size());
+    std::vector<HeroAbillity*> swords = legion->FindUnitByName("UnitSword0", true);
+    swords[0]->GetComponent<HeroStateControl>()->isDying = true;
+    EXPECT_EQ(8u, legion->FindUnitByName("UnitSword0", true).size()) << "dying bodies are not found";
+    EXPECT_EQ(swords[0], legion->FindUnitByType(UNIYTYPE::SWORD)) << "the type search counts dying bodies";
+    EXPECT_EQ(1u, legion->FindHerosByType(UNIYTYPE::SHIELD).size());
+    EXPECT_EQ(8u, legion->FindHeroAndUnitByType("SWORD").size());
+    EXPECT_EQ(nullptr, legion->FindUnitByType(UNIYTYPE::MAGE));
+
+    EXPECT_TRUE(legion->IsHeroGenable("NoSuchHero"));
+    Saved("Paladin", 5, 0, true);
+    EXPECT_FALSE(legion->IsHeroGenable("Paladin")) << "generated, whatever its grade";
+    Saved("Priest", 0, 0, false);
+    EXPECT_TRUE(legion->IsHeroGenable("Priest"));
+    legion->SetGenable("Priest");
+    EXPECT_TRUE(Record("Priest").isGenerated);
+    EXPECT_EQ(1, Record("Priest").enhanceGrade);
+    Saved("UnitSword1", 2, 0);
+    const std::vector<std::string> graded = legion->FindGenerateUnitByUnitType("SWORD");
+    EXPECT_EQ(std::vector<std::string>{"UnitSword1"}, graded);
+    EXPECT_EQ("NormalHuman1", legion->GetCurCharacter()->name);
 }
 
 }  // namespace
