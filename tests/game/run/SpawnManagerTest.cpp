@@ -13,6 +13,7 @@
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
 #include "game/run/BossHPSlider.h"
+#include "game/run/BossModeManager.h"
 #include "game/run/GridIndexer.h"
 #include "game/run/GridSlot.h"
 #include "game/run/SpawnManager.h"
@@ -230,6 +231,21 @@ TEST_F(SpawnTest, AFieldClearedBeforeTheStageBossAppearsWaitsForTheBoss) {
     EXPECT_TRUE(WatchUntil([&] { return Won(); }, 6));
 }
 
+TEST_F(SpawnTest, StoppingTheGenerationDropsTheBossesStillToCome) {
+    Key("WaveCount").value_int = 1;
+    spawn->curAddBoss = "BossSpider";
+    spawn->StartEnemyGen(9);
+    ASSERT_TRUE(WatchUntil([&] { return spawn->PendingBossCount() == 2; }, 30));
+    spawn->StopGen();
+    EXPECT_EQ(0, spawn->PendingBossCount());
+    Watch(5);
+    EXPECT_EQ(0, Living(EnemyType::STAGEBOSS));
+    const size_t spawned = spawn->spawnList.size();
+    Watch(30);
+    EXPECT_EQ(spawned, spawn->spawnList.size());
+    EXPECT_FALSE(Won());
+}
+
 TEST_F(SpawnTest, BossModeBringsItsBossWithAFourthWaveOnceTheThirdIsCleared) {
     ZrGameManager::instance->curGameMode = GAME_MODE::GAME_STATE_BOSS;
     spawn->StartBossModeGen(0, "BossGolem");
@@ -260,8 +276,20 @@ TEST_F(SpawnTest, BossModeBringsItsBossWithAFourthWaveOnceTheThirdIsCleared) {
     ASSERT_NE(boss, fourth.end());
     EXPECT_EQ(EnemyType::NORMAL, boss->type);  // so the HP bar leaves it alone
     EXPECT_NEAR(fourth.front().at, boss->at, 0.05f);  // both a second after the wave's start
-    EXPECT_TRUE(world.log().Contains("BossSpawn") || !world.log().Contains("no text for term 'BossSpawn'"));
     EXPECT_FALSE(Won());
+}
+
+TEST_F(SpawnTest, TheBossManagersAfterBattleStepStartsItsStageAndNamesTheSavedOne) {
+    auto* boss = engine::GameObject::Create("BossModeManager")->AddComponent<BossModeManager>();
+    boss->stageText = engine::GameObject::Create("StageText")->AddComponent<engine::Text>();
+    boss->curStage = 9;
+    SaveManager::instance->userDataPlayer.curStage = 4;
+    boss->AfterStageClear(true);
+    EXPECT_EQ("Stage 5", boss->stageText->text);
+    EXPECT_EQ(std::vector<std::string>{"BossTroll"}, spawn->curEnemyBossUnitKey);
+    Watch(0.1f);
+    EXPECT_EQ(1, spawn->curWave);
+    spawn->StopGen();
 }
 
 TEST_F(SpawnTest, TheHpBarFollowsTheFirstStageBossOnTheField) {
