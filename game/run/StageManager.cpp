@@ -17,6 +17,8 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Utility.h"
 #include "game/roster/UpgradeManager.h"
+#include "game/run/BossModeManager.h"
+#include "game/run/SpawnManager.h"
 #include "game/run/StageInfoUI.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/UIMessage.h"
@@ -48,6 +50,12 @@ const engine::Sprite* EntryOrLast(const std::vector<const engine::Sprite*>& list
 
 }  // namespace
 
+std::string StageManager::BossTitle() {
+    BossModeManager* boss = BossModeManager::instance.get();
+    if (!boss) return {};
+    return "Lv." + std::to_string(boss->curBossIdx + 1) + " " + engine::Localization::Get(boss->curBossName);
+}
+
 int StageManager::SafeStage(int stage, const char* what) {
     if (stage >= 0) return stage;
     engine::Debug::LogWarning(std::string(what) + ": the stage " + std::to_string(stage) +
@@ -60,7 +68,7 @@ void StageManager::MakeEnemyList(GAME_MODE mode, int stage) {
         SaveManager::instance->userDataPlayer.curSelectStage = SafeStage(stage, "Stage set-up") / countPerRound;
     }
     InitStage(mode, stage);
-    // TODO(SpawnManager): SpawnManager::instance->StartEnemyGen(curStage).
+    if (SpawnManager::instance) SpawnManager::instance->StartEnemyGen(curStage);
 }
 
 void StageManager::InitStage(GAME_MODE mode, int stage) {
@@ -77,6 +85,10 @@ void StageManager::InitStage(GAME_MODE mode, int stage) {
     }
     const GAME_MODE current = CurrentMode();
     if (current != GAME_MODE::GAME_STATE_BOSS && current != GAME_MODE::GAME_STATE_RAID) return;
+    const std::string title = BossTitle();
+    if (bossText) bossText->text = title;
+    if (stageTextUI) stageTextUI->text = title;
+    if (stageImageUI) stageImageUI->sprite = bossModeImage;
     ShowBossStageInfo(true);
     SetActive(stageInfo, false);
     SetActive(cutBackground, false);
@@ -96,7 +108,7 @@ void StageManager::AfterStageClear(bool isClear) {
         // TODO(EventManager): EventManager::instance->GetAddReward().
     }
     // TODO(HeroBuildManager): HeroBuildManager::instance->AfterStage(isClear).
-    // TODO(SpawnManager): SpawnManager::instance->curAddBoss = "".
+    if (SpawnManager::instance) SpawnManager::instance->curAddBoss.clear();
     if (ZrGameManager::instance && ZrGameManager::instance->closeCoroutine.valid()) {
         ZrGameManager::instance->StopCoroutine(ZrGameManager::instance->closeCoroutine);
         ZrGameManager::instance->closeCoroutine = {};
@@ -165,21 +177,31 @@ bool StageManager::CheckClearStage(HeroStateControl* cur) const {
 }
 
 void StageManager::DieAllEnemy() {
-    // TODO(SpawnManager): keep in SpawnManager::instance->spawnList the records whose unitPrefeb
-    // still exists, has a unit controller and is not dying; then for each of them:
-    // TODO(HeroStateControl): state->DieDirect().
+    SpawnManager* spawner = SpawnManager::instance.get();
+    if (!spawner) return;
+    std::vector<Unit> living;
+    for (const Unit& record : spawner->spawnList) {
+        HeroStateControl* state = record.unitPrefeb ? record.unitPrefeb->GetComponent<HeroStateControl>() : nullptr;
+        if (state && !state->isDying) living.push_back(record);
+    }
+    spawner->spawnList = std::move(living);
+    for (const Unit& record : spawner->spawnList) {
+        // TODO(HeroStateControl): record.unitPrefeb->GetComponent<HeroStateControl>()->DieDirect().
+        (void)record;
+    }
 }
 
 void StageManager::AddBoss(const std::string& bossKey) {
-    (void)bossKey;
-    // TODO(SpawnManager): SpawnManager::instance->curAddBoss = bossKey.
+    if (SpawnManager::instance) SpawnManager::instance->curAddBoss = bossKey;
 }
 
 void StageManager::GenNextWave() {
-    // TODO(SpawnManager): when SpawnManager::instance->curWave < maxWaveCount:
+    SpawnManager* spawner = SpawnManager::instance.get();
+    if (!spawner || spawner->curWave >= spawner->maxWaveCount) return;
     if (QuestManager::instance) QuestManager::instance->CheckQuest("Wave Next");
     if (UIMessage::instance) UIMessage::instance->StartMainTextSmall(engine::Localization::Get("NextWaveDesc1"), 2.0f, nullptr);
-    // TODO(SpawnManager): isGenWave = true; GenCorutineWave(0).
+    spawner->isGenWave = true;
+    spawner->StartCoroutine(spawner->GenCorutineWave(0));
     UpdateSlider();
 }
 
@@ -188,9 +210,9 @@ void StageManager::UpdateSlider() {
         SetActive(bossSliderTrasn, false);
         return;
     }
-    // TODO(SpawnManager): w = SpawnManager::instance->curWave, m = maxWaveCount.
-    const int w = 0;
-    const int m = 5;
+    SpawnManager* spawner = SpawnManager::instance.get();
+    const int w = spawner ? spawner->curWave : 0;
+    const int m = spawner ? spawner->maxWaveCount : 0;
     if (m < w) {
         SetActive(bossSliderTrasn, false);
     } else {
@@ -218,7 +240,6 @@ void StageManager::AddBossPoint() {
 }
 
 void StageManager::GenBoss(int stage) {
-    (void)stage;
     if (isBossGen) return;
     if (maxKillCount <= 0) {
         engine::Debug::LogWarning("The boss gauge has no kill count; the boss is not called.");
@@ -226,7 +247,7 @@ void StageManager::GenBoss(int stage) {
     }
     if (curKillCount / maxKillCount < 1) return;
     SetActive(bossSliderTrasn, false);
-    // TODO(SpawnManager): SpawnManager::instance->GenStageBoss(stage).
+    if (SpawnManager::instance) SpawnManager::instance->GenStageBoss(stage);
 }
 
 void StageManager::ShowStageInfo(bool) {
@@ -242,9 +263,12 @@ void StageManager::ShowStageInfo(bool) {
 }
 
 void StageManager::ShowBossStageInfo(bool flag) {
-    (void)flag;
-    // TODO(BossModeManager): "Lv." + (curBossIdx + 1) + " " + the localised curBossName into child 2
-    // of bossModeText, bossText and stageTextUI.
+    const std::string title = BossTitle();
+    if (bossModeText && bossModeText->transform().childCount() > 2) {
+        if (auto* label = bossModeText->transform().GetChild(2)->GetComponent<engine::Text>()) label->text = title;
+    }
+    if (bossText) bossText->text = title;
+    if (stageTextUI) stageTextUI->text = title;
     if (stageImageUI) stageImageUI->sprite = bossModeImage;
     if (flag) SetActive(stageInfo, true);
     SetActive(cutBackground, flag);

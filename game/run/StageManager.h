@@ -115,4 +115,6 @@ protected:
 
 private:
     engine::Co CameraShakeSequence();
+    // "Lv." + the boss level + " " + the boss's name, for the boss-mode labels.
+    static std::string BossTitle();
 };

@@ -14,7 +14,10 @@
 #include "game/economy/RewardManager.h"
 #include "game/foundation/Utility.h"
 #include "game/roster/UpgradeManager.h"
+#include "game/run/BossHPSlider.h"
+#include "game/run/BossModeManager.h"
 #include "game/run/GridIndexer.h"
+#include "game/run/SpawnManager.h"
 #include "game/run/StageManager.h"
 #include "game/run/TargetFinder.h"
 #include "game/shell/AudioManager.h"
@@ -159,12 +162,16 @@ void ZrGameManager::StartStageGen(GAME_MODE gameMode) {
             }
             break;
         case GAME_MODE::GAME_STATE_BOSS:
-            // TODO(SpawnManager): SpawnManager::instance->StartBossModeGen(BossModeManager::instance->curBossIdx,
-            // BossModeManager::instance->curBossName).
+            if (SpawnManager::instance && BossModeManager::instance) {
+                SpawnManager::instance->StartBossModeGen(BossModeManager::instance->curBossIdx,
+                                                         BossModeManager::instance->curBossName);
+            }
             break;
         case GAME_MODE::GAME_STATE_RAID:
-            // TODO(SpawnManager): SpawnManager::instance->StartRaidModeGen(BossModeManager::instance->curBossIdx,
-            // BossModeManager::instance->curBossName).
+            if (SpawnManager::instance && BossModeManager::instance) {
+                SpawnManager::instance->StartRaidModeGen(BossModeManager::instance->curBossIdx,
+                                                         BossModeManager::instance->curBossName);
+            }
             break;
         default:
             break;  // no generator: the battle runs until it is left
@@ -218,10 +225,10 @@ void ZrGameManager::PopupAddRewardToast(const engine::Sprite* reward, const std:
 }
 
 void ZrGameManager::SetBossHpSlider() {
-    // TODO(BossHPSlider): bossHpSlider->InitSlider().
+    if (bossHpSlider) bossHpSlider->InitSlider();
 }
 
 void ZrGameManager::PopUpPlayerWinPanel() {
-    // TODO(SpawnManager): SpawnManager::instance->StopGen().
+    if (SpawnManager::instance) SpawnManager::instance->StopGen();
     engine::Debug::Log("The stage is won.");
 }

@@ -24,11 +24,14 @@
 #include "game/combat/CharactorManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
+#include "game/run/BossHPSlider.h"
+#include "game/run/BossModeManager.h"
 #include "game/run/CasleBlock.h"
 #include "game/run/GridArray.h"
 #include "game/run/GridIndexer.h"
 #include "game/run/GridSlot.h"
 #include "game/run/Inventory.h"
+#include "game/run/SpawnManager.h"
 #include "game/run/StageInfoUI.h"
 #include "game/run/StageManager.h"
 #include "game/run/TargetFinder.h"
@@ -117,7 +120,6 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
                 if (c == kPlayerColumns + kEnemyColumns - 1) result.spawnCells.emplace_back(cell);
             }
         }
-        // TODO(SpawnManager): randomPos = result.spawnCells.
 
         // The castle behind the board: its wall of blocks, and its cells for the castle-type
         // units (8, numbered from 10000) and the castle heroes (3, from 10008).
@@ -251,7 +253,6 @@ StageInfoUI* StageStrip(engine::Transform* parent, const SingleStageReward& rewa
 
 void BattlefieldBuilder::BuildBattle(const Result& board, PanelController* panels, PlayerInfoUpdater* hud,
                                      engine::Transform* canvas) {
-    (void)board;
     // The scene is still being built: the managers have not woken yet.
     auto* game = engine::FindObjectOfType<ZrGameManager>(true);
     auto* stages = engine::FindObjectOfType<StageManager>(true);
@@ -269,8 +270,18 @@ void BattlefieldBuilder::BuildBattle(const Result& board, PanelController* panel
     stages->totalModeCount = values.totalModeCount;
     stages->totalRound = values.totalRound;
     stages->maxKillCount = values.maxKillCount;
-    // TODO(SpawnManager): SpawnManager::instance->randomPos = board.spawnCells.
-    // TODO(BossModeManager): curBossIdx = 0, curBossName = a boss-mode boss.
+    // The enemy waves come in on the board's far column.
+    GameObject* managers = GameObject::Find("Managers");
+    engine::Transform* parent = managers ? &managers->transform() : nullptr;
+    auto* spawner = GameObject::Create("SpawnManager", parent)->AddComponent<SpawnManager>();
+    spawner->singleStage = &data.singleStageReward;
+    spawner->singleMode = &data.singleMode;
+    spawner->bossMode = &data.bossMode;
+    spawner->randomPos = board.spawnCells;
+    spawner->bossImg = engine::Sprite::Get("UI/LevelUp");
+    auto* bossMode = GameObject::Create("BossModeManager", parent)->AddComponent<BossModeManager>();
+    bossMode->curBossIdx = 0;
+    bossMode->curBossName = kBossModeBoss;
 
     game->castleUpdater = hud;
     game->battleSound = engine::AudioClip::Get("NewWave");
@@ -351,10 +362,12 @@ void BattlefieldBuilder::BuildBattle(const Result& board, PanelController* panel
     engine::RectTransform* bossBar = Rect("BossHPBar", field, {0, 0}, {700, 40});
     UiPalette::PinTo(bossBar, {0.5f, 1}, {0, -360});
     Picture("Back", bossBar, {0, 0}, {700, 30}, nullptr, false, UiPalette::kBarBack);
-    Bar("Fill", bossBar, {0, 0}, {700, 30}, "UI/HPBar", UiPalette::kHp);
+    engine::Image* bossFill = Bar("Fill", bossBar, {0, 0}, {700, 30}, "UI/HPBar", UiPalette::kHp);
     Label("Text", bossBar, {0, 0}, {700, 36}, "", 24);
+    auto* bossHp = bossBar->gameObject()->AddComponent<BossHPSlider>();
+    bossHp->slider = bossFill;
     bossBar->gameObject()->SetActive(false);
-    // TODO(BossHPSlider): game->bossHpSlider = the bar's BossHPSlider.
+    game->bossHpSlider = bossHp;
 
     // The reward toast: its background, count label and picture.
     engine::Image* toast = Picture("ToastRewards", field, {0, 0}, {360, 80}, "UI/Window", false, UiPalette::kWindow);
