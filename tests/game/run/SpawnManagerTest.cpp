@@ -279,8 +279,25 @@ TEST_F(SpawnTest, BossModeBringsItsBossWithAFourthWaveOnceTheThirdIsCleared) {
     EXPECT_FALSE(Won());
 }
 
+TEST_F(SpawnTest, TheBossModeControlStartsABossBattleWithItsBossAndNoHpBar) {
+    BossModeManager* boss = BossModeManager::instance.get();
+    ASSERT_NE(boss, nullptr);
+    boss->StartStage();
+    EXPECT_EQ(GAME_MODE::GAME_STATE_BOSS, ZrGameManager::instance->curGameMode);
+    EXPECT_EQ(ZrGameManager::GAME_STATE::GAME_STATE_PLAY, ZrGameManager::instance->gameState);
+    EXPECT_EQ(boss->curBossName, spawn->bossKey);
+    EXPECT_EQ(3, spawn->maxWaveCount);
+    EXPECT_EQ(10, spawn->averLv);
+    Watch(0.1f);
+    EXPECT_EQ(1, spawn->curWave);
+    ASSERT_TRUE(ZrGameManager::instance->bossHpSlider);
+    EXPECT_FALSE(ZrGameManager::instance->bossHpSlider->gameObject()->activeSelf());
+    spawn->StopGen();
+}
+
 TEST_F(SpawnTest, TheBossManagersAfterBattleStepStartsItsStageAndNamesTheSavedOne) {
-    auto* boss = engine::GameObject::Create("BossModeManager")->AddComponent<BossModeManager>();
+    BossModeManager* boss = BossModeManager::instance.get();
+    ASSERT_NE(boss, nullptr);
     boss->stageText = engine::GameObject::Create("StageText")->AddComponent<engine::Text>();
     boss->curStage = 9;
     SaveManager::instance->userDataPlayer.curStage = 4;
