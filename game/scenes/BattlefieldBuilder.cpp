@@ -240,7 +240,7 @@ StageInfoUI* StageStrip(engine::Transform* parent, const SingleStageReward& rewa
         engine::RectTransform* slot = Rect("Slot" + std::to_string(i), root, {-320.0f + 160.0f * i, 10}, {140, 90});
         engine::RectTransform* content = Rect("Content", slot, {0, 0}, {140, 90});
         engine::Image* marker = Picture("Marker", content, {0, 10}, {130, 60}, "UI/SlotBack", false, UiPalette::kWindow);
-        scene_parts::OneLineFit(Label("Text", &marker->transform(), {0, 0}, {130, 34}, "", 20, UiPalette::kText));
+        scene_parts::OneLineFit(Label("Text", &marker->transform(), {0, 0}, {130, 34}, "", 20, UiPalette::kDimText));
         Label("Number", content, {0, -34}, {130, 30}, "", 20, UiPalette::kHeading);
         Picture("EventFixed", content, {55, 35}, {24, 24}, "Sprite/Gold", false)->gameObject()->SetActive(false);
         Picture("EventRandom", content, {55, 35}, {24, 24}, "Sprite/Chest1", false)->gameObject()->SetActive(false);
@@ -305,14 +305,14 @@ void BattlefieldBuilder::BuildBattle(const Result& board, PanelController* panel
     // shortcuts below.
     engine::RectTransform* info = Rect("StageInfo", home, {180, 175}, {960, 180});
     stages->stageInfo = info->gameObject();
-    stages->stageImageUI = Picture("StageImage", info, {-380, 60}, {70, 70}, "UI/Field", false);
+    stages->stageImageUI = Picture("StageImage", info, {-380, 60}, {70, 70}, "UI/Field", false, UiPalette::kExp);
     stages->stageTextUIInfo = Label("StageText", info, {0, 60}, {600, 44}, "", 30, UiPalette::kHeading);
     StageInfoUI* strip = StageStrip(info, data.singleStageReward);
     stages->stageInfoUI = strip;
     ButtonBase* play = Button("BtnPlay", home, {0, -150}, {240, 100}, "", [] {
         if (ZrGameManager::instance) ZrGameManager::instance->SetCurrentStage();
     });
-    stages->stageTextUIBtn = Label("Text", &play->transform(), {0, 0}, {230, 90}, "", 26, UiPalette::kText);
+    stages->stageTextUIBtn = Label("Text", &play->transform(), {0, 0}, {230, 90}, "", 26, UiPalette::kHeading);
 
     // Play panel: the battle layout.
     engine::Transform* field = &panels->panelBase[PanelController::PanelPlay]->transform();

@@ -12,6 +12,11 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
+#include "engine/ui/Button.h"
+#include "game/combat/CharactorManager.h"
+#include "game/combat/HeroAbillity.h"
+#include "game/combat/HeroStateControl.h"
+#include "game/run/SpawnManager.h"
 #include "game/run/StageInfoUI.h"
 #include "game/run/StageManager.h"
 #include "game/run/ZrGameManager.h"
@@ -320,6 +325,123 @@ TEST_F(StageFixture, ABattleStartsInPlayWithNothingOnTheFieldAndAnArenaStartGene
     EXPECT_TRUE(single->activeSelf()) << "the arena leaves the lists as they are";
     EXPECT_EQ(stages->curStage, -1) << "no stage is prepared";
     EXPECT_EQ(world.log().Failures(), 0);
+}
+
+TEST_F(StageFixture, TheWaveSliderCountsWavesAndLocksTheNextWaveButtonDuringTheLast) {
+    auto* spawner = GameObject::Create("spawner")->AddComponent<SpawnManager>();
+    stages->bossSliderTrasn = GameObject::Create("waves");
+    stages->bossSlider = GameObject::Create("fill")->AddComponent<engine::Image>();
+    stages->textPer = GameObject::Create("text")->AddComponent<engine::Text>();
+    GameObject* next = GameObject::Create("next");
+    auto* button = next->AddComponent<engine::Button>();
+    stages->bossBtn = next;
+    struct Case {
+        GAME_MODE mode;
+        int wave, waves;
+        bool shown;
+        const char* text;  // null: not written
+        float fill;
+        bool usable;
+    };
+    for (const Case& c : std::vector<Case>{
+             {GAME_MODE::GAME_STATE_SINGLE, 1, 5, true, "Wave 1 / 5", 0.2f, true},
+             {GAME_MODE::GAME_STATE_SINGLE, 3, 3, true, "Wave 3 / 3", 1.0f, false},
+             {GAME_MODE::GAME_STATE_SINGLE, 4, 3, false, nullptr, 4.0f / 3.0f, true},
+             {GAME_MODE::GAME_STATE_SINGLE, 0, 0, true, "Wave 0 / 0", 0.0f, false},  // no waves: an empty slider
+             {GAME_MODE::GAME_STATE_SINGLE, 2, 0, false, nullptr, 0.0f, true},
+             {GAME_MODE::GAME_STATE_BOSS, 1, 3, false, nullptr, 0.5f, true},
+         }) {
+        game->curGameMode = c.mode;
+        spawner->curWave = c.wave;
+        spawner->maxWaveCount = c.waves;
+        stages->bossSlider->fillAmount = 0.5f;
+        stages->textPer->text = "";
+        button->interactable = true;
+        stages->UpdateSlider();
+        const std::string what = "wave " + std::to_string(c.wave) + " of " + std::to_string(c.waves);
+        EXPECT_EQ(stages->bossSliderTrasn->activeSelf(), c.shown) << what;
+        EXPECT_EQ(stages->textPer->text, c.text ? c.text : "") << what;
+        EXPECT_FLOAT_EQ(stages->bossSlider->fillAmount, c.fill) << what;
+        EXPECT_EQ(button->interactable, c.usable) << what;
+    }
+}
+
+TEST_F(StageFixture, TheBossGaugeWithoutAKillCountNeverFillsAndSaysSo) {
+    auto* spawner = GameObject::Create("spawner")->AddComponent<SpawnManager>();
+    (void)spawner;
+    stages->bossSliderTrasn = GameObject::Create("waves");
+    stages->maxKillCount = 0;
+    stages->curKillCount = 1000;
+    stages->GenBoss(0);
+    EXPECT_TRUE(stages->bossSliderTrasn->activeSelf()) << "no boss is called";
+    EXPECT_FALSE(stages->isBossGen);
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Warning, "boss gauge"));
+
+    stages->maxKillCount = 10;
+    stages->curKillCount = 9;
+    stages->GenBoss(0);
+    EXPECT_TRUE(stages->bossSliderTrasn->activeSelf()) << "the gauge is not full yet";
+}
+
+TEST_F(StageFixture, ANegativeSavedStageStartsTheFirstChapterAndKeepsItsText) {
+    engine::Text* label = GameObject::Create("label")->AddComponent<engine::Text>();
+    stages->stageTextUIInfo = label;
+    user().curStage = -3;
+    user().curSelectStage = 7;
+    stages->MakeEnemyList(GAME_MODE::GAME_STATE_SINGLE, -3);
+    EXPECT_EQ(user().curSelectStage, 0);
+    EXPECT_EQ(stages->curStage, -3) << "the stage is kept as it is";
+    EXPECT_EQ(label->text, stages->GetStageText(-2));
+    EXPECT_TRUE(world.log().Contains(engine::LogType::Warning, "negative"));
+}
+
+TEST_F(StageFixture, AfterLoadWithNoLivesLeftShowsTheStageAndBackgroundAndStartsTheReset) {
+    engine::Text* label = GameObject::Create("label")->AddComponent<engine::Text>();
+    stages->stageTextUIInfo = label;
+    stages->stageInfo = GameObject::Create("info");
+    stages->stageInfo->SetActive(false);
+    GameObject* back = GameObject::Create("Back");
+    back->SetActive(false);
+    stages->stageBackList = {back, back, back, back};
+    GameObject* root = GameObject::Create("root");
+    stages->stageBackRoot = &root->transform();
+    stages->lastcurBackGround = -1;
+    user().playerHP = 0;
+    user().curStage = 12;
+    game->AfterLoad();
+    EXPECT_TRUE(stages->stageInfo->activeSelf());
+    EXPECT_EQ(label->text, stages->GetStageText(13));
+    EXPECT_EQ(root->transform().childCount(), 1);
+    EXPECT_EQ(stages->lastcurBackGround, 1);
+    world.RunFor(0.6f);
+    EXPECT_TRUE(world.log().Contains("new-run reset"));
+}
+
+TEST_F(StageFixture, TheBattleStartRegistersTheUnitsOnTheFieldUnderTheirOwnSide) {
+    auto* registry = GameObject::Create("registry")->AddComponent<CharactorManager>();
+    auto unit = [](const char* name, const char* tag) {
+        GameObject* go = GameObject::Create(name);
+        go->tag = tag;
+        auto* ability = go->AddComponent<HeroAbillity>();
+        go->AddComponent<HeroStateControl>()->isDying = true;
+        return ability;
+    };
+    HeroAbillity* hero = unit("hero", "PlayerHero");
+    HeroAbillity* other = unit("other", "PlayerHero");
+    HeroAbillity* enemy = unit("enemy", "EnemyHero");
+    world.Step();
+    registry->AddToList(enemy, true);  // a stale entry of the last battle
+
+    game->StartStage(GAME_MODE::GAME_STATE_ARENA);
+
+    const auto& players = registry->GetHeroList(true);
+    const auto& enemies = registry->GetHeroList(false);
+    ASSERT_EQ(players.size(), 2u);
+    EXPECT_EQ(players[0].get(), hero);
+    EXPECT_EQ(players[1].get(), other);
+    ASSERT_EQ(enemies.size(), 1u);
+    EXPECT_EQ(enemies[0].get(), enemy) << "the enemy under its own unit";
+    EXPECT_FALSE(enemy->GetComponent<HeroStateControl>()->isDying) << "each unit is started";
 }
 
 TEST(StageValuesTest, TheBuilderRefusesValuesTheStagesCannotUse) {
