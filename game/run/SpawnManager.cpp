@@ -164,7 +164,6 @@ void SpawnManager::StopSequences() {
 void SpawnManager::StartEnemyGen(int stage) {
     ResetBattleLogs();
     MakeEnemyGenList(stage);
-    spawnList.clear();
     isRandomBossGen = false;
     isRandomEpicGen = false;
     ClearField();
@@ -498,6 +497,16 @@ engine::Co SpawnManager::DungeonBossGenTime(std::string key, float time) {
     AddSpawnUnitGen(key, 0, EnemyType::NORMAL);
 }
 
+bool SpawnManager::SpawnInGroup() {
+    const std::string key = PickKnown(curEnemyUnitKey);
+    if (!key.empty()) AddSpawnUnitGen(key, curLevelUnitIdx, EnemyType::NORMAL);
+    lastGenTime = engine::Time::time;
+    curGroupCount += 1;
+    if (curGroupCount < groupCount) return false;
+    curGroupCount = 0;
+    return true;
+}
+
 engine::Co SpawnManager::GenCorutine() {
     if (StageManager::instance) StageManager::instance->isEnemyGen = true;
     curLevelUnitIdx = 0;
@@ -512,27 +521,13 @@ engine::Co SpawnManager::GenCorutine() {
         }
         if (static_cast<float>(n) < minEnemyCount) {
             const bool wasEmpty = n == 0;
-            const std::string key = PickKnown(curEnemyUnitKey);
-            if (!key.empty()) AddSpawnUnitGen(key, curLevelUnitIdx, EnemyType::NORMAL);
-            lastGenTime = engine::Time::time;
-            curGroupCount += 1;
-            if (curGroupCount >= groupCount) {
-                curGroupCount = 0;
-                co_await engine::WaitForSeconds(groupDelay);
-            }
+            if (SpawnInGroup()) co_await engine::WaitForSeconds(groupDelay);
             co_await engine::WaitForSeconds(wasEmpty ? genDelay : pause());
             continue;
         }
         const float interval = curEnemyUnitKey.size() >= 3 ? 3.5f : 2.0f;
         if (engine::Time::time - lastGenTime > interval) {
-            const std::string key = PickKnown(curEnemyUnitKey);
-            if (!key.empty()) AddSpawnUnitGen(key, curLevelUnitIdx, EnemyType::NORMAL);
-            lastGenTime = engine::Time::time;
-            curGroupCount += 1;
-            if (curGroupCount >= groupCount) {
-                curGroupCount = 0;
-                co_await engine::WaitForSeconds(groupDelay);
-            }
+            if (SpawnInGroup()) co_await engine::WaitForSeconds(groupDelay);
         }
         co_await engine::WaitForSeconds(genDelay);
     }

@@ -146,4 +146,6 @@ private:
     // Appends the record with the squad's first body.
     void Record(Unit record, engine::GameObject* root);
     void ResetBattleLogs();
+    // The continuous generator's spawn of a known normal key; true when it fills a group.
+    bool SpawnInGroup();
 };
