@@ -40,8 +40,9 @@ bool PhysicsWorld::NearerHit(const RaycastHit& a, const RaycastHit& b) {
 
 PhysicsWorld::Entry PhysicsWorld::Entry::Of(Collider& c) {
     const bool sphere = c.shape_.kind == Shape::Kind::Sphere;
-    return Entry{&c,        c.box_.min().x, c.box_.max().x, c.box_.min().z, c.box_.max().z, c.shape_.center,
-                 sphere ? c.shape_.radius : -1.0f};
+    return Entry{c.box_.min().x, c.box_.max().x,   c.box_.min().z, c.box_.max().z,
+                 c.shape_.center, sphere ? c.shape_.radius : -1.0f, c.cellMinX_,    c.cellMinZ_,
+                 c.enabled_,      c.gameObject(),       &c,             c.order_};
 }
 
 bool PhysicsWorld::Grid::Cover(int minX, int minZ, int maxX, int maxZ) {
@@ -97,6 +98,7 @@ void PhysicsWorld::Add(Collider& c) {
 
 void PhysicsWorld::Remove(Collider& c) {
     Unfile(c);
+    Unlist(c);
     if (c.pending_) std::erase(pending_, &c);
     c.pending_ = false;
 }
@@ -105,6 +107,29 @@ void PhysicsWorld::MarkReshaped(Collider& c) {
     if (c.pending_) return;
     c.pending_ = true;
     pending_.push_back(&c);
+}
+
+void PhysicsWorld::List(Collider& c) {
+    if (c.listedOn_) return;
+    c.listedOn_ = c.gameObject();
+    Collider*& first = byObject_[c.listedOn_];
+    c.nextOnObject_ = first;
+    first = &c;
+}
+
+void PhysicsWorld::Unlist(Collider& c) {
+    if (!c.listedOn_) return;
+    auto it = byObject_.find(c.listedOn_);
+    if (it != byObject_.end()) {
+        for (Collider** link = &it->second; *link; link = &(*link)->nextOnObject_) {
+            if (*link != &c) continue;
+            *link = c.nextOnObject_;
+            break;
+        }
+        if (!it->second) byObject_.erase(it);
+    }
+    c.listedOn_ = nullptr;
+    c.nextOnObject_ = nullptr;
 }
 
 void PhysicsWorld::Sync() {
@@ -119,14 +144,16 @@ void PhysicsWorld::Sync() {
             c->pending_ = false;
             c->seen_ = stamp;
             TransformChanges::Watch(c->transform());
+            List(*c);
             Refile(*c);
         }
         work_.clear();
     }
     TransformChanges::Drain([this, stamp](Transform& t) {
-        for (const auto& component : t.gameObject()->components()) {
-            auto* c = dynamic_cast<Collider*>(component.get());
-            if (!c || c->seen_ == stamp || c->pending_) continue;
+        auto it = byObject_.find(t.gameObject());
+        if (it == byObject_.end()) return;
+        for (Collider* c = it->second; c; c = c->nextOnObject_) {
+            if (c->seen_ == stamp || c->pending_) continue;
             c->seen_ = stamp;
             Refile(*c);
         }
@@ -259,6 +286,7 @@ void PhysicsWorld::Candidates(const Bounds& area, bool unbounded, int layerMask,
                 if (!cell) continue;
                 for (const Entry& e : *cell) {
                     if (e.maxX < areaMinX || e.minX > areaMaxX || e.maxZ < areaMinZ || e.minZ > areaMaxZ) continue;
+                    if (x != std::max(e.cellX, minX) || z != std::max(e.cellZ, minZ)) continue;  // seen before
                     f(e.collider, &e);
                 }
             }
@@ -271,7 +299,6 @@ void PhysicsWorld::Overlap(const Shape& query, int layerMask, std::vector<Collid
     out.clear();
     if (!query.valid()) return;
     Sync();
-    const std::uint64_t stamp = ++stamp_;
     const Bounds area = query.bounds();
     const Vector3 lo = area.min();
     const Vector3 hi = area.max();
@@ -282,11 +309,10 @@ void PhysicsWorld::Overlap(const Shape& query, int layerMask, std::vector<Collid
             // Sphere against sphere from the cell's own copy: the collider is read for hits only.
             const float reach = query.radius + e->radius;
             if ((query.center - e->center).sqrMagnitude() > reach * reach) return;
-            if (!FirstLook(*c, stamp) || !Findable(*c)) return;
-            hits_.emplace_back(c->order_, c);
+            if (!e->enabled || !e->go->activeInHierarchy()) return;
+            hits_.emplace_back(e->order, c);
             return;
         }
-        if (!FirstLook(*c, stamp)) return;
         const Vector3 cLo = c->box_.min();
         const Vector3 cHi = c->box_.max();
         if (cHi.x < lo.x || cLo.x > hi.x || cHi.y < lo.y || cLo.y > hi.y || cHi.z < lo.z || cLo.z > hi.z) return;
@@ -304,13 +330,12 @@ void PhysicsWorld::Cast(const Vector3& origin, const Vector3& direction, float m
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return;
     if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || !std::isfinite(direction.z)) return;
     Sync();
-    const std::uint64_t stamp = ++stamp_;
     const bool unbounded = !std::isfinite(maxDistance);
     Bounds area;
     if (!unbounded) area.SetMinMax(Vector3::Min(origin, origin + direction * maxDistance),
                                    Vector3::Max(origin, origin + direction * maxDistance));
     Candidates(area, unbounded, layerMask, [&](Collider* c, const Entry*) {
-        if (!FirstLook(*c, stamp) || !Findable(*c)) return;
+        if (!Findable(*c)) return;
         if (!unbounded && !area.Intersects(c->box_)) return;
         if (auto t = RayDistance(c->shape_, origin, direction, maxDistance)) {
             out.push_back(RaycastHit{c, origin + direction * *t, *t});
