@@ -198,6 +198,31 @@ TEST(PhysicsOverlap, CreationOrderAndNoDuplicates) {
               Physics::OverlapSphere(Vector3(0, 0, 0), 1.0f, kUnitMask));
 }
 
+// Every collider of a moved object follows it, also after one of them is gone, and a
+// collider switched off and on again is found at once.
+TEST(PhysicsOverlap, EveryColliderOfAnObjectFollowsIt) {
+    engine::testing::World world;
+    GameObject* body = Body("body", {{0, 0, 0}});
+    Collider* sphere = Sphere(body, 1.0f);
+    Collider* box = Box(body, Vector3(2, 2, 2));
+    Collider* other = Sphere(Body("other", {{0, 0, 0}}), 1.0f);
+    EXPECT_EQ((std::vector<Collider*>{sphere, box, other}), Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask));
+
+    body->transform().SetPosition(Vector3(30, 0, 30));
+    EXPECT_EQ((std::vector<Collider*>{other}), Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask));
+    EXPECT_EQ((std::vector<Collider*>{sphere, box}), Physics::OverlapSphere(Vector3(30, 0, 30), 0.5f, kUnitMask));
+
+    engine::DestroyImmediate(sphere);
+    body->transform().SetPosition(Vector3(-30, 0, 10));
+    EXPECT_EQ((std::vector<Collider*>{box}), Physics::OverlapSphere(Vector3(-30, 0, 10), 0.5f, kUnitMask));
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(30, 0, 30), 0.5f, kUnitMask).empty());
+
+    box->SetEnabled(false);
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(-30, 0, 10), 0.5f, kUnitMask).empty());
+    box->SetEnabled(true);
+    EXPECT_EQ((std::vector<Collider*>{box}), Physics::OverlapSphere(Vector3(-30, 0, 10), 0.5f, kUnitMask));
+}
+
 // A far castle search (radius 200) among many units finds every block of its layer and
 // nothing else.
 TEST(PhysicsOverlap, RadiusTwoHundredCastleSearch) {
