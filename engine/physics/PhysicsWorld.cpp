@@ -42,7 +42,7 @@ PhysicsWorld::Entry PhysicsWorld::Entry::Of(Collider& c) {
     const bool sphere = c.shape_.kind == Shape::Kind::Sphere;
     return Entry{c.box_.min().x, c.box_.max().x,   c.box_.min().z, c.box_.max().z,
                  c.shape_.center, sphere ? c.shape_.radius : -1.0f, c.cellMinX_,    c.cellMinZ_,
-                 c.enabled_,      c.gameObject(),       &c,             c.order_};
+                 Findable(c),     &c,                   c.order_};
 }
 
 bool PhysicsWorld::Grid::Cover(int minX, int minZ, int maxX, int maxZ) {
@@ -309,7 +309,7 @@ void PhysicsWorld::Overlap(const Shape& query, int layerMask, std::vector<Collid
             // Sphere against sphere from the cell's own copy: the collider is read for hits only.
             const float reach = query.radius + e->radius;
             if ((query.center - e->center).sqrMagnitude() > reach * reach) return;
-            if (!e->enabled || !e->go->activeInHierarchy()) return;
+            if (!e->findable) return;
             hits_.emplace_back(e->order, c);
             return;
         }

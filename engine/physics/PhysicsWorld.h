@@ -43,15 +43,15 @@ public:
 
 private:
     // A collider in a cell, with what a query reads of it: its ground-plane box, a sphere's
-    // centre and radius, the first of its cells, its creation order and enabled flag, so a
-    // candidate is turned away (and a sphere found) without reading the collider.
+    // centre and radius, the first of its cells, its creation order and whether it can be
+    // found (enabled, on an active object: both changes file it again), so a candidate is
+    // turned away, and a sphere found, without reading the collider or its object.
     struct Entry {
         float minX, maxX, minZ, maxZ;
         Vector3 center;
         float radius;  // below 0 for a box
         int cellX, cellZ;  // the lowest of the cells it is filed in
-        bool enabled;
-        GameObject* go;
+        bool findable;
         Collider* collider;
         std::uint64_t order;
         static Entry Of(Collider& c);

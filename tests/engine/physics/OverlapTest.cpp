@@ -202,6 +202,7 @@ TEST(PhysicsOverlap, CreationOrderAndNoDuplicates) {
 // collider switched off and on again is found at once.
 TEST(PhysicsOverlap, EveryColliderOfAnObjectFollowsIt) {
     engine::testing::World world;
+    for (int i = 0; i < 8; ++i) Sphere(Body("far", {{50.0f + 3.0f * i, 0, 0}}), 1.0f);
     GameObject* body = Body("body", {{0, 0, 0}});
     Collider* sphere = Sphere(body, 1.0f);
     Collider* box = Box(body, Vector3(2, 2, 2));
@@ -221,6 +222,34 @@ TEST(PhysicsOverlap, EveryColliderOfAnObjectFollowsIt) {
     EXPECT_TRUE(Physics::OverlapSphere(Vector3(-30, 0, 10), 0.5f, kUnitMask).empty());
     box->SetEnabled(true);
     EXPECT_EQ((std::vector<Collider*>{box}), Physics::OverlapSphere(Vector3(-30, 0, 10), 0.5f, kUnitMask));
+}
+
+// Switching an object, its parent, or the parent it is moved under off and on after its
+// collider was filed is seen by the next query.
+TEST(PhysicsOverlap, ActiveStateChangedAfterFiling) {
+    engine::testing::World world;
+    GameObject* squad = GameObject::Create("squad");
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    GameObject* body = Body("body", {{0, 0, 0}});
+    body->transform().SetParent(&squad->transform());
+    Collider* sphere = Sphere(body, 1.0f);
+    // Enough others on the layer that the query goes through the grid's cells.
+    for (int i = 0; i < 8; ++i) Sphere(Body("far", {{50.0f + 3.0f * i, 0, 0}}), 1.0f);
+    const std::vector<Collider*> found{sphere};
+    EXPECT_EQ(found, Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask));
+
+    squad->SetActive(false);
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask).empty());
+    squad->SetActive(true);
+    EXPECT_EQ(found, Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask));
+    body->SetActive(false);
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask).empty());
+    body->SetActive(true);
+    body->transform().SetParent(&off->transform(), false);
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask).empty());
+    body->transform().SetParent(&squad->transform(), false);
+    EXPECT_EQ(found, Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask));
 }
 
 // A far castle search (radius 200) among many units finds every block of its layer and
