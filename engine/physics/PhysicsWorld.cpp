@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -319,8 +320,43 @@ void PhysicsWorld::Overlap(const Shape& query, int layerMask, std::vector<Collid
         if (!Findable(*c) || !Overlaps(query, c->shape_)) return;
         hits_.emplace_back(c->order_, c);
     });
-    std::sort(hits_.begin(), hits_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& hit : hits_) out.push_back(hit.second);
+    PutInOrder(out);
+}
+
+void PhysicsWorld::PutInOrder(std::vector<Collider*>& out) {
+    const size_t n = hits_.size();
+    std::uint64_t lo = std::numeric_limits<std::uint64_t>::max(), hi = 0;
+    for (const auto& hit : hits_) {
+        lo = std::min(lo, hit.first);
+        hi = std::max(hi, hit.first);
+    }
+    const std::uint64_t words = n == 0 ? 0 : (hi - lo) / 64 + 1;
+    if (n < 2 || words > 8 + 2 * static_cast<std::uint64_t>(n)) {
+        // Few hits, or orders too far apart for a bit per order: sorted as they are.
+        std::sort(hits_.begin(), hits_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& hit : hits_) out.push_back(hit.second);
+        return;
+    }
+    // A bit per order from the lowest; a hit's place is the count of bits below its own,
+    // so the hits go straight to their places without comparing them with each other.
+    orderBits_.assign(static_cast<size_t>(words), 0);
+    for (const auto& hit : hits_) {
+        const std::uint64_t d = hit.first - lo;
+        orderBits_[static_cast<size_t>(d >> 6)] |= std::uint64_t{1} << (d & 63);
+    }
+    bitsBefore_.resize(static_cast<size_t>(words));
+    std::uint32_t count = 0;
+    for (size_t w = 0; w < orderBits_.size(); ++w) {
+        bitsBefore_[w] = count;
+        count += static_cast<std::uint32_t>(std::popcount(orderBits_[w]));
+    }
+    out.resize(n);
+    for (const auto& hit : hits_) {
+        const std::uint64_t d = hit.first - lo;
+        const size_t w = static_cast<size_t>(d >> 6);
+        const std::uint64_t below = (std::uint64_t{1} << (d & 63)) - 1;
+        out[bitsBefore_[w] + static_cast<size_t>(std::popcount(orderBits_[w] & below))] = hit.second;
+    }
 }
 
 void PhysicsWorld::Cast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,

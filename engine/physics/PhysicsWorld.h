@@ -102,7 +102,12 @@ private:
     std::unordered_map<const GameObject*, Collider*> byObject_;  // first of each object's list
     std::vector<Collider*> pending_;  // made or reshaped, not yet filed
     std::vector<Collider*> work_;
-    std::vector<std::pair<std::uint64_t, Collider*>> hits_;  // a query's finds, to sort
+    // Fills `out` with the hits in creation order.
+    void PutInOrder(std::vector<Collider*>& out);
+
+    std::vector<std::pair<std::uint64_t, Collider*>> hits_;  // a query's finds, to order
+    std::vector<std::uint64_t> orderBits_;  // the hits' creation orders as bits above the lowest
+    std::vector<std::uint32_t> bitsBefore_;  // the bits set in the words before each word
     std::uint64_t stamp_ = 0;
 };
 

@@ -198,6 +198,21 @@ TEST(PhysicsOverlap, CreationOrderAndNoDuplicates) {
               Physics::OverlapSphere(Vector3(0, 0, 0), 1.0f, kUnitMask));
 }
 
+// Hits made far apart in time (many colliders made in between) still come in creation
+// order, as do hits made close together among many others.
+TEST(PhysicsOverlap, CreationOrderOfHitsMadeFarApart) {
+    engine::testing::World world;
+    std::vector<Collider*> made;
+    made.push_back(Sphere(Body("first", {{10, 0, 0}}), 1.0f));
+    for (int i = 0; i < 2000; ++i) Sphere(Body("elsewhere", {{200.0f + i, 0, 0}}, 13), 0.5f);
+    for (int i = 0; i < 3; ++i) made.push_back(Sphere(Body("later", {{6.0f - 3.0f * i, 0, 0}}), 1.0f));
+    EXPECT_EQ((std::vector<Collider*>{made[0], made[1], made[2], made[3]}),
+              Physics::OverlapSphere(Vector3(4, 0, 0), 8.0f, kUnitMask));
+    EXPECT_EQ((std::vector<Collider*>{made[1], made[2], made[3]}),
+              Physics::OverlapSphere(Vector3(3, 0, 0), 4.5f, kUnitMask));
+    EXPECT_EQ(2000u, Physics::OverlapSphere(Vector3(1200, 0, 0), 1000.0f, 1 << 13).size());
+}
+
 // Every collider of a moved object follows it, also after one of them is gone, and a
 // collider switched off and on again is found at once.
 TEST(PhysicsOverlap, EveryColliderOfAnObjectFollowsIt) {
