@@ -337,25 +337,20 @@ void PhysicsWorld::PutInOrder(std::vector<Collider*>& out) {
         for (const auto& hit : hits_) out.push_back(hit.second);
         return;
     }
-    // A bit per order from the lowest; a hit's place is the count of bits below its own,
-    // so the hits go straight to their places without comparing them with each other.
+    // A bit per order from the lowest, and the hit in that order's slot (only slots whose
+    // bit is set are read, so they are never cleared): walking the bits in turn gives the
+    // hits in creation order without comparing them with each other.
     orderBits_.assign(static_cast<size_t>(words), 0);
+    if (slots_.size() < words * 64) slots_.resize(static_cast<size_t>(words * 64));
     for (const auto& hit : hits_) {
         const std::uint64_t d = hit.first - lo;
         orderBits_[static_cast<size_t>(d >> 6)] |= std::uint64_t{1} << (d & 63);
+        slots_[static_cast<size_t>(d)] = hit.second;
     }
-    bitsBefore_.resize(static_cast<size_t>(words));
-    std::uint32_t count = 0;
     for (size_t w = 0; w < orderBits_.size(); ++w) {
-        bitsBefore_[w] = count;
-        count += static_cast<std::uint32_t>(std::popcount(orderBits_[w]));
-    }
-    out.resize(n);
-    for (const auto& hit : hits_) {
-        const std::uint64_t d = hit.first - lo;
-        const size_t w = static_cast<size_t>(d >> 6);
-        const std::uint64_t below = (std::uint64_t{1} << (d & 63)) - 1;
-        out[bitsBefore_[w] + static_cast<size_t>(std::popcount(orderBits_[w] & below))] = hit.second;
+        for (std::uint64_t bits = orderBits_[w]; bits != 0; bits &= bits - 1) {
+            out.push_back(slots_[w * 64 + static_cast<size_t>(std::countr_zero(bits))]);
+        }
     }
 }
 

@@ -107,7 +107,7 @@ private:
 
     std::vector<std::pair<std::uint64_t, Collider*>> hits_;  // a query's finds, to order
     std::vector<std::uint64_t> orderBits_;  // the hits' creation orders as bits above the lowest
-    std::vector<std::uint32_t> bitsBefore_;  // the bits set in the words before each word
+    std::vector<Collider*> slots_;  // the hit of each order above the lowest
     std::uint64_t stamp_ = 0;
 };
 
