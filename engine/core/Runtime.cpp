@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TransformChanges.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -177,6 +178,8 @@ void Runtime::PropagateActive(GameObject* go) {
         }
     };
     mark(go);
+    // The physics keeps whether each collider's object is active: it files the subtree again.
+    TransformChanges::Touch(*go->transform_);
 
     for (auto& ref : changed) {
         GameObject* g = ref.get();

@@ -7,7 +7,8 @@
 namespace engine::detail {
 
 // Which watched transforms changed since their watcher (the physics) last looked: a change
-// of a transform's pose or parent, or of its object's layer, queues that transform once,
+// of a transform's pose or parent, or of its object's layer or of whether it is active in
+// the hierarchy, queues that transform once,
 // when it or a transform below it is watched. Unwatched transforms (the UI) cost a test.
 class TransformChanges {
 public:
@@ -25,7 +26,7 @@ public:
     static void Queue(Transform& t);
     static void Forget(Transform& t);
     static void WatchParents(Transform& t);
-    // Queues t as though it had moved (its object's layer changed).
+    // Queues t as though it had moved (its object's layer or active state changed).
     static void Touch(Transform& t);
 
 private:

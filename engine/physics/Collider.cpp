@@ -13,6 +13,12 @@ Collider::Collider(const Collider& other) : Component(other), enabled_(other.ena
 
 Collider::~Collider() { detail::PhysicsWorld::Get().Remove(*this); }
 
+void Collider::SetEnabled(bool value) {
+    if (value == enabled_) return;
+    enabled_ = value;
+    ShapeChanged();  // the grid keeps a copy of the flag
+}
+
 Bounds Collider::bounds() const {
     const GameObject* go = gameObject();
     if (!enabled_ || !go || !go->activeInHierarchy()) return Bounds();

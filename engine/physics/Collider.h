@@ -21,7 +21,7 @@ public:
     ~Collider() override;
 
     bool enabled() const { return enabled_; }
-    void SetEnabled(bool value) { enabled_ = value; }
+    void SetEnabled(bool value);
 
     // The world box around the shape as it stands now; empty (all zero) while the collider
     // is disabled or its object inactive.
@@ -49,6 +49,9 @@ private:
     Bounds box_;
     detail::Shape shape_;
     int cellMinX_ = 0, cellMinZ_ = 0, cellMaxX_ = -1, cellMaxZ_ = -1;
+    // The physics' list of the colliders on one object, for the moved transforms.
+    GameObject* listedOn_ = nullptr;
+    Collider* nextOnObject_ = nullptr;
 };
 
 }  // namespace engine

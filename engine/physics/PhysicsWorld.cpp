@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -40,8 +41,9 @@ bool PhysicsWorld::NearerHit(const RaycastHit& a, const RaycastHit& b) {
 
 PhysicsWorld::Entry PhysicsWorld::Entry::Of(Collider& c) {
     const bool sphere = c.shape_.kind == Shape::Kind::Sphere;
-    return Entry{&c,        c.box_.min().x, c.box_.max().x, c.box_.min().z, c.box_.max().z, c.shape_.center,
-                 sphere ? c.shape_.radius : -1.0f};
+    return Entry{c.box_.min().x, c.box_.max().x,   c.box_.min().z, c.box_.max().z,
+                 c.shape_.center, sphere ? c.shape_.radius : -1.0f, c.cellMinX_,    c.cellMinZ_,
+                 Findable(c),     &c,                   c.order_};
 }
 
 bool PhysicsWorld::Grid::Cover(int minX, int minZ, int maxX, int maxZ) {
@@ -97,6 +99,7 @@ void PhysicsWorld::Add(Collider& c) {
 
 void PhysicsWorld::Remove(Collider& c) {
     Unfile(c);
+    Unlist(c);
     if (c.pending_) std::erase(pending_, &c);
     c.pending_ = false;
 }
@@ -105,6 +108,29 @@ void PhysicsWorld::MarkReshaped(Collider& c) {
     if (c.pending_) return;
     c.pending_ = true;
     pending_.push_back(&c);
+}
+
+void PhysicsWorld::List(Collider& c) {
+    if (c.listedOn_) return;
+    c.listedOn_ = c.gameObject();
+    Collider*& first = byObject_[c.listedOn_];
+    c.nextOnObject_ = first;
+    first = &c;
+}
+
+void PhysicsWorld::Unlist(Collider& c) {
+    if (!c.listedOn_) return;
+    auto it = byObject_.find(c.listedOn_);
+    if (it != byObject_.end()) {
+        for (Collider** link = &it->second; *link; link = &(*link)->nextOnObject_) {
+            if (*link != &c) continue;
+            *link = c.nextOnObject_;
+            break;
+        }
+        if (!it->second) byObject_.erase(it);
+    }
+    c.listedOn_ = nullptr;
+    c.nextOnObject_ = nullptr;
 }
 
 void PhysicsWorld::Sync() {
@@ -119,14 +145,16 @@ void PhysicsWorld::Sync() {
             c->pending_ = false;
             c->seen_ = stamp;
             TransformChanges::Watch(c->transform());
+            List(*c);
             Refile(*c);
         }
         work_.clear();
     }
     TransformChanges::Drain([this, stamp](Transform& t) {
-        for (const auto& component : t.gameObject()->components()) {
-            auto* c = dynamic_cast<Collider*>(component.get());
-            if (!c || c->seen_ == stamp || c->pending_) continue;
+        auto it = byObject_.find(t.gameObject());
+        if (it == byObject_.end()) return;
+        for (Collider* c = it->second; c; c = c->nextOnObject_) {
+            if (c->seen_ == stamp || c->pending_) continue;
             c->seen_ = stamp;
             Refile(*c);
         }
@@ -259,6 +287,7 @@ void PhysicsWorld::Candidates(const Bounds& area, bool unbounded, int layerMask,
                 if (!cell) continue;
                 for (const Entry& e : *cell) {
                     if (e.maxX < areaMinX || e.minX > areaMaxX || e.maxZ < areaMinZ || e.minZ > areaMaxZ) continue;
+                    if (x != std::max(e.cellX, minX) || z != std::max(e.cellZ, minZ)) continue;  // seen before
                     f(e.collider, &e);
                 }
             }
@@ -271,7 +300,6 @@ void PhysicsWorld::Overlap(const Shape& query, int layerMask, std::vector<Collid
     out.clear();
     if (!query.valid()) return;
     Sync();
-    const std::uint64_t stamp = ++stamp_;
     const Bounds area = query.bounds();
     const Vector3 lo = area.min();
     const Vector3 hi = area.max();
@@ -282,19 +310,48 @@ void PhysicsWorld::Overlap(const Shape& query, int layerMask, std::vector<Collid
             // Sphere against sphere from the cell's own copy: the collider is read for hits only.
             const float reach = query.radius + e->radius;
             if ((query.center - e->center).sqrMagnitude() > reach * reach) return;
-            if (!FirstLook(*c, stamp) || !Findable(*c)) return;
-            hits_.emplace_back(c->order_, c);
+            if (!e->findable) return;
+            hits_.emplace_back(e->order, c);
             return;
         }
-        if (!FirstLook(*c, stamp)) return;
         const Vector3 cLo = c->box_.min();
         const Vector3 cHi = c->box_.max();
         if (cHi.x < lo.x || cLo.x > hi.x || cHi.y < lo.y || cLo.y > hi.y || cHi.z < lo.z || cLo.z > hi.z) return;
         if (!Findable(*c) || !Overlaps(query, c->shape_)) return;
         hits_.emplace_back(c->order_, c);
     });
-    std::sort(hits_.begin(), hits_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& hit : hits_) out.push_back(hit.second);
+    PutInOrder(out);
+}
+
+void PhysicsWorld::PutInOrder(std::vector<Collider*>& out) {
+    const size_t n = hits_.size();
+    std::uint64_t lo = std::numeric_limits<std::uint64_t>::max(), hi = 0;
+    for (const auto& hit : hits_) {
+        lo = std::min(lo, hit.first);
+        hi = std::max(hi, hit.first);
+    }
+    const std::uint64_t words = n == 0 ? 0 : (hi - lo) / 64 + 1;
+    if (n < 2 || words > 8 + 2 * static_cast<std::uint64_t>(n)) {
+        // Few hits, or orders too far apart for a bit per order: sorted as they are.
+        std::sort(hits_.begin(), hits_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& hit : hits_) out.push_back(hit.second);
+        return;
+    }
+    // A bit per order from the lowest, and the hit in that order's slot (only slots whose
+    // bit is set are read, so they are never cleared): walking the bits in turn gives the
+    // hits in creation order without comparing them with each other.
+    orderBits_.assign(static_cast<size_t>(words), 0);
+    if (slots_.size() < words * 64) slots_.resize(static_cast<size_t>(words * 64));
+    for (const auto& hit : hits_) {
+        const std::uint64_t d = hit.first - lo;
+        orderBits_[static_cast<size_t>(d >> 6)] |= std::uint64_t{1} << (d & 63);
+        slots_[static_cast<size_t>(d)] = hit.second;
+    }
+    for (size_t w = 0; w < orderBits_.size(); ++w) {
+        for (std::uint64_t bits = orderBits_[w]; bits != 0; bits &= bits - 1) {
+            out.push_back(slots_[w * 64 + static_cast<size_t>(std::countr_zero(bits))]);
+        }
+    }
 }
 
 void PhysicsWorld::Cast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
@@ -304,13 +361,12 @@ void PhysicsWorld::Cast(const Vector3& origin, const Vector3& direction, float m
     if (!std::isfinite(origin.x) || !std::isfinite(origin.y) || !std::isfinite(origin.z)) return;
     if (!std::isfinite(direction.x) || !std::isfinite(direction.y) || !std::isfinite(direction.z)) return;
     Sync();
-    const std::uint64_t stamp = ++stamp_;
     const bool unbounded = !std::isfinite(maxDistance);
     Bounds area;
     if (!unbounded) area.SetMinMax(Vector3::Min(origin, origin + direction * maxDistance),
                                    Vector3::Max(origin, origin + direction * maxDistance));
     Candidates(area, unbounded, layerMask, [&](Collider* c, const Entry*) {
-        if (!FirstLook(*c, stamp) || !Findable(*c)) return;
+        if (!Findable(*c)) return;
         if (!unbounded && !area.Intersects(c->box_)) return;
         if (auto t = RayDistance(c->shape_, origin, direction, maxDistance)) {
             out.push_back(RaycastHit{c, origin + direction * *t, *t});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -41,13 +42,18 @@ public:
               std::vector<RaycastHit>& out);
 
 private:
-    // A collider in a cell, with its ground-plane box (and a sphere's centre and radius) to
-    // turn candidates away without reading the collider.
+    // A collider in a cell, with what a query reads of it: its ground-plane box, a sphere's
+    // centre and radius, the first of its cells, its creation order and whether it can be
+    // found (enabled, on an active object: both changes file it again), so a candidate is
+    // turned away, and a sphere found, without reading the collider or its object.
     struct Entry {
-        Collider* collider;
         float minX, maxX, minZ, maxZ;
         Vector3 center;
         float radius;  // below 0 for a box
+        int cellX, cellZ;  // the lowest of the cells it is filed in
+        bool findable;
+        Collider* collider;
+        std::uint64_t order;
         static Entry Of(Collider& c);
     };
     // The cells of one layer: a rectangle of them that grows to cover what is filed.
@@ -80,24 +86,28 @@ private:
     // f(cell, index) for the collider's entry in each cell it is filed in.
     template <class F>
     void ForEachEntry(Collider& c, F&& f);
-    // The layers of the mask that hold colliders, visited with the candidates in a box.
+    // The layers of the mask that hold colliders, visited with the candidates in a box: each
+    // collider once (one filed in several cells comes from the first of them the area covers).
     template <class F>
     void Candidates(const Bounds& area, bool unbounded, int layerMask, F&& f);
 
-    // True the first time a query (by its stamp) comes to the collider.
-    static bool FirstLook(Collider& c, std::uint64_t stamp) {
-        if (c.seen_ == stamp) return false;
-        c.seen_ = stamp;
-        return true;
-    }
     static bool Findable(const Collider& c) { return c.enabled_ && c.gameObject()->activeInHierarchy(); }
     static bool ByOrder(const Collider* a, const Collider* b) { return a->order_ < b->order_; }
     static int CellOf(float v);
 
     Layer layers_[32];
+    void List(Collider& c);
+    void Unlist(Collider& c);
+
+    std::unordered_map<const GameObject*, Collider*> byObject_;  // first of each object's list
     std::vector<Collider*> pending_;  // made or reshaped, not yet filed
     std::vector<Collider*> work_;
-    std::vector<std::pair<std::uint64_t, Collider*>> hits_;  // a query's finds, to sort
+    // Fills `out` with the hits in creation order.
+    void PutInOrder(std::vector<Collider*>& out);
+
+    std::vector<std::pair<std::uint64_t, Collider*>> hits_;  // a query's finds, to order
+    std::vector<std::uint64_t> orderBits_;  // the hits' creation orders as bits above the lowest
+    std::vector<Collider*> slots_;  // the hit of each order above the lowest
     std::uint64_t stamp_ = 0;
 };
 

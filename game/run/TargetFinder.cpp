@@ -33,14 +33,19 @@ const HeroMoveControl* MoveOf(const HeroStateControl* unit, const engine::GameOb
 // Only what was found is remembered: a component added later is still seen, and one
 // that is gone reads as null and is looked for again.
 template <class T>
-T* ComponentOf(std::unordered_map<int, engine::Ref<T>>& known, engine::Collider* hit) {
-    auto it = known.find(hit->GetInstanceID());
+T* ComponentOf(std::unordered_map<int, engine::Ref<T>>& known, int key, const engine::GameObject* go) {
+    auto it = known.find(key);
     if (it != known.end()) {
         if (T* found = it->second.get()) return found;
     }
-    T* found = hit->gameObject()->GetComponent<T>();
-    if (found) known[hit->GetInstanceID()] = found;
+    T* found = go->GetComponent<T>();
+    if (found) known[key] = found;
     return found;
+}
+
+template <class T>
+T* ComponentOf(std::unordered_map<int, engine::Ref<T>>& known, engine::Collider* hit) {
+    return ComponentOf(known, hit->GetInstanceID(), hit->gameObject());
 }
 
 }  // namespace
@@ -66,6 +71,7 @@ void TargetFinder::InitFocusedTarget() {
     // Forget the colliders of objects that are gone.
     std::erase_if(unitOfCollider_, [](const auto& entry) { return !entry.second; });
     std::erase_if(blockOfCollider_, [](const auto& entry) { return !entry.second; });
+    std::erase_if(unitOfSearcher_, [](const auto& entry) { return !entry.second; });
 }
 
 engine::GameObject* TargetFinder::DetectTarget(const DetectInfo& info, engine::GameObject* curUnit, bool isPlayer,
@@ -100,7 +106,7 @@ engine::GameObject* TargetFinder::Scan(const DetectInfo& info, engine::GameObjec
     const engine::Vector3 from = curUnit->transform().position();
     engine::Physics::OverlapSphereNonAlloc(from, info.detectRange, unitHits_, UnitMask(isPlayer));
 
-    HeroStateControl* searcher = curUnit->GetComponent<HeroStateControl>();
+    HeroStateControl* searcher = ComponentOf(unitOfSearcher_, curUnit->GetInstanceID(), curUnit);
     const bool usesFocus = !isPlayer && searcher && searcher->enemyType == EnemyType::NORMAL;
     const HeroAbillity* searcherAbility = searcher ? searcher->heroAbillity.get() : nullptr;
     if (!searcherAbility) searcherAbility = curUnit->GetComponent<HeroAbillity>();

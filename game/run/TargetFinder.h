@@ -77,8 +77,8 @@ private:
     // The living attackers in the entry that still aim at `target`.
     static int CountFocus(const FocusEntry& entry, const engine::GameObject* target);
     // The unit (or castle block) on a found collider's object, or null; remembered by the
-    // collider's identity, so a search does not look through the object's components
-    // every time.
+    // collider's identity (a searcher's unit by its object's), so a search does not look
+    // through the object's components every time.
     HeroStateControl* UnitOf(engine::Collider* hit);
     CasleBlock* BlockOf(engine::Collider* hit);
     static float OrderOf(FINDFIRST findfirst, float dist, const HeroMoveControl* move, bool isFar);
@@ -89,4 +89,5 @@ private:
     std::vector<engine::GameObject*> bodies_;
     std::unordered_map<int, engine::Ref<HeroStateControl>> unitOfCollider_;
     std::unordered_map<int, engine::Ref<CasleBlock>> blockOfCollider_;
+    std::unordered_map<int, engine::Ref<HeroStateControl>> unitOfSearcher_;  // by the searching object
 };

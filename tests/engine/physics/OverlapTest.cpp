@@ -198,6 +198,75 @@ TEST(PhysicsOverlap, CreationOrderAndNoDuplicates) {
               Physics::OverlapSphere(Vector3(0, 0, 0), 1.0f, kUnitMask));
 }
 
+// Hits made far apart in time (many colliders made in between) still come in creation
+// order, as do hits made close together among many others.
+TEST(PhysicsOverlap, CreationOrderOfHitsMadeFarApart) {
+    engine::testing::World world;
+    std::vector<Collider*> made;
+    made.push_back(Sphere(Body("first", {{10, 0, 0}}), 1.0f));
+    for (int i = 0; i < 2000; ++i) Sphere(Body("elsewhere", {{200.0f + i, 0, 0}}, 13), 0.5f);
+    for (int i = 0; i < 3; ++i) made.push_back(Sphere(Body("later", {{6.0f - 3.0f * i, 0, 0}}), 1.0f));
+    EXPECT_EQ((std::vector<Collider*>{made[0], made[1], made[2], made[3]}),
+              Physics::OverlapSphere(Vector3(4, 0, 0), 8.0f, kUnitMask));
+    EXPECT_EQ((std::vector<Collider*>{made[1], made[2], made[3]}),
+              Physics::OverlapSphere(Vector3(3, 0, 0), 4.5f, kUnitMask));
+    EXPECT_EQ(2000u, Physics::OverlapSphere(Vector3(1200, 0, 0), 1000.0f, 1 << 13).size());
+}
+
+// Every collider of a moved object follows it, also after one of them is gone, and a
+// collider switched off and on again is found at once.
+TEST(PhysicsOverlap, EveryColliderOfAnObjectFollowsIt) {
+    engine::testing::World world;
+    for (int i = 0; i < 8; ++i) Sphere(Body("far", {{50.0f + 3.0f * i, 0, 0}}), 1.0f);
+    GameObject* body = Body("body", {{0, 0, 0}});
+    Collider* sphere = Sphere(body, 1.0f);
+    Collider* box = Box(body, Vector3(2, 2, 2));
+    Collider* other = Sphere(Body("other", {{0, 0, 0}}), 1.0f);
+    EXPECT_EQ((std::vector<Collider*>{sphere, box, other}), Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask));
+
+    body->transform().SetPosition(Vector3(30, 0, 30));
+    EXPECT_EQ((std::vector<Collider*>{other}), Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask));
+    EXPECT_EQ((std::vector<Collider*>{sphere, box}), Physics::OverlapSphere(Vector3(30, 0, 30), 0.5f, kUnitMask));
+
+    engine::DestroyImmediate(sphere);
+    body->transform().SetPosition(Vector3(-30, 0, 10));
+    EXPECT_EQ((std::vector<Collider*>{box}), Physics::OverlapSphere(Vector3(-30, 0, 10), 0.5f, kUnitMask));
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(30, 0, 30), 0.5f, kUnitMask).empty());
+
+    box->SetEnabled(false);
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(-30, 0, 10), 0.5f, kUnitMask).empty());
+    box->SetEnabled(true);
+    EXPECT_EQ((std::vector<Collider*>{box}), Physics::OverlapSphere(Vector3(-30, 0, 10), 0.5f, kUnitMask));
+}
+
+// Switching an object, its parent, or the parent it is moved under off and on after its
+// collider was filed is seen by the next query.
+TEST(PhysicsOverlap, ActiveStateChangedAfterFiling) {
+    engine::testing::World world;
+    GameObject* squad = GameObject::Create("squad");
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    GameObject* body = Body("body", {{0, 0, 0}});
+    body->transform().SetParent(&squad->transform());
+    Collider* sphere = Sphere(body, 1.0f);
+    // Enough others on the layer that the query goes through the grid's cells.
+    for (int i = 0; i < 8; ++i) Sphere(Body("far", {{50.0f + 3.0f * i, 0, 0}}), 1.0f);
+    const std::vector<Collider*> found{sphere};
+    EXPECT_EQ(found, Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask));
+
+    squad->SetActive(false);
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask).empty());
+    squad->SetActive(true);
+    EXPECT_EQ(found, Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask));
+    body->SetActive(false);
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask).empty());
+    body->SetActive(true);
+    body->transform().SetParent(&off->transform(), false);
+    EXPECT_TRUE(Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask).empty());
+    body->transform().SetParent(&squad->transform(), false);
+    EXPECT_EQ(found, Physics::OverlapSphere(Vector3(0, 0, 0), 0.5f, kUnitMask));
+}
+
 // A far castle search (radius 200) among many units finds every block of its layer and
 // nothing else.
 TEST(PhysicsOverlap, RadiusTwoHundredCastleSearch) {
