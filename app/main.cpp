@@ -34,8 +34,10 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/UnitDump.h"
+#include "game/run/BattleDump.h"
 #include "game/run/BoardDump.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/HeadlessBattle.h"
 #include "game/scenes/HeadlessGuest.h"
 
 namespace {
@@ -94,6 +96,7 @@ int RunScript(const std::string& path, float frameTime, const engine::LogFile& l
     engine::ScriptDriver driver([frameTime] { engine::Loop::Step(frameTime); });
     driver.AddDump("dump-save", [] { return SaveDump::Current(); });
     driver.AddDump("dump-board", [] { return BoardDump::Current(); });
+    driver.AddDump("dump-battle", [] { return BattleDump::Current(); });
     driver.AddCommand("dump-unit", "dump-unit KEY", 1, 1, [&driver](const std::vector<std::string>& args) {
         nlohmann::json unit;
         try {
@@ -206,6 +209,7 @@ int main(int argc, char** argv) {
         status = RunScript(options.script, frameTime, log);
     } else {
         status = HeadlessGuest::Run(frameTime);
+        if (status == 0 && options.stages > 0) status = HeadlessBattle::Run(frameTime, options.stages);
     }
 
     engine::Application::Quit();

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/math/Color.h"
@@ -11,19 +14,34 @@
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Toggle.h"
 #include "engine/ui/Text.h"
 #include "game/combat/CharactorManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
+#include "game/run/BossHPSlider.h"
+#include "game/run/BossModeManager.h"
 #include "game/run/CasleBlock.h"
 #include "game/run/GridArray.h"
 #include "game/run/GridIndexer.h"
 #include "game/run/GridSlot.h"
 #include "game/run/Inventory.h"
+#include "game/run/SpawnManager.h"
+#include "game/run/StageInfoUI.h"
+#include "game/run/StageManager.h"
 #include "game/run/TargetFinder.h"
+#include "game/run/ZrGameManager.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/SquadBuilder.h"
+#include "game/shell/ButtonBase.h"
+#include "game/shell/PanelBase.h"
+#include "game/shell/PanelController.h"
+#include "game/shell/PlayerInfoUpdater.h"
 #include "game/shell/UiPalette.h"
 
 using engine::GameObject;
@@ -102,7 +120,6 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
                 if (c == kPlayerColumns + kEnemyColumns - 1) result.spawnCells.emplace_back(cell);
             }
         }
-        // TODO(SpawnManager): randomPos = result.spawnCells.
 
         // The castle behind the board: its wall of blocks, and its cells for the castle-type
         // units (8, numbered from 10000) and the castle heroes (3, from 10008).
@@ -142,12 +159,13 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
     // The squads' templates and their parent roots come from the roster builder.
     SquadBuilder::Build(legion, SquadBuilder::Load(), GameData::Get().charactorHero);
 
-    // The camera looks down on the board from behind the player's side.
+    // The camera looks down on the whole board, from the castle to the enemy's far column
+    // where the waves come in.
     GameObject* cameraObject = GameObject::Create("Main Camera");
     cameraObject->tag = "MainCamera";
-    cameraObject->transform().SetPosition(Vector3(14, 30, -24));
-    cameraObject->transform().SetRotation(engine::Quaternion::Euler(48, 0, 0));
-    cameraObject->AddComponent<engine::Camera>()->fieldOfView = 36.0f;
+    cameraObject->transform().SetPosition(Vector3(32, 50, -34));
+    cameraObject->transform().SetRotation(engine::Quaternion::Euler(52, 0, 0));
+    cameraObject->AddComponent<engine::Camera>()->fieldOfView = 42.0f;
     cameraObject->AddComponent<engine::CameraShake>();
 
     // The placed-unit counter, above the tab row's right-hand end.
@@ -158,4 +176,233 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
         legion->playerRocateText = counter;
     }
     return result;
+}
+
+BattlefieldBuilder::StageValues BattlefieldBuilder::CheckStageValues(StageValues values) {
+    const StageValues defaults;
+    if (values.countPerRound <= 0 || values.totalModeCount <= 0 || values.countPerRound != values.totalModeCount) {
+        engine::Debug::LogError("The stage table gives " + std::to_string(values.countPerRound) +
+                                " stages a chapter and a reward cycle of " + std::to_string(values.totalModeCount) +
+                                "; both must be the same and above 0: " + std::to_string(defaults.countPerRound) +
+                                " is used.");
+        values.countPerRound = defaults.countPerRound;
+        values.totalModeCount = defaults.totalModeCount;
+    }
+    if (values.totalRound <= 0) {
+        engine::Debug::LogError("The chapter table has no rows; one chapter is used.");
+        values.totalRound = defaults.totalRound;
+    }
+    if (values.maxKillCount <= 0) {
+        engine::Debug::LogError("The boss gauge needs at least one kill; " + std::to_string(defaults.maxKillCount) +
+                                " is used.");
+        values.maxKillCount = defaults.maxKillCount;
+    }
+    return values;
+}
+
+namespace {
+
+using scene_parts::Button;
+using scene_parts::Label;
+using scene_parts::Picture;
+using scene_parts::Rect;
+
+engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(&c->transform()); }
+
+engine::Image* Bar(const std::string& name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
+                   const char* sprite, engine::Color color) {
+    engine::Image* image = Picture(name, parent, pos, size, sprite, false, color);
+    image->type = engine::ImageType::Filled;
+    image->fillMethod = engine::FillMethod::Horizontal;
+    image->fillAmount = 0.0f;
+    return image;
+}
+
+// A chapter's scenery: the land around the board in the chapter's colour.
+GameObject* BackgroundTemplate(int chapter, engine::Transform* parent, const engine::Color& land) {
+    GameObject* go = GameObject::Create("StageBack" + std::to_string(chapter), parent);
+    go->transform().SetPosition(Vector3(30, -0.3f, 5));
+    Shape(go, engine::ShapeType::Box, Vector3(220, 0.1f, 120), land, -12);
+    return go;
+}
+
+// The strip of upcoming stages: five slots, each with its marker (and label), number and
+// the two event markers.
+StageInfoUI* StageStrip(engine::Transform* parent, const SingleStageReward& rewards) {
+    engine::RectTransform* root = Rect("StageStrip", parent, {0, -40}, {900, 120});
+    auto* strip = root->gameObject()->AddComponent<StageInfoUI>();
+    strip->singleStage = &rewards;
+    strip->nomalImg = engine::Sprite::Get("UI/SlotBack");
+    strip->bossImg = engine::Sprite::Get("UI/SlotGlow");
+    strip->stageBossImg = engine::Sprite::Get("UI/SlotFrame");
+    Picture("SliderBack", root, {0, -50}, {800, 12}, nullptr, false, UiPalette::kBarBack);
+    strip->stageSlider = Bar("Slider", root, {0, -50}, {800, 12}, "UI/ExpBar", UiPalette::kExp);
+    for (int i = 0; i < 5; ++i) {
+        engine::RectTransform* slot = Rect("Slot" + std::to_string(i), root, {-320.0f + 160.0f * i, 10}, {140, 90});
+        engine::RectTransform* content = Rect("Content", slot, {0, 0}, {140, 90});
+        engine::Image* marker = Picture("Marker", content, {0, 10}, {130, 60}, "UI/SlotBack", false, UiPalette::kWindow);
+        scene_parts::OneLineFit(Label("Text", &marker->transform(), {0, 0}, {130, 34}, "", 20, UiPalette::kDimText));
+        Label("Number", content, {0, -34}, {130, 30}, "", 20, UiPalette::kHeading);
+        Picture("EventFixed", content, {55, 35}, {24, 24}, "Sprite/Gold", false)->gameObject()->SetActive(false);
+        Picture("EventRandom", content, {55, 35}, {24, 24}, "Sprite/Chest1", false)->gameObject()->SetActive(false);
+        strip->stageList.emplace_back(slot->gameObject());
+    }
+    return strip;
+}
+
+}  // namespace
+
+void BattlefieldBuilder::BuildBattle(const Result& board, PanelController* panels, PlayerInfoUpdater* hud,
+                                     engine::Transform* canvas) {
+    // The scene is still being built: the managers have not woken yet.
+    auto* game = engine::FindObjectOfType<ZrGameManager>(true);
+    auto* stages = engine::FindObjectOfType<StageManager>(true);
+    if (!game || !stages || !panels || !canvas) {
+        engine::Debug::LogError("The battle is not built: the game manager, stage manager or panels are missing.");
+        return;
+    }
+    const GameData& data = GameData::Get();
+    StageValues values;
+    values.countPerRound = data.singleStageReward.Count();
+    values.totalModeCount = data.singleStageReward.Count();
+    values.totalRound = data.singleMode.Count();
+    values = CheckStageValues(values);
+    stages->countPerRound = values.countPerRound;
+    stages->totalModeCount = values.totalModeCount;
+    stages->totalRound = values.totalRound;
+    stages->maxKillCount = values.maxKillCount;
+    // The enemy waves come in on the board's far column.
+    GameObject* managers = GameObject::Find("Managers");
+    engine::Transform* parent = managers ? &managers->transform() : nullptr;
+    auto* spawner = GameObject::Create("SpawnManager", parent)->AddComponent<SpawnManager>();
+    spawner->singleStage = &data.singleStageReward;
+    spawner->singleMode = &data.singleMode;
+    spawner->bossMode = &data.bossMode;
+    spawner->randomPos = board.spawnCells;
+    spawner->bossImg = engine::Sprite::Get("UI/LevelUp");
+    auto* bossMode = GameObject::Create("BossModeManager", parent)->AddComponent<BossModeManager>();
+    bossMode->curBossIdx = 0;
+    bossMode->curBossName = kBossModeBoss;
+
+    game->castleUpdater = hud;
+    game->battleSound = engine::AudioClip::Get("NewWave");
+    stages->startChangeScene = engine::AudioClip::Get("DoorOpen");
+    stages->endChangeScene = engine::AudioClip::Get("DoorClose");
+    stages->bossModeImage = engine::Sprite::Get("UI/LevelUp");
+    stages->modeImage = {engine::Sprite::Get("UI/Field")};
+    stages->modeBg = {engine::Sprite::Get("UI/PanelBack")};
+
+    // The chapter backgrounds: four templates used in turn, the current one under the root.
+    GameObject* templates = GameObject::Create("StageBackTemplates");
+    static const engine::Color kLands[4] = {engine::Color(0.30f, 0.42f, 0.26f, 1), engine::Color(0.52f, 0.46f, 0.30f, 1),
+                                            engine::Color(0.70f, 0.74f, 0.78f, 1), engine::Color(0.32f, 0.24f, 0.22f, 1)};
+    for (int i = 0; i < 4; ++i) stages->stageBackList.emplace_back(BackgroundTemplate(i, &templates->transform(), kLands[i]));
+    templates->SetActive(false);
+    stages->stageBackRoot = &GameObject::Create("StageBackRoot")->transform();
+
+    // Home panel: the stage information with its strip, and the play button.
+    engine::Transform* home = &panels->panelBase[PanelController::PanelBasic]->transform();
+    // The stage information beside the pending level cards, the play button between the
+    // shortcuts below.
+    engine::RectTransform* info = Rect("StageInfo", home, {180, 175}, {960, 180});
+    stages->stageInfo = info->gameObject();
+    stages->stageImageUI = Picture("StageImage", info, {-380, 60}, {70, 70}, "UI/Field", false, UiPalette::kExp);
+    stages->stageTextUIInfo = Label("StageText", info, {0, 60}, {600, 44}, "", 30, UiPalette::kHeading);
+    StageInfoUI* strip = StageStrip(info, data.singleStageReward);
+    stages->stageInfoUI = strip;
+    ButtonBase* play = Button("BtnPlay", home, {0, -150}, {240, 100}, "", [] {
+        if (ZrGameManager::instance) ZrGameManager::instance->SetCurrentStage();
+    });
+    stages->stageTextUIBtn = Label("Text", &play->transform(), {0, 0}, {230, 90}, "", 26, UiPalette::kHeading);
+
+    // Play panel: the battle layout.
+    engine::Transform* field = &panels->panelBase[PanelController::PanelPlay]->transform();
+    engine::Text* stageText = Label("StageText", field, {0, 0}, {480, 50}, "", 32, UiPalette::kHeading);
+    UiPalette::PinTo(RectOf(stageText), {0, 1}, {20, -260});
+    stages->stageTextUI = stageText;
+    engine::RectTransform* wave = Rect("WaveSlider", field, {0, 0}, {700, 50});
+    UiPalette::PinTo(wave, {0.5f, 1}, {0, -300});
+    Picture("Back", wave, {0, 0}, {700, 30}, nullptr, false, UiPalette::kBarBack);
+    stages->bossSliderTrasn = wave->gameObject();
+    stages->bossSlider = Bar("Fill", wave, {0, 0}, {700, 30}, "UI/ExpBar", UiPalette::kExp);
+    stages->textPer = Label("Text", wave, {0, 0}, {700, 40}, "", 26);
+    ButtonBase* next = Button("BtnNextWave", field, {0, 0}, {240, 80}, "Next wave", [] {
+        if (StageManager::instance) StageManager::instance->GenNextWave();
+    });
+    UiPalette::PinTo(RectOf(next), {1, 1}, {-140, -300});
+    stages->bossBtn = next->gameObject();
+    engine::Image* autoBox = Picture("ToggleAuto", field, {0, 0}, {60, 60}, "UI/SlotBack", true, UiPalette::kButton);
+    UiPalette::PinTo(RectOf(autoBox), {1, 1}, {-400, -300});
+    auto* toggle = autoBox->gameObject()->AddComponent<engine::Toggle>();
+    toggle->graphic = Picture("Check", &autoBox->transform(), {0, 0}, {44, 44}, "UI/Check", false);
+    Label("Label", &autoBox->transform(), {0, -46}, {120, 30}, "Auto", 22);
+    toggle->SetIsOnWithoutNotify(false);
+    toggle->onValueChanged.AddListener([](bool on) {
+        if (StageManager::instance) StageManager::instance->OnValueChanged(on);
+    });
+    engine::RectTransform* bossTitle = Rect("BossModeText", field, {0, 0}, {700, 70});
+    UiPalette::PinTo(bossTitle, {0.5f, 1}, {0, -300});
+    Picture("Back", bossTitle, {0, 0}, {700, 70}, "UI/Window", false, UiPalette::kWindow);
+    Picture("Icon", bossTitle, {-320, 0}, {56, 56}, "UI/LevelUp", false);
+    Label("Text", bossTitle, {0, 0}, {600, 60}, "", 32, UiPalette::kHeading);
+    bossTitle->gameObject()->SetActive(false);
+    stages->bossModeText = bossTitle->gameObject();
+    engine::Text* bossText = Label("BossText", field, {0, 0}, {480, 50}, "", 32, UiPalette::kHeading);
+    UiPalette::PinTo(RectOf(bossText), {0, 1}, {20, -310});
+    bossText->gameObject()->SetActive(false);
+    stages->bossText = bossText;
+    engine::Image* cut = Picture("CutBackground", field, {0, 0}, {0, 0}, "UI/Shade", false, UiPalette::kShade);
+    UiPalette::Stretch(RectOf(cut));
+    cut->gameObject()->SetActive(false);
+    stages->cutBackground = cut->gameObject();
+    engine::Text* dungeonTitle = Label("DungeonText", field, {0, 0}, {480, 50}, "Dungeon", 32, UiPalette::kHeading);
+    UiPalette::PinTo(RectOf(dungeonTitle), {0, 1}, {20, -310});
+    dungeonTitle->gameObject()->SetActive(false);
+
+    // The stage boss's HP bar, under the castle's.
+    engine::RectTransform* bossBar = Rect("BossHPBar", field, {0, 0}, {700, 40});
+    UiPalette::PinTo(bossBar, {0.5f, 1}, {0, -360});
+    Picture("Back", bossBar, {0, 0}, {700, 30}, nullptr, false, UiPalette::kBarBack);
+    engine::Image* bossFill = Bar("Fill", bossBar, {0, 0}, {700, 30}, "UI/HPBar", UiPalette::kHp);
+    Label("Text", bossBar, {0, 0}, {700, 36}, "", 24);
+    auto* bossHp = bossBar->gameObject()->AddComponent<BossHPSlider>();
+    bossHp->slider = bossFill;
+    bossBar->gameObject()->SetActive(false);
+    game->bossHpSlider = bossHp;
+
+    // The reward toast: its background, count label and picture.
+    engine::Image* toast = Picture("ToastRewards", field, {0, 0}, {360, 80}, "UI/Window", false, UiPalette::kWindow);
+    UiPalette::PinTo(RectOf(toast), {0.5f, 0.5f}, {0, 200});
+    Rect("Space", &toast->transform(), {0, 0}, {0, 0});
+    Label("Count", &toast->transform(), {30, 0}, {240, 60}, "", 30, UiPalette::kHeading);
+    Picture("Image", &toast->transform(), {-120, 0}, {60, 60}, nullptr, false);
+    toast->gameObject()->SetActive(false);
+    game->toastRewards = toast->gameObject();
+    engine::Text* levelToast = Label("ToastLevelUp", field, {0, 200}, {500, 60}, "Level Up!", 36, UiPalette::kHeading);
+    levelToast->gameObject()->SetActive(false);
+    game->toastLevelUp = levelToast->gameObject();
+
+    game->disableUIList = {next->gameObject(), autoBox->gameObject()};
+    game->bossModeEnableUIList = {bossTitle->gameObject(), bossText->gameObject()};
+    game->dungeonModeEnableUIList = {dungeonTitle->gameObject()};
+
+    // The chapter-clear popup over everything.
+    engine::Image* popup = Picture("PopupStageClear", canvas, {0, 0}, {0, 0}, "UI/Shade", true, UiPalette::kShade);
+    UiPalette::Stretch(RectOf(popup));
+    auto* popupCanvas = popup->gameObject()->AddComponent<engine::Canvas>();
+    popupCanvas->overrideSorting = true;
+    popupCanvas->sortingOrder = UiPalette::kPopupSortingOrder;
+    Picture("Window", &popup->transform(), {0, 0}, {900, 520}, "UI/Window", true, UiPalette::kWindow);
+    Label("Title", &popup->transform(), {0, 180}, {800, 80}, "Chapter cleared!", 48, UiPalette::kHeading);
+    engine::RectTransform* rewards = Rect("Rewards", &popup->transform(), {0, 20}, {820, 140});
+    rewards->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 16.0f;
+    stages->popupRewards = rewards->gameObject();
+    stages->closeBtn = Button("BtnClose", &popup->transform(), {-160, -180}, {260, 80}, "OK", [] {
+                           if (StageManager::instance) StageManager::instance->CloseStageClear();
+                       })->gameObject();
+    stages->adButton = Button("BtnAd", &popup->transform(), {160, -180}, {260, 80}, "x2", [] {
+                           if (StageManager::instance) StageManager::instance->CloseAdAndStageClear();
+                       })->gameObject();
+    popup->gameObject()->SetActive(false);
+    stages->popupStageClear = popup->gameObject();
 }

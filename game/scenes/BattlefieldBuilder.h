@@ -7,6 +7,8 @@
 class GridIndexer;
 class GridSlot;
 class LegionManager;
+class PanelController;
+class PlayerInfoUpdater;
 namespace engine {
 class Transform;
 }
@@ -28,4 +30,26 @@ public:
     static constexpr int kRows = 5;            // z 1 to 9
 
     static Result Build(LegionManager* legion, engine::Transform* managers, engine::Transform* canvas);
+
+    // The stage numbering's scene values, from the rows of the stage reward table and the
+    // chapter table. Values the stage manager cannot divide by, or a chapter size that
+    // differs from the reward table's cycle (the stage rows, the chapter rows and the
+    // strip agree only then), are refused with a log line for the defaults.
+    struct StageValues {
+        int countPerRound = kStagesPerChapter;
+        int totalModeCount = kStagesPerChapter;
+        int totalRound = 1;
+        int maxKillCount = kBossGaugeKills;
+    };
+    static constexpr int kStagesPerChapter = 30;
+    static constexpr int kBossGaugeKills = 50;
+    static constexpr const char* kBossModeBoss = "BossModeTroll";  // the boss-mode battle's boss
+    static StageValues CheckStageValues(StageValues values);
+
+    // The battle on the lobby: the stage manager's scene fields and the game manager's,
+    // the play button and stage strip on the home panel, the battle layout on the play
+    // panel, the chapter-clear popup and the chapter backgrounds. Runs once the game and
+    // stage managers exist.
+    static void BuildBattle(const Result& board, PanelController* panels, PlayerInfoUpdater* hud,
+                            engine::Transform* canvas);
 };

@@ -442,9 +442,11 @@ void LobbyScene::Build() {
     // The roster's unit templates, squad roots and pictures.
     RosterBuilder::Build(legion, data.charactorHero);
     // The board, the castle and the squads' parts, with the camera over them.
-    BattlefieldBuilder::Build(legion, &managers->transform(), canvas);
+    const BattlefieldBuilder::Result board = BattlefieldBuilder::Build(legion, &managers->transform(), canvas);
 
     LobbyStartup::Build(save, hub, legion, canvas);
+    // The battle on the board, once the game and stage managers exist.
+    BattlefieldBuilder::BuildBattle(board, controller, hud, canvas);
 
     // Toasts and banners over everything else on the lobby canvas, tutorial prompts too.
     UIMessageBuilder::Build(canvas);

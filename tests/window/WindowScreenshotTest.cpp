@@ -257,7 +257,7 @@ TEST(WindowScreenshot, TheTitleAndTheLobbyAreDrawnLaidOutAtTheDefaultWindowSize)
 
     // A first headless start logs in as a guest; the next start, in the window, goes
     // straight to the lobby with the stored login.
-    ASSERT_EQ(0, RunWithoutDisplay(KEEPFRONT_GAME_PATH, {"--headless", "--data-dir", data.string()}, log))
+    ASSERT_EQ(0, RunWithoutDisplay(KEEPFRONT_GAME_PATH, {"--headless", "--stages", "0", "--data-dir", data.string()}, log))
         << ReadText(log);
     pic = shoot("lobby.png", "300");
     ASSERT_TRUE(pic.has_value());
@@ -599,13 +599,13 @@ TEST(WindowScreenshot, WithoutADisplayTheGameRunsHeadless) {
     fs::path data = world.dataDir() / "player";
     fs::create_directories(data);
     fs::path log = world.dataDir() / "headless.log";
-    ASSERT_EQ(0, RunWithoutDisplay(KEEPFRONT_GAME_PATH, {"--frames", "3", "--data-dir", data.string()}, log))
+    ASSERT_EQ(0, RunWithoutDisplay(KEEPFRONT_GAME_PATH, {"--frames", "3", "--stages", "0", "--data-dir", data.string()}, log))
         << ReadText(log);
     EXPECT_NE(std::string::npos, ReadText(log).find("Version.")) << ReadText(log);
     EXPECT_EQ(std::string::npos, ReadText(log).find("Window:")) << ReadText(log);
 
     // Asking for the window with nothing to show it on falls back to headless play.
-    ASSERT_EQ(0, RunWithoutDisplay(KEEPFRONT_GAME_PATH, {"--window", "--frames", "3", "--data-dir", data.string()},
+    ASSERT_EQ(0, RunWithoutDisplay(KEEPFRONT_GAME_PATH, {"--window", "--frames", "3", "--stages", "0", "--data-dir", data.string()},
                                    log))
         << ReadText(log);
     EXPECT_NE(std::string::npos, ReadText(log).find("running headless")) << ReadText(log);
@@ -613,7 +613,7 @@ TEST(WindowScreenshot, WithoutADisplayTheGameRunsHeadless) {
     // Forced headless, a screenshot is declined with a warning and the game runs on.
     fs::path shot = world.dataDir() / "shot.png";
     EXPECT_EQ(0, RunWithoutDisplay(KEEPFRONT_GAME_PATH, {"--headless", "--screenshot", shot.string(), "--frames",
-                                                         "3", "--data-dir", data.string()}, log));
+                                                         "3", "--stages", "0", "--data-dir", data.string()}, log));
     EXPECT_NE(std::string::npos, ReadText(log).find("needs the window"));
     EXPECT_FALSE(fs::exists(shot));
 
