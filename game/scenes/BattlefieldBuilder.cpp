@@ -168,11 +168,11 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
     cameraObject->AddComponent<engine::Camera>()->fieldOfView = 42.0f;
     cameraObject->AddComponent<engine::CameraShake>();
 
-    // The placed-unit counter, above the tab row's right-hand end.
+    // The placed-unit counter, above the tab row's right-hand end, clear of the tutorial prompt.
     if (canvas) {
         engine::Text* counter =
-            scene_parts::Label("CurRocateText", canvas, {0, 0}, {520, 56}, "", 34, UiPalette::kHeading);
-        UiPalette::PinTo(dynamic_cast<engine::RectTransform*>(&counter->transform()), {1, 0}, {-280, 150});
+            scene_parts::Label("CurRocateText", canvas, {0, 0}, {480, 56}, "", 34, UiPalette::kHeading);
+        UiPalette::PinTo(dynamic_cast<engine::RectTransform*>(&counter->transform()), {1, 0}, {-10, 150});
         legion->playerRocateText = counter;
     }
     return result;

@@ -314,7 +314,8 @@ void LobbyScene::Build() {
                                : Panel<PanelBase>(kPanelNames[static_cast<size_t>(i)], panels, back);
         // The home and battle screens are where the back key leads, never what it closes.
         if (i == PanelController::PanelBasic || i == PanelController::PanelPlay) panel->isBackBtn = false;
-        if (i != PanelController::PanelSetting) {
+        // The battle screen has no title: its HUD (castle HP, experience, mana) stands there.
+        if (i != PanelController::PanelSetting && i != PanelController::PanelPlay) {
             Label("Title", &panel->transform(), {0, 300}, {600, 80}, kPanelTitles[static_cast<size_t>(i)], 48,
                   UiPalette::kHeading);
         }
