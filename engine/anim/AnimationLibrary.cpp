@@ -54,7 +54,10 @@ bool ReadState(const std::string& where, const std::string& name, const Json& j,
                     Debug::LogWarning(where + ": an event without a numeric 'time' and a 'name' is skipped");
                     continue;
                 }
-                out.events.push_back({time->get<float>(), ename->get<std::string>()});
+                AnimationEvent ev;
+                ev.time = time->get<float>();
+                ev.functionName = ename->get<std::string>();
+                out.events.push_back(std::move(ev));
             }
         }
         if (auto it = j.find("transitions"); it != j.end() && it->is_object()) {

@@ -23,7 +23,7 @@ std::vector<Ref<Animator>>& Registry() {
 
 void SortEvents(AnimatorStateDef& state) {
     std::stable_sort(state.events.begin(), state.events.end(),
-                     [](const AnimationEventDef& a, const AnimationEventDef& b) { return a.time < b.time; });
+                     [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
 }
 
 template <class Map, class T>
@@ -162,6 +162,11 @@ bool Animator::HasState(std::string_view stateName) const {
 }
 
 int Animator::AddEventHandler(const std::string& eventName, std::function<void()> handler) {
+    if (!handler) return 0;
+    return handlers_[eventName].Add([h = std::move(handler)](const AnimationEvent&) { h(); });
+}
+
+int Animator::AddEventHandler(const std::string& eventName, std::function<void(const AnimationEvent&)> handler) {
     return handlers_[eventName].Add(std::move(handler));
 }
 
@@ -172,11 +177,15 @@ void Animator::RemoveEventHandler(const std::string& eventName, int token) {
 void Animator::AddStateEvent(std::string_view stateName, float time, std::string eventName) {
     if (stateName.empty() || eventName.empty()) return;
     AnimatorStateDef& s = states_[StateIndex(stateName)];
-    s.events.push_back({time, std::move(eventName)});
+    AnimationEvent e;
+    e.time = time;
+    e.functionName = std::move(eventName);
+    s.events.push_back(std::move(e));
     SortEvents(s);
 }
 
-void Animator::Fire(const std::string& eventName) {
+void Animator::Fire(const AnimationEvent& event) {
+    const std::string& eventName = event.functionName;
     auto it = handlers_.find(eventName);
     if (it == handlers_.end() || it->second.Empty()) {
         if (std::find(reportedMissing_.begin(), reportedMissing_.end(), eventName) == reportedMissing_.end()) {
@@ -186,7 +195,7 @@ void Animator::Fire(const std::string& eventName) {
         }
         return;
     }
-    it->second.Invoke();
+    it->second.Invoke(event);
 }
 
 void Animator::FireEvents(int state, double from, double to, bool includeFrom) {
@@ -202,13 +211,13 @@ void Animator::FireEvents(int state, double from, double to, bool includeFrom) {
     for (long k = first; k <= last; ++k) {
         const double base = static_cast<double>(k) * length;
         // Copy: a handler may add events to this state.
-        std::vector<AnimationEventDef> events = states_[state].events;
-        for (const AnimationEventDef& e : events) {
+        std::vector<AnimationEvent> events = states_[state].events;
+        for (const AnimationEvent& e : events) {
             if (e.time < 0.0f || e.time > length) continue;
             const double at = base + e.time;
             const bool after = includeFrom ? at >= from : at > from;
             if (!after || at > to) continue;
-            Fire(e.name);
+            Fire(e);
             if (serial_ != serial) return;  // a handler changed the state
         }
     }
@@ -241,6 +250,18 @@ void Animator::Advance(float seconds) {
 
     const AnimatorStateDef& s = states_[state];
     if (!s.loop && !s.next.empty() && time_ >= s.length) Play(s.next);
+}
+
+void Animator::Stop() {}
+void Animator::AddState(std::string_view, const AnimationClip*) {}
+void Animator::SetStateClip(std::string_view, const AnimationClip*) {}
+std::string Animator::FindStateOfClip(const AnimationClip*) const { return {}; }
+void Animator::PlayClip(const AnimationClip*, float) {}
+void Animator::ClearStates() {}
+void Animator::SetCurrentStateSpeed(float) {}
+const std::string& Animator::currentStateName() const {
+    static const std::string none;
+    return none;
 }
 
 }  // namespace engine
