@@ -8,7 +8,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/EnumTable.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -160,8 +159,8 @@ const engine::AudioClip* Sound(const std::string& path) {
     return path.empty() ? nullptr : engine::AudioClip::Get(path);
 }
 
-// The body's model: animator, animation controller and weapon class, with the bones the
-// effects and weapons attach to. Hands and back stand higher on a flyer.
+// The body's model: animation controller and weapon class, with the bones the effects and
+// weapons attach to. Hands and back stand higher on a flyer.
 void BuildModel(engine::GameObject* body, const SquadBuilder::Squad& squad) {
     engine::Transform* found = AnimationContol::FindInChildren(&body->transform(), "Model");
     engine::GameObject* model = found ? found->gameObject() : engine::GameObject::Create("Model", &body->transform());
@@ -173,7 +172,8 @@ void BuildModel(engine::GameObject* body, const SquadBuilder::Squad& squad) {
         if (AnimationContol::FindInChildren(&model->transform(), name)) continue;
         engine::GameObject::Create(name, &model->transform())->transform().SetLocalPosition(at);
     }
-    if (!model->GetComponent<engine::Animator>()) model->AddComponent<engine::Animator>();
+    // No animator on the template: the controller's Init gives each body a fresh one (an
+    // animator is not copied with a template).
     auto* control = model->GetComponent<AnimationContol>();
     if (!control) control = model->AddComponent<AnimationContol>();
     control->_ClipIdle = Clip(squad.clipIdle);

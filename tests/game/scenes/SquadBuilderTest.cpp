@@ -4,6 +4,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "game/combat/AnimationContol.h"
 #include "game/combat/ClassAttack.h"
@@ -114,7 +115,6 @@ TEST(SquadBuilder, UnitsTakeTheirClassValuesAndAModelWithBones) {
     for (const char* bone : {"RightHand", "LeftHand", "+ Back"}) {
         EXPECT_NE(nullptr, AnimationContol::FindInChildren(model, bone)) << bone;
     }
-    EXPECT_NE(nullptr, model->gameObject()->GetComponent<engine::Animator>());
     auto* control = model->gameObject()->GetComponent<AnimationContol>();
     ASSERT_NE(nullptr, control);
     EXPECT_EQ(idle, control->_ClipIdle);
@@ -141,6 +141,21 @@ TEST(SquadBuilder, UnitsTakeTheirClassValuesAndAModelWithBones) {
     ASSERT_NE(nullptr, plainWeapon);
     EXPECT_EQ(ClassAttackType::Sword, plainWeapon->type) << "the default class";
     EXPECT_FALSE(plain->GetComponent<HeroBuffAbillity>()->stunEffectPosCustom);
+
+    // A body made from the template copies cleanly and gets its animator when it starts.
+    world.log().Clear();
+    engine::GameObject* body = engine::Instantiate(archer);
+    body->SetActive(true);
+    world.Step();
+    EXPECT_EQ(0, world.log().Failures()) << "no component left out of the copy";
+    auto* live = body->GetComponentInChildren<AnimationContol>();
+    ASSERT_NE(nullptr, live);
+    EXPECT_TRUE(live->bInit);
+    ASSERT_NE(nullptr, live->anim.get());
+    EXPECT_EQ(live->gameObject(), live->anim->gameObject());
+    EXPECT_TRUE(live->anim->HasState("Attack"));
+    EXPECT_EQ("RightHand", live->handPosr->gameObject()->name);
+    EXPECT_EQ(body, live->handPosr->gameObject()->transform().parent()->parent()->gameObject()) << "its own bones";
 }
 
 }  // namespace
