@@ -81,19 +81,16 @@ void ReadFields(const nlohmann::json& entry, SquadBuilder::Squad& s,
         }
     }
 
-    ReadText(entry, "_ClipIdle", s.clipIdle, where);
-    ReadText(entry, "_ClipMove", s.clipMove, where);
-    ReadText(entry, "_ClipBack", s.clipBack, where);
-    ReadText(entry, "_ClipDie", s.clipDie, where);
-    ReadText(entry, "_ClipHit", s.clipHit, where);
-    ReadText(entry, "_ClipAttack", s.clipAttack, where);
-    ReadText(entry, "die", s.die, where);
-    ReadText(entry, "hitEffectKey", s.hitEffectKey, where);
-    ReadText(entry, "hitSound", s.hitSound, where);
-    ReadText(entry, "attackHitSound", s.attackHitSound, where);
-    ReadText(entry, "basicShashEffect", s.basicShashEffect, where);
-    ReadText(entry, "genEffect", s.genEffect, where);
-    ReadText(entry, "dieEffect", s.dieEffect, where);
+    using Squad = SquadBuilder::Squad;
+    static constexpr std::pair<const char*, std::string Squad::*> kTexts[] = {
+        {"_ClipIdle", &Squad::clipIdle},       {"_ClipMove", &Squad::clipMove},
+        {"_ClipBack", &Squad::clipBack},       {"_ClipDie", &Squad::clipDie},
+        {"_ClipHit", &Squad::clipHit},         {"_ClipAttack", &Squad::clipAttack},
+        {"die", &Squad::die},                  {"hitEffectKey", &Squad::hitEffectKey},
+        {"hitSound", &Squad::hitSound},        {"attackHitSound", &Squad::attackHitSound},
+        {"basicShashEffect", &Squad::basicShashEffect}, {"genEffect", &Squad::genEffect},
+        {"dieEffect", &Squad::dieEffect}};
+    for (const auto& [field, member] : kTexts) ReadText(entry, field, s.*member, where);
     if (auto it = entry.find("onSlashListName"); it != entry.end()) {
         if (it->is_array() && std::all_of(it->begin(), it->end(), [](const nlohmann::json& n) { return n.is_string(); })) {
             s.onSlashListName = it->get<std::vector<std::string>>();
