@@ -19,6 +19,8 @@ std::unique_ptr<engine::Component> HeroStateControl::Clone() const {
     state->buffManager.Reset();
     state->heroMoveControl.Reset();
     state->target.Reset();
+    state->animationContol.Reset();
+    state->overLay.Reset();
     return copy;
 }
 
@@ -83,3 +85,18 @@ void HeroStateControl::GenerateAnimationFromPos(const engine::Vector3& oldPos) {
     const float duration = engine::Random::Range(0.1f, 0.3f);
     engine::Tween::DOJump(&transform(), old, static_cast<float>(power), 1, duration).SetUpdate(true);
 }
+
+void HeroStateControl::GeneratePassiveEffect() {}
+void HeroStateControl::GenerateItemPassiveEffect() {}
+void HeroStateControl::DetectTarget(bool, float) {}
+bool HeroStateControl::IsTargetNotNullOrDie() const { return false; }
+void HeroStateControl::Move() {}
+void HeroStateControl::MoveToTarget(bool) {}
+void HeroStateControl::MoveToTargetGrid(const engine::Vector3&) {}
+void HeroStateControl::RotateToTarget(const engine::Vector3&) {}
+void HeroStateControl::AttackTarget() {}
+bool HeroStateControl::StunAndFrozen() { return false; }
+void HeroStateControl::RevivePos() {}
+void HeroStateControl::HpGen() {}
+void HeroStateControl::Heal(const engine::BigInteger&) {}
+void HeroStateControl::FixedUpdate() {}
