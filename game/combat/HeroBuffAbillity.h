@@ -1,12 +1,48 @@
 #pragma once
 
-#include "engine/core/Copyable.h"
+#include <string>
 
-// A unit's debuff procs and its flat move-speed modifier.
+#include "engine/core/Copyable.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
+
+class HeroAbillity;
+class HeroStateControl;
+
+// A unit's debuff procs, its thunder counter, its stun and freeze markers and its flat
+// move-speed modifier.
 class HeroBuffAbillity : public engine::Copyable<HeroBuffAbillity> {
 public:
+    bool stunEffectPosCustom = false;  // template: place the stun marker at stunEffectPos
+    engine::Vector3 stunEffectPos;
     float moveSpeed = 0.0f;  // added to the computed move speed; skill effects add and take back
+    engine::Ref<HeroStateControl> stateControl;
+    engine::Ref<HeroAbillity> heroAbillity;
+    int thunderCount = 0;
+    engine::Ref<engine::GameObject> stunObjectInstance;
+    engine::Ref<engine::GameObject> frozenObjectInstance;
+
+    HeroBuffAbillity() = default;
+    // A copy takes its own siblings when it wakes and has no markers.
+    HeroBuffAbillity(const HeroBuffAbillity& other);
 
     // Called when the unit's battle starts.
     void Init() { moveSpeed = 0.0f; }
+    // Counts a thunder proc; true on every ("Thunder" + 1)-th call.
+    bool ThunderCount();
+    // The stun marker over the unit.
+    void ActiveStunEffect(bool active);
+    // The freeze marker on the unit, removed after time seconds.
+    void ActiveFrozenEffect(bool active, float time);
+
+    // Fixed answers of the attack hooks.
+    float ThreeHit(float value) const { return value; }
+    float MagicThreeHit(const std::string& /*type*/, float /*value*/) const { return 0.0f; }
+    float GetNormalAttackAddDmg(const std::string& /*type*/) const { return 1.0f; }
+    float NormalAttackAddDmg(const std::string& /*type*/) const { return 0.0f; }
+    float FinishFire(const std::string& /*type*/, engine::GameObject* /*target*/) const { return 0.0f; }
+
+protected:
+    void Awake() override;
 };
