@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,8 @@ class HeroBuffAbillity;
 class HeroItem;
 class HeroMoveControl;
 class OverlayHP;
+class PassiveEffect;
+struct CardData;
 
 // Behaviour and life of a unit on the battlefield: its wiring, its start for a battle and,
 // on every physics step, its search, walk and attack decisions.
@@ -176,10 +179,18 @@ public:
 protected:
     void Start() override { StartInit(); }
     void FixedUpdate() override;
+
     // A copy (a body made from a template) has not been wired: it takes its own siblings.
     std::unique_ptr<engine::Component> Clone() const override;
 
 private:
+    // The effect template of a passive card's row, made under the unit; its PassiveEffect, if any.
+    PassiveEffect* MakePassiveEffect(const CardData& row, const std::string& cardName);
+    void FaceEnemySide();
+    // The animation controller dashes, back-dashes or attacks.
+    bool AnimationBusy() const;
+    // One physics step of walking towards point on the ground plane.
+    void StepTowards(const engine::Vector3& point);
     engine::Co DieSequence();
     engine::Co ReviveSequence();
     engine::Co Mana(float time);
