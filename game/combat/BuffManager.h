@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/co/Co.h"
 #include "engine/core/Copyable.h"
@@ -59,4 +60,9 @@ private:
     void TickPass();
     std::pair<float, float> Query(const std::string& name) const;
     engine::GameObject* MakeIcon(const std::string& buffName, const engine::Sprite* icon);
+    // 1 + the receiving unit's percent stat; 1 without stats.
+    float TimeFactor(UnitStatsType stat) const;
+
+    std::vector<std::string> expiredNames_;  // collected during a pass, removed after it
+    bool loggedNoIconRoot_ = false;
 };

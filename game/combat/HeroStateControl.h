@@ -2,8 +2,12 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/anim/Ease.h"
+#include "engine/co/Co.h"
 #include "engine/core/Copyable.h"
 #include "engine/co/Co.h"
 #include "engine/core/EnumTable.h"
@@ -24,11 +28,14 @@ class AudioClip;
 }
 
 class AnimationContol;
+class GridSlot;
 class HeroAbillity;
 class HeroBuffAbillity;
 class HeroItem;
 class HeroMoveControl;
 class OverlayHP;
+class PassiveEffect;
+struct CardData;
 
 // Behaviour and life of a unit on the battlefield: its wiring, its start for a battle and,
 // on every physics step, its search, walk and attack decisions.
@@ -213,9 +220,34 @@ public:
         OnEventUnder50.Invoke(info);
     }
 
+    // Death, revival and unit actions.
+    // The death sequence by game mode: kill reward, perk counters, removal of the body,
+    // the stage's clear check, the revival roll, the end of a boss or raid battle.
+    void Die();
+    // Starts the death sequence at once, without damage and without events.
+    void DieDirect();
+    // The revival sequence: after 2 s the unit stands again with part of its health.
+    void Revive();
+    // The pick-up effects of the unit's drops (boss and raid battles).
+    void GenRewardEffect();
+    // Drops the body in from above onto where it stands.
+    void GenerateAnimation();
+    // Jumps the unit onto targetGrid, which it takes; nothing for a big unit.
+    void Transport(GridSlot* targetGrid, float jump, float time, engine::Ease ease);
+    // Moves the unit over targetGrid, raised by posY; the cell is not taken.
+    void AirInPosition(GridSlot* targetGrid, float time, engine::Ease ease, float posY);
+    void DashToTarget(bool forceDash);
+    void BackDash();
+    // Both start the mana sequence of a player unit.
+    void GenMana();
+    void GenHealth();
+    // (cooldown, elapsed) of the unit's potion.
+    std::pair<float, float> GetPotionTime() const;
+
 protected:
     void Start() override { StartInit(); }
     void FixedUpdate() override;
+
     // A copy (a body made from a template) has not been wired: it takes its own siblings.
     std::unique_ptr<engine::Component> Clone() const override;
 
@@ -229,4 +261,19 @@ private:
     // Centre of the body collider's bounds; the unit's position without a collider.
     engine::Vector3 ColliderCenter() const;
     bool HasCollider() const;
+
+    // The effect template of a passive card's row, made under the unit; its PassiveEffect, if any.
+    PassiveEffect* MakePassiveEffect(const CardData& row, const std::string& cardName);
+    void FaceEnemySide();
+    // The animation controller dashes, back-dashes or attacks.
+    bool AnimationBusy() const;
+    // One physics step of walking towards point on the ground plane.
+    void StepTowards(const engine::Vector3& point);
+    engine::Co DieSequence();
+    engine::Co ReviveSequence();
+    engine::Co Mana(float time);
+    // The body sinks into the ground over 1 s.
+    void Sink();
+    // Removes the body now, or after `delay` seconds.
+    void RemoveBody(float delay);
 };

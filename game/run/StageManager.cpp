@@ -21,6 +21,7 @@
 #include "game/run/SpawnManager.h"
 #include "game/run/StageInfoUI.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/OverlayHPManager.h"
 #include "game/shell/UIMessage.h"
 
 namespace {
@@ -113,7 +114,7 @@ void StageManager::AfterStageClear(bool isClear) {
         ZrGameManager::instance->StopCoroutine(ZrGameManager::instance->closeCoroutine);
         ZrGameManager::instance->closeCoroutine = {};
     }
-    // TODO(OverlayHPManager): OverlayHPManager::instance->InitOverLay().
+    if (OverlayHPManager* bars = OverlayHPManager::instance.get()) bars->InitOverLay();
     if (!save) {
         engine::Debug::LogError("The after-battle step ran without a save manager; the run is not advanced.");
         return;
@@ -185,9 +186,11 @@ void StageManager::DieAllEnemy() {
         if (state && !state->isDying) living.push_back(record);
     }
     spawner->spawnList = std::move(living);
-    for (const Unit& record : spawner->spawnList) {
-        // TODO(HeroStateControl): record.unitPrefeb->GetComponent<HeroStateControl>()->DieDirect().
-        (void)record;
+    // Copied: a death may change the spawn list.
+    const std::vector<Unit> doomed = spawner->spawnList;
+    for (const Unit& record : doomed) {
+        if (!record.unitPrefeb) continue;
+        if (HeroStateControl* state = record.unitPrefeb->GetComponent<HeroStateControl>()) state->DieDirect();
     }
 }
 
