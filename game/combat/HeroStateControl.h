@@ -261,6 +261,8 @@ private:
     // Centre of the body collider's bounds; the unit's position without a collider.
     engine::Vector3 ColliderCenter() const;
     bool HasCollider() const;
+    // A copy starts with no subscribers on the unit events.
+    void ClearUnitEvents();
 
     // The effect template of a passive card's row, made under the unit; its PassiveEffect, if any.
     PassiveEffect* MakePassiveEffect(const CardData& row, const std::string& cardName);
