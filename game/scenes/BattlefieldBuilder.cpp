@@ -35,6 +35,7 @@
 #include "game/run/GridIndexer.h"
 #include "game/run/GridSlot.h"
 #include "game/run/Inventory.h"
+#include "game/run/MeterManager.h"
 #include "game/run/SpawnManager.h"
 #include "game/run/StageInfoUI.h"
 #include "game/run/StageManager.h"
@@ -234,6 +235,10 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
         bars->empty = UiPalette::kBarBack;
     }
 
+    // TODO(UIOverlayState): the floating-text pool and its text template on the overlay canvas; the
+    // UI components of a template object can not be copied yet, so the pool needs a template builder.
+    GameObject::Create("MeterManager")->AddComponent<MeterManager>();
+
     // The placed-unit counter, above the tab row's right-hand end, clear of the tutorial prompt.
     if (canvas) {
         engine::Text* counter =
@@ -351,6 +356,11 @@ void BattlefieldBuilder::BuildBattle(const Result& board, PanelController* panel
     bossMode->curBossName = kBossModeBoss;
 
     game->castleUpdater = hud;
+    // A hit that takes the castle to 0 HP loses the battle.
+    engine::Ref<ZrGameManager> loser(game);
+    hud->castleFallen.Add([loser] {
+        if (loser) loser->PopUpPlayerLosePanel();
+    });
     game->battleSound = engine::AudioClip::Get("NewWave");
     stages->startChangeScene = engine::AudioClip::Get("DoorOpen");
     stages->endChangeScene = engine::AudioClip::Get("DoorClose");
