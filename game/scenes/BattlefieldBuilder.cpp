@@ -23,7 +23,9 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Text.h"
+#include "game/combat/AnimManager.h"
 #include "game/combat/CharactorManager.h"
+#include "game/combat/EffectPool.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
 #include "game/run/BossHPSlider.h"
@@ -38,6 +40,7 @@
 #include "game/run/StageManager.h"
 #include "game/run/TargetFinder.h"
 #include "game/run/ZrGameManager.h"
+#include "game/scenes/EffectTemplates.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/SquadBuilder.h"
 #include "game/shell/ButtonBase.h"
@@ -130,6 +133,16 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
 
     GameObject::Create("CharactorManager", managers)->AddComponent<CharactorManager>();
     GameObject::Create("TargetFinder", managers)->AddComponent<TargetFinder>();
+    // The effects the attacks and buffs spawn, their registry (built from the tables when
+    // it wakes) and the pool their copies come from.
+    EffectTemplates::Register();
+    {
+        engine::BuildScope scope;
+        auto* anims = GameObject::Create("AnimManager", managers)->AddComponent<AnimManager>();
+        anims->animStructData = &GameData::Get().animStruct;
+        anims->effectData = &GameData::Get().effect;
+    }
+    GameObject::Create("EffectPool", managers)->AddComponent<EffectPool>();
     GameObject* board = GameObject::Create("Battlefield");
     board->AddComponent<Inventory>();
     auto* grid = board->AddComponent<GridIndexer>();

@@ -8,7 +8,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/EnumTable.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/anim/Animator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
@@ -82,19 +81,16 @@ void ReadFields(const nlohmann::json& entry, SquadBuilder::Squad& s,
         }
     }
 
-    ReadText(entry, "_ClipIdle", s.clipIdle, where);
-    ReadText(entry, "_ClipMove", s.clipMove, where);
-    ReadText(entry, "_ClipBack", s.clipBack, where);
-    ReadText(entry, "_ClipDie", s.clipDie, where);
-    ReadText(entry, "_ClipHit", s.clipHit, where);
-    ReadText(entry, "_ClipAttack", s.clipAttack, where);
-    ReadText(entry, "die", s.die, where);
-    ReadText(entry, "hitEffectKey", s.hitEffectKey, where);
-    ReadText(entry, "hitSound", s.hitSound, where);
-    ReadText(entry, "attackHitSound", s.attackHitSound, where);
-    ReadText(entry, "basicShashEffect", s.basicShashEffect, where);
-    ReadText(entry, "genEffect", s.genEffect, where);
-    ReadText(entry, "dieEffect", s.dieEffect, where);
+    using Squad = SquadBuilder::Squad;
+    static constexpr std::pair<const char*, std::string Squad::*> kTexts[] = {
+        {"_ClipIdle", &Squad::clipIdle},       {"_ClipMove", &Squad::clipMove},
+        {"_ClipBack", &Squad::clipBack},       {"_ClipDie", &Squad::clipDie},
+        {"_ClipHit", &Squad::clipHit},         {"_ClipAttack", &Squad::clipAttack},
+        {"die", &Squad::die},                  {"hitEffectKey", &Squad::hitEffectKey},
+        {"hitSound", &Squad::hitSound},        {"attackHitSound", &Squad::attackHitSound},
+        {"basicShashEffect", &Squad::basicShashEffect}, {"genEffect", &Squad::genEffect},
+        {"dieEffect", &Squad::dieEffect}};
+    for (const auto& [field, member] : kTexts) ReadText(entry, field, s.*member, where);
     if (auto it = entry.find("onSlashListName"); it != entry.end()) {
         if (it->is_array() && std::all_of(it->begin(), it->end(), [](const nlohmann::json& n) { return n.is_string(); })) {
             s.onSlashListName = it->get<std::vector<std::string>>();
@@ -160,8 +156,8 @@ const engine::AudioClip* Sound(const std::string& path) {
     return path.empty() ? nullptr : engine::AudioClip::Get(path);
 }
 
-// The body's model: animator, animation controller and weapon class, with the bones the
-// effects and weapons attach to. Hands and back stand higher on a flyer.
+// The body's model: animation controller and weapon class, with the bones the effects and
+// weapons attach to. Hands and back stand higher on a flyer.
 void BuildModel(engine::GameObject* body, const SquadBuilder::Squad& squad) {
     engine::Transform* found = AnimationContol::FindInChildren(&body->transform(), "Model");
     engine::GameObject* model = found ? found->gameObject() : engine::GameObject::Create("Model", &body->transform());
@@ -173,7 +169,8 @@ void BuildModel(engine::GameObject* body, const SquadBuilder::Squad& squad) {
         if (AnimationContol::FindInChildren(&model->transform(), name)) continue;
         engine::GameObject::Create(name, &model->transform())->transform().SetLocalPosition(at);
     }
-    if (!model->GetComponent<engine::Animator>()) model->AddComponent<engine::Animator>();
+    // No animator on the template: the controller's Init gives each body a fresh one (an
+    // animator is not copied with a template).
     auto* control = model->GetComponent<AnimationContol>();
     if (!control) control = model->AddComponent<AnimationContol>();
     control->_ClipIdle = Clip(squad.clipIdle);

@@ -65,7 +65,7 @@ public:
     // Gives every template of the roster its squad: the body's collider, sides and
     // movement, the squad root template and the body places, and the unit's life: the
     // runtime, move and buff components on the body, and a child "Model" with the
-    // animator, the animation controller, the weapon class and the bones "RightHand",
-    // "LeftHand" and "+ Back". Templates of hero and unit rows are the player's.
+    // animation controller (which gives the body its animator when it starts), the weapon
+    // class and the bones "RightHand", "LeftHand" and "+ Back". Templates of hero and unit rows are the player's.
     static void Build(LegionManager* legion, const Table& table, const CharactorHero& heroes);
 };

@@ -46,6 +46,18 @@ public:
         it->second->Push(item);
     }
 
+    // The key's base copy (see SceneObjectPool::baseObject), or null.
+    engine::GameObject* BaseObject(const TKey& key) const {
+        auto it = _pools.find(key);
+        return it == _pools.end() ? nullptr : it->second->baseObject();
+    }
+
+    // Copies idle in the key's pool (0 without one).
+    int IdleCount(const TKey& key) const {
+        auto it = _pools.find(key);
+        return it == _pools.end() ? 0 : it->second->idleCount();
+    }
+
 private:
     std::unordered_map<TKey, std::unique_ptr<SceneObjectPool>> _pools;
     engine::Ref<engine::Transform> _owner;

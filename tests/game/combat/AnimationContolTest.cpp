@@ -305,15 +305,19 @@ TEST_F(AnimationContolTest, ThePhysicsStepRefillsStaminaAndShowsTrailsDuringSlas
     world.Step();
     EXPECT_FALSE(trail->activeSelf());
 
-    // A dash ends once its time has passed.
-    u.control->isDash = true;
-    u.control->isBackDash = true;
-    u.control->dashStartTime = engine::Time::time;
+    // A dash or back dash ends once its time has passed.
     u.control->curDashTime = 0.1f;
+    u.control->isDash = true;
+    u.control->dashStartTime = engine::Time::time;
     world.RunFor(0.06f);
     EXPECT_TRUE(u.control->isDash);
     world.RunFor(0.1f);
     EXPECT_FALSE(u.control->isDash);
+    u.control->isBackDash = true;
+    u.control->backdashStartTime = engine::Time::time;
+    world.RunFor(0.06f);
+    EXPECT_TRUE(u.control->isBackDash);
+    world.RunFor(0.1f);
     EXPECT_FALSE(u.control->isBackDash);
 }
 
