@@ -49,15 +49,11 @@ EffectPool::Handle EffectPool::Spawn(const engine::Template* tpl, const engine::
     if (!tpl || !tpl->valid()) return {};
     const std::string& key = tpl->path();
     Kov::SceneObjectPools<std::string>& pools = Pools();
-    if (!pools.Contains(key)) {
-        pools.CreatePool(key, *tpl, 0);
-        // The base copy is still untouched: its scale is the template's.
-        engine::GameObject* base = pools.BaseObject(key);
-        scales_[key] = base ? base->transform().localScale() : engine::Vector3::one();
-    }
+    // The base copy stays parked: a copy in use may be destroyed with its unit or rescaled,
+    // and the base is what every further copy is made like.
+    if (!pools.Contains(key)) pools.CreatePool(key, *tpl, 0, false);
     engine::GameObject* go = pools.Pull(key, parent);
     if (!go) return {};
-    if (auto it = scales_.find(key); it != scales_.end()) go->transform().SetLocalScale(it->second);
     go->transform().SetPosition(position);
     go->transform().SetRotation(rotation);
     Copy* copy = go->GetComponent<Copy>();

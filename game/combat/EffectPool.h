@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -81,9 +80,6 @@ private:
     Kov::SceneObjectPools<std::string>& Pools();
 
     std::unique_ptr<Kov::SceneObjectPools<std::string>> pools_;
-    // The scale each template's copies start with (a copy out in use may be rescaled, and
-    // the pool would hand its scale on to the next copies).
-    std::unordered_map<std::string, engine::Vector3> scales_;
     std::vector<Timer> timers_;
     std::vector<engine::Ref<engine::GameObject>> active_;
     int nextSerial_ = 0;

@@ -28,8 +28,6 @@ public:
     void DestroyBaseObject();
 
     int idleCount() const;
-    // The copy the pool was started with (its pose is what pulled copies get), or null.
-    engine::GameObject* baseObject() const { return _baseObject.get(); }
 
 private:
     SceneObjectPool(const engine::Template& baseObject, engine::Transform* owner, int defaultCapacity);
