@@ -155,29 +155,6 @@ public:
     // Puts the body at oldPos and jumps it back to where it stood, on real time.
     void GenerateAnimationFromPos(const engine::Vector3& oldPos);
 
-    // Death, revival and unit actions.
-    // The death sequence by game mode: kill reward, perk counters, removal of the body,
-    // the stage's clear check, the revival roll, the end of a boss or raid battle.
-    void Die();
-    // Starts the death sequence at once, without damage and without events.
-    void DieDirect();
-    // The revival sequence: after 2 s the unit stands again with part of its health.
-    void Revive();
-    // The pick-up effects of the unit's drops (boss and raid battles).
-    void GenRewardEffect();
-    // Drops the body in from above onto where it stands.
-    void GenerateAnimation();
-    // Jumps the unit onto targetGrid, which it takes; nothing for a big unit.
-    void Transport(GridSlot* targetGrid, float jump, float time, engine::Ease ease);
-    // Moves the unit over targetGrid, raised by posY; the cell is not taken.
-    void AirInPosition(GridSlot* targetGrid, float time, engine::Ease ease, float posY);
-    void DashToTarget(bool forceDash);
-    void BackDash();
-    // Both start the mana sequence of a player unit.
-    void GenMana();
-    void GenHealth();
-    // (cooldown, elapsed) of the unit's potion.
-    std::pair<float, float> GetPotionTime() const;
 
     // ---- Damage side: the hit pipeline, procs, crowd control, shields and the unit events ----
     using EventHandler = std::function<void(AttackInfo&)>;
@@ -242,6 +219,30 @@ public:
         OnEventUnder50.Invoke(info);
     }
 
+    // Death, revival and unit actions.
+    // The death sequence by game mode: kill reward, perk counters, removal of the body,
+    // the stage's clear check, the revival roll, the end of a boss or raid battle.
+    void Die();
+    // Starts the death sequence at once, without damage and without events.
+    void DieDirect();
+    // The revival sequence: after 2 s the unit stands again with part of its health.
+    void Revive();
+    // The pick-up effects of the unit's drops (boss and raid battles).
+    void GenRewardEffect();
+    // Drops the body in from above onto where it stands.
+    void GenerateAnimation();
+    // Jumps the unit onto targetGrid, which it takes; nothing for a big unit.
+    void Transport(GridSlot* targetGrid, float jump, float time, engine::Ease ease);
+    // Moves the unit over targetGrid, raised by posY; the cell is not taken.
+    void AirInPosition(GridSlot* targetGrid, float time, engine::Ease ease, float posY);
+    void DashToTarget(bool forceDash);
+    void BackDash();
+    // Both start the mana sequence of a player unit.
+    void GenMana();
+    void GenHealth();
+    // (cooldown, elapsed) of the unit's potion.
+    std::pair<float, float> GetPotionTime() const;
+
 protected:
     void Start() override { StartInit(); }
     void FixedUpdate() override;
@@ -250,6 +251,18 @@ protected:
     std::unique_ptr<engine::Component> Clone() const override;
 
 private:
+    // The hit effects at the collider centre (DoT and dodged hits too).
+    void Shake(const AttackInfo& info);
+    // The bonus factor of a player attacker (1 plus the terms of its situation and element stats).
+    float BonusFactor(const AttackInfo& info, HeroStateControl& attacker) const;
+    // A proc hit of `magic` damage from `src` on `target` (none: no target).
+    AttackInfoHandle ProcHit(HeroStateControl& src, engine::GameObject* target, float magic);
+    // Centre of the body collider's bounds; the unit's position without a collider.
+    engine::Vector3 ColliderCenter() const;
+    bool HasCollider() const;
+    // A copy starts with no subscribers on the unit events.
+    void ClearUnitEvents();
+
     // The effect template of a passive card's row, made under the unit; its PassiveEffect, if any.
     PassiveEffect* MakePassiveEffect(const CardData& row, const std::string& cardName);
     void FaceEnemySide();
@@ -264,13 +277,4 @@ private:
     void Sink();
     // Removes the body now, or after `delay` seconds.
     void RemoveBody(float delay);
-    // The hit effects at the collider centre (DoT and dodged hits too).
-    void Shake(const AttackInfo& info);
-    // The bonus factor of a player attacker (1 plus the terms of its situation and element stats).
-    float BonusFactor(const AttackInfo& info, HeroStateControl& attacker) const;
-    // A proc hit of `magic` damage from `src` on `target` (none: no target).
-    AttackInfoHandle ProcHit(HeroStateControl& src, engine::GameObject* target, float magic);
-    // Centre of the body collider's bounds; the unit's position without a collider.
-    engine::Vector3 ColliderCenter() const;
-    bool HasCollider() const;
 };
