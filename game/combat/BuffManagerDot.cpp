@@ -1,0 +1,3 @@
+#include "game/combat/BuffManager.h"
+
+void BuffManager::TickDamage(const Buff&) {}
