@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/LayerMask.h"
 #include "game/cards/CardManager.h"
+#include "game/combat/AOEDamage.h"
 #include "game/combat/AnimManager.h"
 #include "game/combat/AnimationContol.h"
 #include "game/combat/AttackInfo.h"
@@ -17,6 +18,7 @@
 #include "game/combat/EnemyType.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroBuffAbillity.h"
+#include "game/combat/HeroShootObj.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/economy/QuestManager.h"
 #include "game/foundation/Utility.h"
@@ -126,9 +128,15 @@ void AnimationContol::Hit(float value) {
             slash.genPos = GenShootEffectType::Origin;
             if (engine::GameObject* copy = GenAnimEffect(slash, false, false, 3.0f)) {
                 copy->transform().LookAt(aim->transform().position());
-                // TODO(AOEDamage): when the copy carries a zone and (an enemy unit, or value > 0):
-                // zone->attackInfo = CreateAttackInfo(isPlayer ? value : 1, 0, aim, own, false, false) with
-                // isSkill and isOnHit false, and zone->isPlayer = own->isPlayer.
+                if (auto* zone = copy->GetComponent<AOEDamage>()) {
+                    const bool player = own->isPlayer;
+                    if (!player || value > 0) {
+                        zone->attackInfo = CreateAttackInfo(player ? value : 1.0f, 0, aim, own, false, false);
+                        zone->attackInfo->isSkill = false;
+                        zone->attackInfo->isOnHit = false;
+                        zone->isPlayer = player;
+                    }
+                }
             }
         }
         if (hitSound) AudioManager::PlaySound(hitSound, engine::Vector3::zero(), 0);
@@ -210,10 +218,18 @@ void AnimationContol::FinishHit(float value) {
     if (classAttack->slashEffect.HasEffect()) GenAnimEffect(classAttack->slashEffect, false, true, 3.0f);
 
     if (a.aoeEffect.HasEffect()) {
-        // TODO(AOEDamage): a zone on z gets attackInfo = CreateAttackInfo(f, 0, hitTarget, own, false,
-        // skillFinish) with isSkill true and isPlayer = own->isPlayer; a successful
-        // DoubleDamage(true, false) arms a second zone from a.aoeEffect the same way.
-        GenAnimEffect(a.aoeEffect, false, false, 3.0f);
+        auto arm = [&](engine::GameObject* z) {
+            AOEDamage* zone = z ? z->GetComponent<AOEDamage>() : nullptr;
+            if (!zone) return;
+            zone->attackInfo = CreateAttackInfo(f, 0, hitTarget.get(), own, false, skillFinish);
+            zone->attackInfo->isSkill = true;
+            zone->isPlayer = own->isPlayer;
+        };
+        engine::GameObject* z = GenAnimEffect(a.aoeEffect, false, false, 3.0f);
+        if (!z || !z->GetComponent<AOEDamage>()) return;
+        arm(z);
+        const float d = heroAbillity ? heroAbillity->DoubleDamage(true, false) : 0.0f;
+        if (d > 0) arm(GenAnimEffect(a.aoeEffect, false, false, 3.0f));
         return;
     }
     if (a.shootObj.HasEffect()) return;  // a shooting class's finishing clip delivers nothing here
@@ -250,8 +266,7 @@ AttackInfoHandle AnimationContol::ShootArrow(const EffectObject& effectData, con
         r->lucky2 = ability->Lucky2Damage(isFinish, _isSkill, false);
     }
     r->isOnHit = isOnHit;
-    // TODO(HeroShootObj): when c carries a shot: shot->InitShoot(r, &c->transform()).
-    (void)c;
+    if (HeroShootObj* shot = c ? c->GetComponent<HeroShootObj>() : nullptr) shot->InitShoot(r, &c->transform());
     return r;
 }
 
@@ -274,8 +289,7 @@ void AnimationContol::ShootArrowCastle(const EffectObject& effectData, const Big
         r->critical = ability->CriticalDamage(isFinish, _isSkill, false);
         r->lucky2 = ability->Lucky2Damage(isFinish, _isSkill, false);
     }
-    // TODO(HeroShootObj): when c carries a shot: shot->InitShoot(r, &c->transform()).
-    (void)c;
+    if (HeroShootObj* shot = c ? c->GetComponent<HeroShootObj>() : nullptr) shot->InitShoot(r, &c->transform());
 }
 
 engine::Co AnimationContol::DoubleAttackShoot(float time, EffectObject effect, BigInteger dmg, BigInteger fixMagicDmg,
