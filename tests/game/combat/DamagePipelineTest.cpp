@@ -141,9 +141,10 @@ TEST_F(DamagePipeline, ADotTickIsNotItsVictimsOwnKillOrLifesteal) {
     });
     ASSERT_TRUE(victim->buffManager);
     victim->buffManager->AddDotBuff("Burn", 3.0f, BigInteger(50), 30.0f, 0.0f, true, false, true, nullptr);
+    const engine::Ref<HeroStateControl> body(victim);  // a dead unit without a death clip is removed
     world.RunFor(0.6f);
     EXPECT_GE(hits, 2);
-    EXPECT_TRUE(victim->isDying);  // 60 − 50 left 10: no lifesteal of its own brought it back up
+    EXPECT_TRUE(!body || body->isDying);  // 60 − 50 left 10: no lifesteal of its own brought it back up
     EXPECT_EQ(0, kills);
 }
 
