@@ -9,7 +9,6 @@
 #include "engine/anim/Ease.h"
 #include "engine/co/Co.h"
 #include "engine/core/Copyable.h"
-#include "engine/co/Co.h"
 #include "engine/core/EnumTable.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
