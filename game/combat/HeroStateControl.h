@@ -9,7 +9,6 @@
 #include "engine/anim/Ease.h"
 #include "engine/co/Co.h"
 #include "engine/core/Copyable.h"
-#include "engine/co/Co.h"
 #include "engine/core/EnumTable.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -261,6 +260,8 @@ private:
     // Centre of the body collider's bounds; the unit's position without a collider.
     engine::Vector3 ColliderCenter() const;
     bool HasCollider() const;
+    // A copy starts with no subscribers on the unit events.
+    void ClearUnitEvents();
 
     // The effect template of a passive card's row, made under the unit; its PassiveEffect, if any.
     PassiveEffect* MakePassiveEffect(const CardData& row, const std::string& cardName);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/Copyable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
@@ -18,7 +18,7 @@ class Text;
 
 // One floating text over the battlefield: it rises from a world point, fades over its last
 // quarter second and hides itself, which gives it back to the pool of UIOverlayState.
-class UITextOverlayState : public engine::Behaviour {
+class UITextOverlayState : public engine::Copyable<UITextOverlayState> {
 public:
     engine::Vector3 targetPos;  // world point; rises while shown
     float duration = 0.0f;      // seconds left

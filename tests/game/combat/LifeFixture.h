@@ -78,7 +78,7 @@ protected:
         for (int i = 0; i < count; ++i) Cell(2.0f * static_cast<float>(i), 0.0f);
     }
 
-    // A unit body at x on its side's layer with a collider, a move control, 10 CON, an attack
+    // A melee unit body at x on its side's layer with a collider, a move control, 1000 HP, an attack
     // range of `range`, a detect range of 20 and a move speed of 5; wired and started for battle.
     HeroStateControl* Body(const std::string& key, bool isPlayer, float x, float range = 1.0f, bool start = true) {
         HeroAbillity* unit = Unit(key, isPlayer, isPlayer ? "UNIT" : "Enemy");
@@ -87,7 +87,8 @@ protected:
         go->transform().SetPosition(engine::Vector3(x, 0, 0));
         go->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);
         go->AddComponent<HeroMoveControl>();
-        unit->stateBaseCharactor.CON = 10;
+        unit->stateBaseCharactor.CON = 1000;
+        unit->rType = RTYPE::M;  // the nearest, not a random pick
         unit->stateBaseCharactor.attackRange = range;
         unit->stateBaseCharactor.detectRange = 20;
         unit->stateBaseCharactor.moveSpeed = 5;
