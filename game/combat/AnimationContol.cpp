@@ -125,7 +125,7 @@ void AnimationContol::RegisterEventHandlers() {
     add("FootR", [](AnimationContol& c, const engine::AnimationEvent& e) {
         c.FootR(static_cast<AnimationAction>(e.intParameter));
     });
-    // TODO(AttackInfo): the hit events Hit, FinishHit, Slash, Shoot, ResetFinish, OnHit and OnSkillHit.
+    RegisterHitEventHandlers();
 }
 
 void AnimationContol::StartGame() {

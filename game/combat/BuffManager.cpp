@@ -58,12 +58,13 @@ void BuffManager::TickPass() {
     const HeroStateControl* state = heroStateControl.get();
     if (!state || state->isDying) return;
     expiredNames_.clear();
-    for (const auto& [name, buff] : buffs) {
-        if (buff.buffType == Buff::BuffType::BuffDot) {
-            // TODO(AttackInfo): a hit of value1 damage (no magic damage, penetration, critical
-            // or luck, isDot, this unit as its source) through heroStateControl->GetDamage(info)
-            // when its damage is above 0.
+    // By position: a handler of a tick's hit may add a buff to this unit meanwhile.
+    for (size_t i = 0; i < buffs.size(); ++i) {
+        if ((buffs.begin() + static_cast<std::ptrdiff_t>(i))->second.buffType == Buff::BuffType::BuffDot) {
+            TickDamage((buffs.begin() + static_cast<std::ptrdiff_t>(i))->second);  // reads it before the hit
+            if (i >= buffs.size()) break;
         }
+        const auto& [name, buff] = *(buffs.begin() + static_cast<std::ptrdiff_t>(i));
         if (Expired(buff)) expiredNames_.push_back(name);
     }
     for (const std::string& name : expiredNames_) RemoveBuff(name);

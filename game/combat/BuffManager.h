@@ -48,6 +48,9 @@ public:
     std::pair<float, float> IsBuffName(const std::string& key) const;
     bool IsOrcBlood() const;
 
+    // The damage step of a tick pass for one buff: a damage-over-time buff hurts its unit.
+    void TickDamage(const Buff& buff);
+
 protected:
     void Start() override;
 

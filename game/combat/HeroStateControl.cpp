@@ -47,6 +47,7 @@ std::unique_ptr<engine::Component> HeroStateControl::Clone() const {
     state->target.Reset();
     state->animationContol.Reset();
     state->overLay.Reset();
+    state->ClearUnitEvents();
     return copy;
 }
 

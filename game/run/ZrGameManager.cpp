@@ -17,6 +17,8 @@
 #include "game/run/BossHPSlider.h"
 #include "game/run/BossModeManager.h"
 #include "game/run/GridIndexer.h"
+#include "game/run/HeroBuildManager.h"
+#include "game/run/MeterManager.h"
 #include "game/run/SpawnManager.h"
 #include "game/run/StageManager.h"
 #include "game/run/TargetFinder.h"
@@ -145,9 +147,13 @@ void ZrGameManager::StartStage(GAME_MODE gameMode) {
     gameState = GAME_STATE::GAME_STATE_PLAY;
     if (RewardManager::instance) RewardManager::instance->tempBossGold = 0;
     StartStageGen(gameMode);
-    // TODO(MeterManager): MeterManager::instance->StartPlay().
+    if (MeterManager* meter = MeterManager::instance.get()) meter->StartPlay();
     if (TargetFinder::instance) TargetFinder::instance->InitFocusedTarget();
-    // TODO(HeroBuildManager): enemyStageSkill, enemyBossSkill and unitDie = 0.
+    if (HeroBuildManager* perks = HeroBuildManager::instance.get()) {
+        perks->enemyStageSkill = 0;
+        perks->enemyBossSkill = 0;
+        perks->unitDie = 0;
+    }
     SetBossHpSlider();
     // TODO(DragManager): DragManager::instance->SetFocus(DragManager::instance->oriCameraPos).
 }
@@ -231,4 +237,9 @@ void ZrGameManager::SetBossHpSlider() {
 void ZrGameManager::PopUpPlayerWinPanel() {
     if (SpawnManager::instance) SpawnManager::instance->StopGen();
     engine::Debug::Log("The stage is won.");
+}
+
+void ZrGameManager::PopUpPlayerLosePanel() {
+    if (SpawnManager::instance) SpawnManager::instance->StopGen();
+    engine::Debug::Log("The battle is lost.");
 }

@@ -7,6 +7,7 @@
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -26,6 +27,7 @@
 #include "game/combat/AnimManager.h"
 #include "game/combat/CharactorManager.h"
 #include "game/combat/EffectPool.h"
+#include "game/economy/RewardManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
 #include "game/run/BossHPSlider.h"
@@ -35,6 +37,7 @@
 #include "game/run/GridIndexer.h"
 #include "game/run/GridSlot.h"
 #include "game/run/Inventory.h"
+#include "game/run/MeterManager.h"
 #include "game/run/SpawnManager.h"
 #include "game/run/StageInfoUI.h"
 #include "game/run/StageManager.h"
@@ -234,6 +237,10 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
         bars->empty = UiPalette::kBarBack;
     }
 
+    // TODO(UIOverlayState): the floating-text pool and its text template on the overlay canvas; the
+    // UI components of a template object can not be copied yet, so the pool needs a template builder.
+    GameObject::Create("MeterManager")->AddComponent<MeterManager>();
+
     // The placed-unit counter, above the tab row's right-hand end, clear of the tutorial prompt.
     if (canvas) {
         engine::Text* counter =
@@ -351,6 +358,26 @@ void BattlefieldBuilder::BuildBattle(const Result& board, PanelController* panel
     bossMode->curBossName = kBossModeBoss;
 
     game->castleUpdater = hud;
+    // The pick-up effects over a unit that dies in a boss or raid battle.
+    if (RewardManager* rewards = RewardManager::instance.get()) {
+        auto pickUp = [](const char* path) {
+            const engine::Template* found = engine::Resources::Load(path);
+            if (!found) engine::Debug::LogError(std::string("No effect template ") + path + "; that drop shows nothing.");
+            return found ? *found : engine::Template();
+        };
+        rewards->rubyEffect = pickUp("Effect/DropRuby");
+        rewards->diaEffect = pickUp("Effect/DropGem");
+        rewards->skillEffect = pickUp("Effect/DropSteel");
+        rewards->potionEffect = pickUp("Effect/DropPotion");
+        rewards->chestEffect = pickUp("Effect/DropChest");
+        rewards->contanctEffect = pickUp("Effect/DropContact");
+        rewards->randomRewardEffect = pickUp("Effect/DropRandomChest");
+    }
+    // A hit that takes the castle to 0 HP loses the battle.
+    engine::Ref<ZrGameManager> loser(game);
+    hud->castleFallen.Add([loser] {
+        if (loser) loser->PopUpPlayerLosePanel();
+    });
     game->battleSound = engine::AudioClip::Get("NewWave");
     stages->startChangeScene = engine::AudioClip::Get("DoorOpen");
     stages->endChangeScene = engine::AudioClip::Get("DoorClose");

@@ -1,6 +1,7 @@
 #include "game/scenes/SquadBuilder.h"
 
 #include <algorithm>
+#include <utility>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -110,6 +111,29 @@ void ReadFields(const nlohmann::json& entry, SquadBuilder::Squad& s,
     ReadVector(entry, "heroOffset", s.heroOffset, where);
     if (auto it = entry.find("isBig"); it != entry.end() && it->is_boolean()) s.isBig = it->get<bool>();
     if (ReadVector(entry, "stunEffectPos", s.stunEffectPos, where)) s.stunEffectPosCustom = true;
+    for (auto [field, list] : {std::pair{"dieEffectList", &s.dieEffectList}, std::pair{"hitEffectList", &s.hitEffectList}}) {
+        if (auto it = entry.find(field); it != entry.end()) {
+            if (it->is_array() && std::all_of(it->begin(), it->end(), [](const nlohmann::json& n) { return n.is_string(); })) {
+                *list = it->get<std::vector<std::string>>();
+            } else {
+                engine::Debug::LogWarning("Squads: " + where + "." + field + " is not a list of texts; the default is kept.");
+            }
+        }
+    }
+    ReadText(entry, "dieSound", s.dieSound, where);
+    ReadText(entry, "criticalEffect", s.criticalEffect, where);
+    if (auto it = entry.find("isDieNuckBack"); it != entry.end() && it->is_boolean()) s.isDieNuckBack = it->get<bool>();
+    for (auto [field, drop] : {std::pair{"isRuby", &s.isRuby}, std::pair{"isDia", &s.isDia}, std::pair{"isChest", &s.isChest},
+                               std::pair{"isPotion", &s.isPotion}, std::pair{"isContact", &s.isContact},
+                               std::pair{"isSkill", &s.isSkill}, std::pair{"isRandomChest", &s.isRandomChest}}) {
+        if (auto it = entry.find(field); it != entry.end()) {
+            if (it->is_number_integer() && it->get<int>() >= 0) {
+                *drop = it->get<int>();
+            } else {
+                engine::Debug::LogWarning("Squads: " + where + "." + field + " is not a count; the default is kept.");
+            }
+        }
+    }
     if (auto it = entry.find("maxMP"); it != entry.end()) {
         if (it->is_number() && it->get<float>() >= 0.0f) {
             s.maxMP = it->get<float>();
@@ -301,6 +325,25 @@ void SquadBuilder::Build(LegionManager* legion, const Table& table, const Charac
         state->findFirst = squad.findFirst;
         state->isDetectFar = squad.isDetectFar;
         state->heroOffset = squad.heroOffset;
+        auto template_ = [](const std::string& path) { return path.empty() ? nullptr : engine::Resources::Load(path); };
+        state->dieEffectList.clear();
+        for (const std::string& path : squad.dieEffectList) {
+            if (const engine::Template* effect = template_(path)) state->dieEffectList.push_back(*effect);
+        }
+        state->hitEffectList.clear();
+        for (const std::string& path : squad.hitEffectList) {
+            if (const engine::Template* effect = template_(path)) state->hitEffectList.push_back(*effect);
+        }
+        state->dieSound = squad.dieSound.empty() ? nullptr : engine::AudioClip::Get(squad.dieSound);
+        if (const engine::Template* effect = template_(squad.criticalEffect)) state->criticalEffect = *effect;
+        state->isDieNuckBack = squad.isDieNuckBack;
+        state->isRuby = squad.isRuby;
+        state->isDia = squad.isDia;
+        state->isChest = squad.isChest;
+        state->isPotion = squad.isPotion;
+        state->isContact = squad.isContact;
+        state->isSkill = squad.isSkill;
+        state->isRandomChest = squad.isRandomChest;
         ability->maxMP = squad.maxMP;
         auto* buffs = body->GetComponent<HeroBuffAbillity>();
         if (!buffs) buffs = body->AddComponent<HeroBuffAbillity>();

@@ -48,6 +48,13 @@ public:
         bool stunEffectPosCustom = false;  // the stun marker stands at stunEffectPos
         engine::Vector3 stunEffectPos;
         float maxMP = 100.0f;
+        // Its death and the hits it takes: effects made at the body, the death sound, the
+        // critical-hit effect, the knock-back at death, and its drops (above 0 means yes;
+        // in a kill reward the amounts).
+        std::vector<std::string> dieEffectList, hitEffectList;
+        std::string dieSound, criticalEffect;
+        bool isDieNuckBack = true;
+        int isRuby = 0, isDia = 0, isChest = 0, isPotion = 0, isContact = 0, isSkill = 0, isRandomChest = 0;
     };
     struct Table {
         Squad defaults;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
@@ -159,3 +160,31 @@ TEST(SquadBuilder, UnitsTakeTheirClassValuesAndAModelWithBones) {
 }
 
 }  // namespace
+
+TEST(SquadBuilder, DeathValuesAndDropsComeFromTheEntry) {
+    engine::testing::World world;
+    const std::string text = R"({
+      "defaults": {"hitEffectList": ["Effect/HitNormal"], "dieSound": "Die"},
+      "squads": {
+        "Chief": {"isRuby": 2, "isChest": 30, "isDieNuckBack": false, "dieEffectList": ["Effect/KillNormal", "Effect/KillEffect"]},
+        "Typo": {"isDia": -1, "isSkill": 1.5, "hitEffectList": "Effect/HitNormal"}
+      }})";
+    const SquadBuilder::Table table = SquadBuilder::Parse(text, "test");
+    const SquadBuilder::Squad& chief = table.Of("Chief");
+    EXPECT_EQ(2, chief.isRuby);
+    EXPECT_EQ(30, chief.isChest);
+    EXPECT_EQ(0, chief.isDia);
+    EXPECT_FALSE(chief.isDieNuckBack);
+    EXPECT_EQ((std::vector<std::string>{"Effect/KillNormal", "Effect/KillEffect"}), chief.dieEffectList);
+    EXPECT_EQ(std::vector<std::string>{"Effect/HitNormal"}, chief.hitEffectList) << "from the default";
+    EXPECT_EQ("Die", chief.dieSound);
+
+    const SquadBuilder::Squad& typo = table.Of("Typo");
+    EXPECT_TRUE(typo.isDieNuckBack);
+    EXPECT_EQ(0, typo.isDia);
+    EXPECT_EQ(0, typo.isSkill);
+    EXPECT_EQ(std::vector<std::string>{"Effect/HitNormal"}, typo.hitEffectList);
+    EXPECT_TRUE(world.log().Contains("Typo.isDia is not a count"));
+    EXPECT_TRUE(world.log().Contains("Typo.isSkill is not a count"));
+    EXPECT_TRUE(world.log().Contains("Typo.hitEffectList is not a list of texts"));
+}
