@@ -123,6 +123,32 @@ TEST_F(HitDelivery, AMeleeHitLandsAtFactorOneAndItsDoubleAtTheEventsValue) {
     victim->isDying = false;
 }
 
+// A ranged unit's hit launches a shot with its full damage whatever the event's value; a
+// double shot follows 0.1 s later. Each launch is announced as a basic shot.
+TEST_F(HitDelivery, ARangedHitLaunchesShotsWithTheFullDamage) {
+    ASSERT_NE(nullptr, control);
+    Effect("Arrow", [](engine::GameObject* go) { go->AddComponent<HeroShootObj>()->speed = 20.0f; });
+    control->hitEffectKey = "Arrow";
+    attacker->heroAbillity->stateCalulated.damage = BigInteger(100);
+    attacker->target = victim->gameObject();
+    int launched = 0;
+    control->OnEventBasicHitStart.Add([&](AttackInfo& info) {
+        ++launched;
+        EXPECT_TRUE(info.isRange);
+    });
+    SetBase(attacker->heroAbillity.get(), UnitStatsType::LuckyPer, 100.0f);
+    control->Hit(1.5f);
+    EXPECT_EQ(1, launched);
+    EXPECT_TRUE(landed.empty());  // still in flight
+    world.RunFor(0.6f);
+    EXPECT_EQ(2, launched);
+    ASSERT_EQ(2u, landed.size());
+    EXPECT_EQ(BigInteger(100), landed[0].total);
+    EXPECT_EQ(BigInteger(100), landed[1].total);
+    EXPECT_FALSE(landed[0].isDouble);
+    EXPECT_TRUE(landed[1].isDouble);
+}
+
 TEST_F(HitDelivery, AMeleeHitOnACastleBlockTakesOneThreeOrFiveByKind) {
     ASSERT_NE(nullptr, control);
     engine::GameObject* block = engine::GameObject::Create("block");
