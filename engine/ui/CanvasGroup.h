@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Copyable.h"
 
 namespace engine {
 
@@ -9,7 +10,7 @@ class GameObject;
 // Fades and locks a whole UI subtree. Groups combine down the hierarchy: alphas multiply,
 // and any group that is not interactable (or does not block raycasts) switches that off
 // for everything under it, up to a group that sets ignoreParentGroups.
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public Copyable<CanvasGroup> {
 public:
     float alpha = 1.0f;
     bool interactable = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Copyable.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
@@ -11,7 +12,7 @@ enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 
 // A picture on the UI: a sprite (by name) tinted by `color`. A Filled image shows the
 // part `fillAmount` (0 to 1) of it, growing from `fillOrigin` along `fillMethod`.
 // Without a sprite it draws a plain rectangle of its colour.
-class Image : public Graphic {
+class Image : public Copyable<Image, Graphic> {
 public:
     const Sprite* sprite = nullptr;
     ImageType type = ImageType::Simple;

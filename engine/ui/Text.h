@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Copyable.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ enum class VerticalWrapMode { Truncate, Overflow };
 // draws colour tags as colours. With best fit the label is drawn at the largest font size
 // from resizeTextMinSize up to fontSize at which the whole text fits its rectangle (at the
 // smallest, when none does).
-class Text : public Graphic {
+class Text : public Copyable<Text, Graphic> {
 public:
     std::string text;
     int fontSize = 36;
@@ -31,6 +32,6 @@ public:
 };
 
 // The engine's older, plain text element.
-class LegacyText : public Text {};
+class LegacyText : public Copyable<LegacyText, Text> {};
 
 }  // namespace engine

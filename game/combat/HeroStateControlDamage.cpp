@@ -14,12 +14,14 @@
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/cards/CardManager.h"
+#include "game/combat/AOEDamage.h"
 #include "game/combat/AnimManager.h"
 #include "game/combat/AnimationContol.h"
 #include "game/combat/EffectObject.h"
 #include "game/combat/EffectPool.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroBuffAbillity.h"
+#include "game/combat/HeroShootObj.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/HighNumber.h"
@@ -300,13 +302,17 @@ void HeroStateControl::OnSkillHit(AttackInfo& /*info*/) {
 }
 
 AttackInfoHandle HeroStateControl::ProcHit(HeroStateControl& src, engine::GameObject* target, float magic) {
-    // TODO(AnimationContol): hit = src.animationContol->CreateAttackInfo(0, 0, target, &src, true, false)
-    // once the hit delivery is in; until then the record is made here with the same fields.
-    AttackInfoHandle hit = AttackInfo::Create(BigInteger(0), 0.0f, 0.0f, 0.0f);
-    hit->srcUnit = &src;
-    hit->tgtUnit = target;
-    hit->isSkill = true;
-    hit->isSkillFinish = false;
+    AttackInfoHandle hit;
+    if (AnimationContol* anim = src.animationContol.get()) {
+        hit = anim->CreateAttackInfo(0, 0, target, &src, true, false);
+    } else {
+        // A source without a model (a totem, a test body) makes the same record by hand.
+        hit = AttackInfo::Create(BigInteger(0), 0.0f, 0.0f, 0.0f);
+        hit->srcUnit = &src;
+        hit->tgtUnit = target;
+        hit->isSkill = true;
+        hit->isSkillFinish = false;
+    }
     hit->isOnHit = false;
     hit->damage = 0;
     hit->magicDamage = BigInteger(magic);
@@ -355,8 +361,8 @@ void HeroStateControl::Shadow(HeroStateControl* srcUnit) {
     engine::GameObject* effect = anim ? anim->GenAnimEffect(shadow, false, false, 3.0f) : nullptr;
     const AttackInfoHandle hit = ProcHit(*srcUnit, gameObject(), GeneralFloat("Shadow"));
     if (!effect) return;
-    // TODO(HeroShootObj): when effect carries a HeroShootObj, arm it with hit from the effect's own
-    // position (InitShoot); the shot delivers it.
+    // The shot flies from where the effect was placed and delivers the hit.
+    if (HeroShootObj* shot = effect->GetComponent<HeroShootObj>()) shot->InitShoot(hit, &effect->transform());
 }
 
 void HeroStateControl::Tornaldo(HeroStateControl* srcUnit) {
@@ -380,10 +386,12 @@ void HeroStateControl::Tornaldo(HeroStateControl* srcUnit) {
     const float thunder = srcUnit->heroAbillity ? srcUnit->heroAbillity->stateCalulated.GetValue(ST::TornaldoThunder) : 0.0f;
     const bool isNuckBack = engine::Random::Range(0.0f, 100.0f) < knock;
     const bool isThunder = engine::Random::Range(0.0f, 100.0f) < thunder;
-    // TODO(AOEDamage): the effect's zone gets attackInfo = hit, isPlayer = srcUnit->isPlayer,
-    // isNuckBack and isThunder.
-    (void)isNuckBack;
-    (void)isThunder;
+    if (AOEDamage* zone = effect->GetComponent<AOEDamage>()) {
+        zone->attackInfo = hit;
+        zone->isPlayer = srcUnit->isPlayer;
+        if (isNuckBack) zone->isNuckBack = true;
+        if (isThunder) zone->isThunder = true;
+    }
 }
 
 void HeroStateControl::Stun(float time, bool force) {

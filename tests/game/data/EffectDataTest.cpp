@@ -83,7 +83,8 @@ TEST_F(EffectPaths, EveryPathOfTheEffectAndAnimationTablesResolves) {
             problems.push_back(where + ": no FinishHit event");
     }
     for (const char* path : {"Anim/StunAnim", "Anim/FrozenAnim", "Anim/Win"}) Clip(problems, path, "fixed clip");
-    for (const char* path : {"footEffect", "dashEffect", "StoneEffect", "BuffIcon", "StunEffect", "FrozenEffect"})
+    for (const char* path : {"footEffect", "dashEffect", "StoneEffect", "BuffIcon", "StunEffect", "FrozenEffect",
+                             "FrozenPotion"})
         Template(problems, path, "fixed template");
     EXPECT_NO_PROBLEMS(problems);
 }
