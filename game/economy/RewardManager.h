@@ -10,6 +10,7 @@
 #include "engine/core/Template.h"
 #include "engine/text/BigInteger.h"
 #include "engine/ui/Sprite.h"
+#include "game/combat/EnemyType.h"
 #include "game/foundation/Rewards.h"
 #include "game/foundation/data/BossModeData.h"
 
@@ -65,6 +66,14 @@ public:
     std::vector<const engine::Sprite*> gradeSprite;   // slot frames by grade
     engine::Template rewardSlot;                      // one reward icon
     int tempBossGold = 0;  // the last stage-boss kill's gold of the battle
+    // Pick-up effects made over a unit that dies in a boss or raid battle, one per drop.
+    engine::Template rubyEffect;
+    engine::Template diaEffect;
+    engine::Template skillEffect;
+    engine::Template potionEffect;
+    engine::Template chestEffect;
+    engine::Template contanctEffect;
+    engine::Template randomRewardEffect;
 
     // Clears both records.
     void ClearPoint();
@@ -74,6 +83,19 @@ public:
     void SetLevelUpReward(int curlv);
     // Grants the offline record (isOffline) or the current one, then clears the current one.
     void GetReward(bool isOffline);
+
+    // Computes and grants at once the reward of one enemy kill: gold by the stage and the
+    // enemy kind (scaled by forceCount), and the unit's Ruby, Gem, chest, Steel and
+    // weapon-chest drops.
+    void GetEnemyKillReward(int stageLv, int isRuby, int isDia, int isChest, int isSkill, int isContact, bool isbig,
+                            EnemyType enemyType, int forceCount);
+    // Adds the current record's five chest counts to the saved chest offers.
+    void AddChest();
+    // Picks one chest tier from the chest value and sets that entry of chestList to 1;
+    // without isMyth the top tier is the fourth chest.
+    void GetChestCount(int chest, std::vector<int>& chestList, bool isMyth);
+    // The stage gold of stage stageLv (the flag does not change it).
+    engine::BigInteger GetSingleStateRewardGold(int stageLv, bool isFull) const;
 
     // Replaces the icons under `root` by those of the chosen record and reveals them.
     void MakeCurrentRewardIcon(engine::Transform* root, bool isOffline);

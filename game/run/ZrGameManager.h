@@ -73,8 +73,10 @@ public:
     // TODO(ZrGameManager): the win panel: first of all
     // TutorialManager::instance->CheckFirstTutorial("tutorial13").
     void PopUpPlayerWinPanel();
-    // TODO(ZrGameManager): PopUpPlayerLosePanel: first of all
+    // The loss. So far it stops the generation and logs the loss.
+    // TODO(ZrGameManager): the lose panel: first of all
     // TutorialManager::instance->CheckFirstTutorial("tutorial13").
+    void PopUpPlayerLosePanel();
 
 protected:
     void Awake() override;
