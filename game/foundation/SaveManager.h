@@ -171,6 +171,8 @@ public:
     // The settings panel's exit, the lobby's logout and the ways back to the title scene.
     void SaveAndExit();
     void SaveAndLogout();
+    // Grants a battle result still waiting on its panel, before a quit or logout save.
+    static void SettleBattleResult();
     void LogOut();
     void LogOutForce();
     void OnClickGoIntro();

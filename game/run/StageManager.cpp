@@ -104,6 +104,8 @@ void StageManager::InitStage(GAME_MODE mode, int stage) {
 
 void StageManager::AfterStageClear(bool isClear) {
     SaveManager* save = SaveManager::instance.get();
+    // The result waiting on a panel is settled by this step.
+    if (ZrGameManager::instance) ZrGameManager::instance->ClearPendingResult();
     if (isClear) {
         // TODO(EventManager): EventManager::instance->GetAddReward().
     }

@@ -238,7 +238,28 @@ void ZrGameManager::PopUpPlayerWinPanel() {
     engine::Debug::Log("The stage is won.");
 }
 
-void ZrGameManager::PopUpPlayerLosePanel() {
-    if (SpawnManager::instance) SpawnManager::instance->StopGen();
-    engine::Debug::Log("The battle is lost.");
+void ZrGameManager::PopUpPlayerLosePanel() {}
+
+void ZrGameManager::ExitMode() {
+    if (instance) instance->PopUpPlayerLosePanel();
 }
+
+void ZrGameManager::EndGame(bool) {}
+
+void ZrGameManager::ClearStage() {}
+
+void ZrGameManager::CloseStagePopup(bool) {}
+
+void ZrGameManager::CloseStagePopupLast(bool) {}
+
+void ZrGameManager::CloseStagePopupAndStartCurrentStage() {}
+
+void ZrGameManager::SettlePendingResult() {}
+
+engine::Co ZrGameManager::CountDown(bool, int) { co_return; }
+
+engine::Co ZrGameManager::CorWinPanel() { co_return; }
+
+engine::Co ZrGameManager::CorLosePanel() { co_return; }
+
+engine::Co ZrGameManager::HeroExpSequence(engine::Ref<engine::GameObject>) { co_return; }
