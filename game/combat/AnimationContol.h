@@ -16,8 +16,10 @@
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/text/BigInteger.h"
 #include "game/combat/AnimationAction.h"
 #include "game/combat/ClassAttackType.h"
+#include "game/combat/EffectObject.h"
 
 namespace engine {
 class Animator;
@@ -26,6 +28,8 @@ class AudioClip;
 }  // namespace engine
 
 class AttackInfo;
+class AttackInfoHandle;
+class CasleBlock;
 class ClassAttack;
 class EffectObject;
 class HeroAbillity;
@@ -171,6 +175,42 @@ public:
     // The body this model belongs to (the object with the unit's runtime), or this object.
     engine::GameObject* Unit() const;
 
+    // Hit delivery: the records of basic hits, melee blows, shots and finishing blows.
+    // A hit record from this unit's stats: physical damage × adFactor, magic × apFactor
+    // (a skill hit carries both as magic damage), with a critical and a lucky roll.
+    AttackInfoHandle CreateAttackInfo(float adFactor, float apFactor, engine::GameObject* target,
+                                      HeroStateControl* src, bool isSkill, bool isSkillFinish);
+    // A melee blow on the current target, while it is the target the hit was aimed at.
+    void HitBegin(float adFactor, float apFactor, bool isFinish, bool isSkill, bool isSkillFinish, bool isDouble);
+    // A second melee blow 0.1 s later.
+    engine::Co DoubleAttack(float adFactor, float apFactor, bool isFinish, bool isSkill, bool isSkillFinish);
+    // A basic shot at a unit; empty when it cannot shoot. The amounts and isSkillShot do not
+    // enter the record: a shot carries the shooter's own damage.
+    AttackInfoHandle ShootArrow(const EffectObject& effectData, const engine::BigInteger& dmg,
+                                const engine::BigInteger& fixMagicDmg, HeroStateControl* target, bool isSkillShot,
+                                bool isFinish, bool _isSkill, bool isDouble, bool isSkillFinish, bool isOnHit);
+    // A basic shot at a castle block.
+    void ShootArrowCastle(const EffectObject& effectData, const engine::BigInteger& dmg,
+                          const engine::BigInteger& fixMagicDmg, CasleBlock* target, bool isSkillShot, bool isFinish,
+                          bool _isSkill, bool isDouble, bool isSkillFinish);
+    // A second basic shot `time` seconds later.
+    engine::Co DoubleAttackShoot(float time, EffectObject effect, engine::BigInteger dmg, engine::BigInteger fixMagicDmg,
+                                 engine::Ref<HeroStateControl> target, bool isSkillShot, bool isFinish, bool isSkill,
+                                 bool isSkillFinish);
+    // The finishing-blow notice (a quest step for a player unit).
+    void OnHitFinish();
+    // Raises OnEventBasicHitStart with the record.
+    void OnBasicAttack(AttackInfo& totalDmg);
+
+    // Animation events of the attack clips (registered under these names).
+    void Hit(float value);
+    void FinishHit(float value);
+    void Slash();
+    void Shoot(const std::string& /*action*/) {}  // no weapon class shoots on this event
+    void ResetFinish();
+    void OnHit() {}
+    void OnSkillHit() {}
+
 protected:
     void Start() override { Init(); }
     void FixedUpdate() override;
@@ -181,4 +221,7 @@ private:
     void RegisterEventHandlers();
     // Cross-fade to a state over `fraction` of its clip's length.
     void CrossFadeState(std::string_view state, float fraction);
+
+    // Registers Hit, FinishHit, Slash, Shoot, ResetFinish, OnHit and OnSkillHit on the animator.
+    void RegisterHitEventHandlers();
 };

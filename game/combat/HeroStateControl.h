@@ -1,8 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "engine/anim/Ease.h"
+#include "engine/co/Co.h"
 #include "engine/core/Copyable.h"
 #include "engine/core/EnumTable.h"
 #include "engine/core/GameObject.h"
@@ -20,6 +23,7 @@ class AudioClip;
 }
 
 class AnimationContol;
+class GridSlot;
 class HeroAbillity;
 class HeroBuffAbillity;
 class HeroItem;
@@ -145,9 +149,42 @@ public:
     // Puts the body at oldPos and jumps it back to where it stood, on real time.
     void GenerateAnimationFromPos(const engine::Vector3& oldPos);
 
+    // Death, revival and unit actions.
+    // The death sequence by game mode: kill reward, perk counters, removal of the body,
+    // the stage's clear check, the revival roll, the end of a boss or raid battle.
+    void Die();
+    // Starts the death sequence at once, without damage and without events.
+    void DieDirect();
+    // The revival sequence: after 2 s the unit stands again with part of its health.
+    void Revive();
+    // The pick-up effects of the unit's drops (boss and raid battles).
+    void GenRewardEffect();
+    // Drops the body in from above onto where it stands.
+    void GenerateAnimation();
+    // Jumps the unit onto targetGrid, which it takes; nothing for a big unit.
+    void Transport(GridSlot* targetGrid, float jump, float time, engine::Ease ease);
+    // Moves the unit over targetGrid, raised by posY; the cell is not taken.
+    void AirInPosition(GridSlot* targetGrid, float time, engine::Ease ease, float posY);
+    void DashToTarget(bool forceDash);
+    void BackDash();
+    // Both start the mana sequence of a player unit.
+    void GenMana();
+    void GenHealth();
+    // (cooldown, elapsed) of the unit's potion.
+    std::pair<float, float> GetPotionTime() const;
+
 protected:
     void Start() override { StartInit(); }
     void FixedUpdate() override;
     // A copy (a body made from a template) has not been wired: it takes its own siblings.
     std::unique_ptr<engine::Component> Clone() const override;
+
+private:
+    engine::Co DieSequence();
+    engine::Co ReviveSequence();
+    engine::Co Mana(float time);
+    // The body sinks into the ground over 1 s.
+    void Sink();
+    // Removes the body now, or after `delay` seconds.
+    void RemoveBody(float delay);
 };

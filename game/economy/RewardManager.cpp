@@ -7,6 +7,7 @@
 #include "engine/co/WaitForSeconds.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"
+#include "engine/math/Mathf.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardManager.h"
@@ -17,6 +18,7 @@
 #include "game/roster/ItemGrade.h"
 #include "game/roster/LegionManager.h"
 #include "game/roster/UnitGradeType.h"
+#include "game/run/StageManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/PlayerInfoUpdater.h"
 #include "game/shell/PointMenu.h"
@@ -269,4 +271,74 @@ engine::Co RewardManager::EnableIcons(engine::Ref<engine::Transform> root, float
         child->SetLocalScale(engine::Vector3::one());
         engine::Tween::DOPunchScale(child, engine::Vector3::one(), 0.2f, 10, 1.0f).SetEase(engine::Ease::InOutCubic);
     }
+}
+
+BigInteger RewardManager::GetSingleStateRewardGold(int stageLv, bool /*isFull*/) const {
+    const StageManager* stages = StageManager::instance.get();
+    const SingleModeData* row = stages ? stages->GetStageModeData(stageLv) : nullptr;
+    if (!row) {
+        engine::Debug::LogError("No chapter row for stage " + std::to_string(stageLv) + ": its gold is 0.");
+        return BigInteger(0);
+    }
+    const int k = stages->countPerRound > 0 ? stageLv % stages->countPerRound : stageLv;
+    return Utility::GetPow(BigInteger(k), 0, 0, engine::Mathf::ToInt(row->value2), engine::Mathf::ToInt(row->value3), 100);
+}
+
+void RewardManager::GetChestCount(int chest, std::vector<int>& chestList, bool isMyth) {
+    const GoogleDataManager* hub = GoogleDataManager::instance.get();
+    const std::vector<int> t = hub ? hub->GetGeneralValue<std::vector<int>>("ChestCount") : std::vector<int>{};
+    if (t.size() < 5) {
+        engine::Debug::LogError("ChestCount needs five chest thresholds; no chest tier is drawn.");
+        return;
+    }
+    int entry = -1;
+    if (chest > t[4]) entry = isMyth ? 4 : 3;
+    else if (chest > t[3]) entry = 3;
+    else if (chest > t[2]) entry = 2;
+    else if (chest > t[1]) entry = 1;
+    else if (chest > t[0]) entry = 0;
+    if (entry >= 0 && entry < static_cast<int>(chestList.size())) chestList[static_cast<size_t>(entry)] = 1;
+}
+
+void RewardManager::AddChest() {
+    SaveManager* save = SaveManager::instance.get();
+    if (!save) return;
+    std::vector<RandomReward>& offers = save->equippedInfo.chestReward;
+    for (size_t i = 0; i < 5 && i < curRewardInfo.chest.size() && i < offers.size(); ++i) {
+        offers[i].rewardCount += curRewardInfo.chest[i];
+    }
+}
+
+void RewardManager::GetEnemyKillReward(int stageLv, int isRuby, int isDia, int isChest, int isSkill, int isContact,
+                                       bool isbig, EnemyType enemyType, int forceCount) {
+    SaveManager* save = SaveManager::instance.get();
+    if (!save) {
+        engine::Debug::LogError("No save manager: the kill reward is not granted.");
+        return;
+    }
+    ClearPoint();
+    int percent = forceCount;
+    if (enemyType == EnemyType::RANDOMBOSS) percent = forceCount * 5;
+    else if (enemyType == EnemyType::STAGEBOSS) percent = forceCount * 200;
+    else if (isbig) percent = forceCount * 5;
+    // The percent as a float times the float 0.01 (5 × 0.01 lies just below 0.05).
+    const float factor = static_cast<float>(percent) * 0.01f;
+    const BigInteger gold = Utility::MultiWithFloat(GetSingleStateRewardGold(stageLv, false), factor);
+    if (enemyType == EnemyType::STAGEBOSS) tempBossGold = engine::Mathf::ToInt(static_cast<double>(gold));
+
+    RewardInfo& r = curRewardInfo;
+    r.gold = gold;
+    r.contact = isContact;
+    r.steel = isSkill;
+    r.gem = isDia;
+    r.ruby = isRuby;
+    GetChestCount(isChest, r.chest, true);
+
+    save->UseGold(-r.gold, true);
+    save->UseDiamond(-r.gem);
+    save->UseGem(-r.ruby);
+    save->UseContact(-r.contact);
+    save->UseStone(-r.steel);
+    AddChest();
+    if (PointMenu::instance) PointMenu::instance->InitMenu();
 }

@@ -10,6 +10,8 @@
 #include "engine/core/Template.h"
 #include "engine/text/BigInteger.h"
 #include "engine/ui/Sprite.h"
+#include "game/combat/EnemyType.h"
+#include "game/foundation/Rewards.h"
 #include "game/foundation/data/BossModeData.h"
 
 // The one place rewards pass through: a formula fills a reward record, a row of icons
@@ -64,6 +66,14 @@ public:
     std::vector<const engine::Sprite*> gradeSprite;   // slot frames by grade
     engine::Template rewardSlot;                      // one reward icon
     int tempBossGold = 0;  // the last stage-boss kill's gold of the battle
+    // Pick-up effects made over a unit that dies in a boss or raid battle, one per drop.
+    engine::Template rubyEffect;
+    engine::Template diaEffect;
+    engine::Template skillEffect;
+    engine::Template potionEffect;
+    engine::Template chestEffect;
+    engine::Template contanctEffect;
+    engine::Template randomRewardEffect;
 
     // Clears both records.
     void ClearPoint();
@@ -74,6 +84,19 @@ public:
     // Grants the offline record (isOffline) or the current one, then clears the current one.
     void GetReward(bool isOffline);
 
+    // Computes and grants at once the reward of one enemy kill: gold by the stage and the
+    // enemy kind (scaled by forceCount), and the unit's Ruby, Gem, chest, Steel and
+    // weapon-chest drops.
+    void GetEnemyKillReward(int stageLv, int isRuby, int isDia, int isChest, int isSkill, int isContact, bool isbig,
+                            EnemyType enemyType, int forceCount);
+    // Adds the current record's five chest counts to the saved chest offers.
+    void AddChest();
+    // Picks one chest tier from the chest value and sets that entry of chestList to 1;
+    // without isMyth the top tier is the fourth chest.
+    void GetChestCount(int chest, std::vector<int>& chestList, bool isMyth);
+    // The stage gold of stage stageLv (the flag does not change it).
+    engine::BigInteger GetSingleStateRewardGold(int stageLv, bool isFull) const;
+
     // Replaces the icons under `root` by those of the chosen record and reveals them.
     void MakeCurrentRewardIcon(engine::Transform* root, bool isOffline);
     // One reward icon under `root`, returned hidden.
@@ -81,6 +104,60 @@ public:
                                  bool isGradeText, bool isSkillGrade, int gradeType, bool isCharacter);
     // Hides the children of `root`, then shows them one by one, `delay` seconds apart.
     engine::Co EnableIcons(engine::Ref<engine::Transform> root, float delay);
+
+    // The reward popup and the row that receives its icons; the offline popup and its row.
+    engine::Ref<engine::GameObject> popupReward;
+    engine::Ref<engine::Transform> popupRewardTrans;
+    engine::Ref<engine::GameObject> popupOffLineReward;
+    engine::Ref<engine::Transform> offLineReward;
+    // TODO(PopupItem): popupItem, the read-only item popup that PopupItemPanel opens.
+
+    // Grants a key list straight to the balances and offer slots, without a record.
+    void AddRewardList(const std::vector<std::string>& keys, const std::vector<int>& counts);
+
+    // Amounts of a stage, a boss level or a chapter (no side effects).
+    int GetSingleStateRewardRuby(int stageLv, bool force) const;
+    int GetSingleStateRewardGem(int stageLv) const;
+    int GetSingleStateRewardSteel(int stageLv) const;
+    int GetSingleStateRewardContact(int stageLv) const;
+    float GetStageRewardFactor(int stageLv) const;
+    engine::BigInteger GetStageRewardFactorExp(int stageLv, bool isFull) const;
+    int GetBossModeRewardRuby(int stageLv) const;
+    int GetBossModeRewardHeroExp(int stageLv) const;
+    int GetBossModeRewardGem(int stageLv) const;
+    int GetBossModeRewardGold(int stageLv) const;
+    int GetBossModeRewardChest(int stageLv) const;
+    float GetBossModeRewardExp(int stageLv) const;
+    int GetRaidModeRewardRuby(int stageLv) const;
+    int GetRaidModeRewardHeroExp(int stageLv) const;
+    int GetRaidModeRewardGem(int stageLv) const;
+    int GetRaidModeRewardGold(int stageLv) const;
+    int GetRaidModeRewardChest(int stageLv) const;
+    float GetRaidModeRewardExp(int stageLv) const;
+    // The Steel for clearing chapter modeIdx.
+    int GetStageClearReward(int modeIdx) const;
+
+    // Result formulas: each clears both records and fills the current one (the offline
+    // formula fills the offline one).
+    void SetSingleStageReward(int stageLv, bool isClear);
+    void SetBossStageReward(int stageLv, bool isClear, bool isRaid);
+    void SetStageClearReward(int modeIdx);
+    void SetResetReward(int stageLv);
+    void SetOffLineReward(double timeDifferenceSeconds);
+    // The offline popup: opened when the player was away for more than five minutes.
+    void CheckOffLineReward();
+    void OnOffLineReward();
+    void OnCloseOffReward();
+
+    // Waits five seconds, then hides the offline popup.
+    engine::Co CloseTap();
+    // Stops the reveal and the offline auto-close.
+    void CloseRewardPanel();
+    // Opens the reward popup for a record (a copy) or for hero and skill rewards.
+    void PopupRewardPanel(RewardInfo record);
+    void PopupRewardPanel(const std::vector<Rewards>& rewardList);
+    // Opens the read-only item popup for the item reward rewards.rewardName.
+    void PopupItemPanel(const Rewards& rewards);
 
 protected:
     void Awake() override {

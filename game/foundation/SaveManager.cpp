@@ -640,6 +640,11 @@ void SaveManager::Start() {
     }
 }
 
+engine::Co SaveManager::CheckReward() {
+    co_await engine::WaitForSeconds(1.0f);
+    if (RewardManager::instance) RewardManager::instance->CheckOffLineReward();
+}
+
 engine::Co SaveManager::StartGame() {
     for (;;) {
         while (isLoading) co_await engine::WaitForSeconds(1.0f);

@@ -149,6 +149,9 @@ public:
     static bool IsSeverLogin();
     // Passes the balances to the currency bar.
     void UpdateTopList();
+    // The reward check: a second after it starts, the offline reward when it is due.
+    // Nothing in the game starts it.
+    engine::Co CheckReward();
 
     // The save entry point of every save point: nothing before the state is loaded, and
     // a request while another save is in flight is dropped.

@@ -187,9 +187,11 @@ void StageManager::DieAllEnemy() {
         if (state && !state->isDying) living.push_back(record);
     }
     spawner->spawnList = std::move(living);
-    for (const Unit& record : spawner->spawnList) {
-        // TODO(HeroStateControl): record.unitPrefeb->GetComponent<HeroStateControl>()->DieDirect().
-        (void)record;
+    // Copied: a death may change the spawn list.
+    const std::vector<Unit> doomed = spawner->spawnList;
+    for (const Unit& record : doomed) {
+        if (!record.unitPrefeb) continue;
+        if (HeroStateControl* state = record.unitPrefeb->GetComponent<HeroStateControl>()) state->DieDirect();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/run/BossHPSlider.h"
 #include "game/run/BossModeManager.h"
 #include "game/run/GridIndexer.h"
+#include "game/run/HeroBuildManager.h"
 #include "game/run/SpawnManager.h"
 #include "game/run/StageManager.h"
 #include "game/run/TargetFinder.h"
@@ -155,7 +156,11 @@ void ZrGameManager::StartStage(GAME_MODE gameMode) {
     StartStageGen(gameMode);
     // TODO(MeterManager): MeterManager::instance->StartPlay().
     if (TargetFinder::instance) TargetFinder::instance->InitFocusedTarget();
-    // TODO(HeroBuildManager): enemyStageSkill, enemyBossSkill and unitDie = 0.
+    if (HeroBuildManager* perks = HeroBuildManager::instance.get()) {
+        perks->enemyStageSkill = 0;
+        perks->enemyBossSkill = 0;
+        perks->unitDie = 0;
+    }
     SetBossHpSlider();
     // TODO(DragManager): DragManager::instance->SetFocus(DragManager::instance->oriCameraPos).
 }

@@ -277,6 +277,11 @@ void BattlefieldBuilder::BuildBattle(const Result& board, PanelController* panel
     bossMode->curBossName = kBossModeBoss;
 
     game->castleUpdater = hud;
+    // A hit that takes the castle to 0 HP loses the battle.
+    engine::Ref<ZrGameManager> loser(game);
+    hud->castleFallen.Add([loser] {
+        if (loser) loser->PopUpPlayerLosePanel();
+    });
     game->battleSound = engine::AudioClip::Get("NewWave");
     stages->startChangeScene = engine::AudioClip::Get("DoorOpen");
     stages->endChangeScene = engine::AudioClip::Get("DoorClose");

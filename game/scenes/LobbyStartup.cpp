@@ -17,6 +17,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
+#include "game/run/HeroBuildManager.h"
 #include "game/run/StageManager.h"
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/SceneParts.h"
@@ -57,6 +58,7 @@ void LobbyStartup::Build(SaveManager* save, GoogleDataManager* hub, LegionManage
     auto* game = GameObject::Create("ZrGameManager", parent)->AddComponent<ZrGameManager>();
     GameObject::Create("StageManager", parent)->AddComponent<StageManager>()->singleMode = &data.singleMode;
     auto* tutorial = GameObject::Create("TutorialManager", parent)->AddComponent<TutorialManager>();
+    GameObject::Create("HeroBuildManager", parent)->AddComponent<HeroBuildManager>();
     tutorial->tutorial = &data.tutorial;
     // The quest line counts reports from the start; its view is laid out with the quest screen.
     auto* quests = GameObject::Create("QuestManager", parent)->AddComponent<QuestManager>();

@@ -80,3 +80,10 @@ void PointMenu::OnLvCard(int idx) {
         engine::Debug::Log("Level-card offers cannot be opened yet; the pending cards stay saved.");
     }
 }
+
+void PointMenu::CheckCardOpen() {}
+void PointMenu::OnChest1() {}
+void PointMenu::OnChest2() {}
+void PointMenu::OnChest3() {}
+void PointMenu::OnChest4() {}
+void PointMenu::OnChest5() {}
