@@ -11,6 +11,7 @@
 #include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
+#include "game/economy/PopupReset.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/Utility.h"
 #include "game/roster/UpgradeManager.h"
@@ -68,7 +69,7 @@ void ZrGameManager::AfterLoad() {
 
 engine::Co ZrGameManager::CardOpenSequence() {
     co_await engine::WaitForSeconds(0.5f);
-    // TODO(PointMenu): PointMenu::instance->CheckCardOpen().
+    if (PointMenu::instance) PointMenu::instance->CheckCardOpen();
 }
 
 void ZrGameManager::EnableStageUI(int curStage) {
@@ -87,8 +88,8 @@ engine::Co ZrGameManager::TutorialSequence() {
 
 engine::Co ZrGameManager::ResetSequence() {
     co_await engine::WaitForSeconds(0.5f);
-    // TODO(PopupReset): resetPanel->ResetAndStartNew().
-    engine::Debug::Log("The run has no lives left; the new-run reset is not available yet.");
+    if (resetPanel) resetPanel->ResetAndStartNew();
+    else engine::Debug::LogError("The run has no lives left, and the run-over popup for the new-run reset is not set.");
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
+#include "game/economy/PopupReset.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/KeyNotFoundException.h"
@@ -53,7 +54,7 @@ PanelController* Lobby() {
 // The lobby back on its home panel, and the next pending level card offered.
 void HomeAndCardCheck() {
     if (PanelController* lobby = Lobby()) lobby->SetHome();
-    // TODO(PointMenu): PointMenu::instance->CheckCardOpen().
+    if (PointMenu::instance) PointMenu::instance->CheckCardOpen();
 }
 
 // Closes a result panel through its panel base (it hides it too).
@@ -147,14 +148,14 @@ void ZrGameManager::PopUpPlayerWinPanel() {
         case GAME_MODE::GAME_STATE_BOSS:
         case GAME_MODE::GAME_STATE_RAID:
             if (reward && BossModeManager::instance) {
-                // TODO(RewardManager): reward->SetBossStageReward(BossModeManager::instance->curBossIdx, true,
-                //                                   curGameMode == GAME_MODE::GAME_STATE_RAID).
+                reward->SetBossStageReward(BossModeManager::instance->curBossIdx, true,
+                                           curGameMode == GAME_MODE::GAME_STATE_RAID);
                 reward->MakeCurrentRewardIcon(winReward.get(), false);
             }
             break;
         case GAME_MODE::GAME_STATE_SINGLE:
             if (reward && save) {
-                // TODO(RewardManager): reward->SetSingleStageReward(save->userDataPlayer.curStage, true).
+                reward->SetSingleStageReward(save->userDataPlayer.curStage, true);
                 reward->MakeCurrentRewardIcon(winReward.get(), false);
             }
             break;
@@ -207,12 +208,13 @@ void ZrGameManager::PopUpPlayerLosePanel() {
     if (PlayerInfoUpdater::instance) PlayerInfoUpdater::instance->UpdateState();
     if (player.playerHP <= 0) {
         EndGame(false);
-        // TODO(PopupReset): resetPanel->Open().
+        if (resetPanel) resetPanel->Open();
+        else engine::Debug::LogError("The run-over popup is not set: the run stays at 0 lives.");
         return;
     }
     if (reward) {
         reward->ClearPoint();
-        // TODO(RewardManager): reward->SetSingleStageReward(player.curStage, false).
+        reward->SetSingleStageReward(player.curStage, false);
     }
     if (PanelBase* base = panelPlayerLose ? panelPlayerLose->GetComponent<PanelBase>() : nullptr) base->Open();
     if (reward) reward->MakeCurrentRewardIcon(loseReward.get(), false);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +11,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/economy/PopupReset.h"
+#include "game/economy/RewardManager.h"
+#include "game/run/StageManager.h"
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/LobbyScene.h"
 #include "game/scenes/SceneParts.h"
@@ -42,8 +46,8 @@ PanelBase* ResultPanel(const std::string& name, engine::Transform* canvas, const
     return panel;
 }
 
-engine::Transform* RewardRow(engine::Transform* root) {
-    engine::RectTransform* row = Rect("Rewards", root, {0, 200}, {1000, 130});
+engine::Transform* RewardRow(engine::Transform* root, float y = 200) {
+    engine::RectTransform* row = Rect("Rewards", root, {0, y}, {1000, 130});
     row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 16.0f;
     return row;
 }
@@ -80,6 +84,75 @@ engine::GameObject* HeroBars(engine::Transform* root, float y) {
     }
     row->gameObject()->SetActive(false);
     return row->gameObject();
+}
+
+// A popup over the whole lobby: a shade that takes the pointer and a window; hidden.
+engine::Transform* Popup(const std::string& name, engine::Transform* canvas, engine::Vector2 window,
+                         const std::string& title) {
+    engine::Image* shade = Picture(name, canvas, {0, 0}, {0, 0}, "UI/Shade", true, UiPalette::kShade);
+    UiPalette::Stretch(RectOf(shade));
+    auto* overlay = shade->gameObject()->AddComponent<engine::Canvas>();
+    overlay->overrideSorting = true;
+    overlay->sortingOrder = UiPalette::kPopupSortingOrder;
+    engine::Transform* root = &shade->transform();
+    Picture("Window", root, {0, 0}, window, "UI/Window", true, UiPalette::kWindow);
+    Label("Title", root, {0, window.y / 2 - 70}, {window.x - 100, 80}, title, 48, UiPalette::kHeading);
+    shade->gameObject()->SetActive(false);
+    return root;
+}
+
+// The run-over popup: the lives going out, the lose description, the reset reward, the
+// close control, and the keep-item selection of the new run.
+void BuildRunOver(ZrGameManager* game, engine::Transform* canvas) {
+    engine::Transform* root = Popup("PopupReset", canvas, {1100, 700}, "The run is over");
+    auto* popup = root->gameObject()->AddComponent<PopupReset>();
+    engine::Ref<PopupReset> self(popup);
+    engine::RectTransform* lives = Rect("Lives", root, {0, 120}, {900, 70});
+    for (int i = 0; i < LobbyScene::kLifeIcons; ++i) {
+        engine::Image* life = Picture("Life" + std::to_string(i), lives, {-405.0f + 90.0f * i, 0}, {64, 64}, "UI/Life");
+        life->gameObject()->SetActive(false);
+        popup->playerHpList.emplace_back(life->gameObject());
+    }
+    lives->gameObject()->SetActive(false);
+    popup->playerHPSlotLose = lives->gameObject();
+    engine::Text* desc = Label("LoseDesc", root, {0, 120}, {900, 120}, "Your castle has fallen for the last time.", 34);
+    desc->gameObject()->SetActive(false);
+    popup->loseDescPanel = desc->gameObject();
+    engine::RectTransform* rewardPanel = Rect("RewardPanel", root, {0, -60}, {1000, 170});
+    Label("Caption", rewardPanel, {0, 65}, {600, 40}, "Reward", 28, UiPalette::kDimText);
+    popup->loseRewardPanel = RewardRow(rewardPanel, -20)->gameObject();
+    popup->rewardPanel = rewardPanel->gameObject();
+    popup->closeBtn = Button("BtnClose", root, {0, -270}, {300, 90}, "OK", [self] {
+                          if (self) self->Close();
+                      })->gameObject();
+    popup->adButton = Button("BtnAd", root, {300, -270}, {260, 90}, "x2", nullptr)->gameObject();
+    popup->adButton->SetActive(false);
+    // The keep-item selection of the new run, over the popup.
+    engine::Transform* select = Popup("PopupItemSelect", root, {1400, 800}, "Keep items");
+    popup->equipBtn = Button("BtnEquip", select, {0, -320}, {300, 90}, "Confirm", nullptr)->gameObject();
+    popup->popupItemSelect = select->gameObject();
+    game->resetPanel = popup;
+    if (StageManager* stages = engine::FindObjectOfType<StageManager>(true)) stages->popupReset = popup;
+}
+
+// The reward popup of heroes and skills, and the offline reward popup.
+void BuildRewardPopups(RewardManager* rewards, engine::Transform* canvas) {
+    engine::Ref<RewardManager> manager(rewards);
+    engine::Transform* popup = Popup("PopupReward", canvas, {1100, 520}, "Rewards");
+    rewards->popupRewardTrans = RewardRow(popup, 20);
+    engine::Ref<engine::GameObject> shown(popup->gameObject());
+    Button("BtnClose", popup, {0, -170}, {300, 90}, "OK", [manager, shown] {
+        if (manager) manager->CloseRewardPanel();
+        if (shown) shown->SetActive(false);
+    });
+    rewards->popupReward = popup->gameObject();
+
+    engine::Transform* offline = Popup("PopupOffLineReward", canvas, {1100, 520}, "While you were away");
+    rewards->offLineReward = RewardRow(offline, 20);
+    Button("BtnClose", offline, {0, -170}, {300, 90}, "OK", [manager] {
+        if (manager) manager->OnCloseOffReward();
+    });
+    rewards->popupOffLineReward = offline->gameObject();
 }
 
 }  // namespace
@@ -128,6 +201,9 @@ void ResultPanelBuilder::Build(ZrGameManager* game, PanelController* panels, eng
 
     game->winSound = engine::AudioClip::Get("PlayerWon");
     game->loseSound = engine::AudioClip::Get("PlayerLost");
+
+    BuildRunOver(game, canvas);
+    if (auto* rewards = engine::FindObjectOfType<RewardManager>(true)) BuildRewardPopups(rewards, canvas);
 
     // The battle layout's exit: the battle is left as a loss.
     if (panels) {
