@@ -119,7 +119,7 @@ bool ZrGameManager::RefuseOutsideBattle(const char* what) {
 
 void ZrGameManager::PopUpPlayerWinPanel() {
     if (RefuseOutsideBattle("win")) return;
-    engine::Debug::Log("The battle is won.");
+    engine::Debug::Log("The stage is won.");
     if (TutorialManager::instance) TutorialManager::instance->CheckFirstTutorial("tutorial13");
     SetActive(heroExpSlotWin, false);
     SetActive(castleExpSlotWin, false);

@@ -15,7 +15,9 @@
 #include "game/combat/HeroStateControl.h"
 #include "game/economy/PopupReset.h"
 #include "game/economy/RewardManager.h"
+#include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/SaveManager.h"
+#include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
 #include "game/run/StageManager.h"
 #include "game/run/ZrGameManager.h"
@@ -314,6 +316,51 @@ TEST_F(LobbyResult, TheHeroBarsShowTheFirstFiveHeroesOnTheFieldAndHideOneAtTheHi
     engine::Transform* bar = game->castleExpSlotWin->transform().GetChild(0)->GetChild(0);
     EXPECT_EQ(bar->GetChild(3)->GetComponent<engine::Text>()->text.rfind("Lv. ", 0), 0u);
     EXPECT_EQ(bar->GetChild(2)->GetComponent<engine::Text>()->text.rfind("Exp. ", 0), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// A level without an experience need, a "HeroEnhance" without its two entries and fewer
+// life icons than lives: full bars, hidden hero bars, the icons there are; each said.
+TEST_F(LobbyResult, BarsWithoutANeedShowFullAndShortListsShowWhatTheyHave) {
+    General general = GameData::Get().general;
+    for (auto& row : general.dataArray) {
+        if (row.name == "HeroEnhance") row.value_int_list = {0, 0};
+    }
+    const General* shipped = GoogleDataManager::instance->general;
+    GoogleDataManager::instance->general = &general;
+    for (auto& record : save->heroSaveDataDB) record.isGenerated = false;
+    HeroSaveStruct& hero = save->heroSaveDataDB.front();
+    hero.isGenerated = true;
+    hero.enhanceGrade = 1;
+    user().userLv = 0;  // the level table's row 0 needs no experience
+
+    StartBattle();
+    game->PopUpPlayerWinPanel();
+    world.RunFor(8.0f);
+    engine::Transform* account = game->castleExpSlotWin->transform().GetChild(0)->GetChild(0);
+    EXPECT_EQ(account->GetChild(2)->GetComponent<engine::Text>()->text, "Exp. 100%");
+    engine::Transform* slot = game->heroExpSlotWin->transform().GetChild(0);
+    ASSERT_TRUE(slot->gameObject()->activeSelf());
+    EXPECT_EQ(slot->GetChild(0)->GetChild(2)->GetComponent<engine::Text>()->text, "Exp. 100%");
+    EXPECT_TRUE(world.log().Contains("needs no hero experience"));
+
+    for (auto& row : general.dataArray) {
+        if (row.name == "HeroEnhance") row.value_int_list = {80};
+    }
+    game->playerHpList.resize(2);
+    StartBattle();
+    game->PopUpPlayerLosePanel();
+    world.RunFor(6.0f);
+    int shown = 0;
+    for (const auto& icon : game->playerHpList) shown += icon->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 2);
+    EXPECT_TRUE(world.log().Contains("it shows what it has"));
+    EXPECT_FALSE(game->heroExpSlotLose->activeSelf());
+    EXPECT_TRUE(world.log().Contains("the hero bars are hidden"));
+    GoogleDataManager::instance->general = shipped;
 }
 
 }  // namespace
