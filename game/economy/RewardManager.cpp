@@ -16,6 +16,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Utility.h"
 #include "game/roster/ItemGrade.h"
+#include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
 #include "game/roster/UnitGradeType.h"
 #include "game/run/StageManager.h"
@@ -165,7 +166,21 @@ T* ChildComponent(engine::GameObject* go, int index) {
     return child ? child->gameObject()->GetComponent<T>() : nullptr;
 }
 
+// The glow picture (child 6) takes the colour at half alpha.
+void TintGlow(engine::GameObject* slot, const engine::Color& colour) {
+    if (auto* glow = ChildComponent<engine::Image>(slot, 6)) glow->color = engine::Color(colour.r, colour.g, colour.b, 0.5f);
+}
+
 }  // namespace
+
+const engine::Color* RewardManager::GradeColour(int index) const {
+    const ItemManager* items = ItemManager::instance.get();
+    if (!items || index < 0 || index >= static_cast<int>(items->gradeColorList.size())) {
+        LogOnce("The grade colour list has no colour " + std::to_string(index) + "; the reward badge keeps its tint.");
+        return nullptr;
+    }
+    return &items->gradeColorList[static_cast<size_t>(index)];
+}
 
 engine::GameObject* RewardManager::MakeSlot(const engine::Sprite* sprite, const std::string& countString,
                                             engine::Transform* root, bool isGradeText, bool isSkillGrade, int gradeType,
@@ -184,12 +199,18 @@ engine::GameObject* RewardManager::MakeSlot(const engine::Sprite* sprite, const 
     }
     if (auto* count = ChildComponent<engine::Text>(slot, 2)) count->text = countString;
     if (isGradeText) {
+        const int colour = isCharacter ? 2 * gradeType : gradeType;
+        const engine::Color* tint = GradeColour(colour);
         if (engine::Transform* badge = Child(slot, 5)) {
             badge->gameObject()->SetActive(true);
             const std::string term = isCharacter ? engine::EnumToString(static_cast<UnitGradeType>(gradeType))
                                                  : engine::EnumToString(static_cast<ItemGrade>(gradeType));
-            if (auto* text = ChildComponent<engine::Text>(badge->gameObject(), 0)) Utility::SetLocalizeTerm(term, text);
+            if (auto* text = ChildComponent<engine::Text>(badge->gameObject(), 0)) {
+                Utility::SetLocalizeTerm(term, text);
+                if (tint) text->color = *tint;
+            }
         }
+        if (tint) TintGlow(slot, *tint);
     }
     if (isSkillGrade) {
         if (engine::Transform* badge = Child(slot, 4)) {
@@ -200,6 +221,7 @@ engine::GameObject* RewardManager::MakeSlot(const engine::Sprite* sprite, const 
                                  : std::to_string(gradeType);
             }
         }
+        if (const engine::Color* tint = GradeColour(gradeType)) TintGlow(slot, *tint);
     }
     if (root) slot->transform().SetParent(root, false);
     slot->transform().SetLocalScale(engine::Vector3::one());
@@ -251,6 +273,7 @@ void RewardManager::MakeCurrentRewardIcon(engine::Transform* root, bool isOfflin
     }
     StopAllCoroutines();
     StartCoroutine(EnableIcons(engine::Ref<engine::Transform>(root), 0.5f));
+    if (isOffline) StartCoroutine(CloseTap());
 }
 
 engine::Co RewardManager::EnableIcons(engine::Ref<engine::Transform> root, float delay) {

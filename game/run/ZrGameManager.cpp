@@ -11,6 +11,7 @@
 #include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
+#include "game/economy/PopupReset.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/Utility.h"
 #include "game/roster/UpgradeManager.h"
@@ -81,8 +82,11 @@ engine::Co ZrGameManager::TutorialSequence() {
 
 engine::Co ZrGameManager::ResetSequence() {
     co_await engine::WaitForSeconds(0.5f);
-    // The run-over popup's new-run reset is started from here once the popup exists.
-    engine::Debug::Log("The run has no lives left; the new-run reset is not available yet.");
+    if (resetPanel) {
+        resetPanel->ResetAndStartNew();
+    } else {
+        engine::Debug::LogError("The run has no lives left, but the run-over popup is not in the scene; no new run starts.");
+    }
 }
 
 namespace {
