@@ -22,6 +22,7 @@
 #include "game/run/StageManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/PlayerInfoUpdater.h"
+#include "game/run/ZrGameManager.h"
 #include "game/shell/PointMenu.h"
 
 using engine::BigInteger;
@@ -127,9 +128,10 @@ void RewardManager::GetReward(bool isOffline) {
     const RewardInfo record = isOffline ? curRewardInfoOffLine : curRewardInfo;
 
     GrantCurrencies(record);
+    bool heroLevelUp = false;
     if (!isOffline && LegionManager::instance) {
         for (const std::string& key : std::vector<std::string>(equipped.heroList)) {
-            LegionManager::instance->AddExpHero(key, record.heroExp);
+            if (LegionManager::instance->AddExpHero(key, record.heroExp)) heroLevelUp = true;
         }
     }
     const size_t chests = isOffline ? std::min<size_t>(5, record.chest.size()) : record.chest.size();
@@ -148,7 +150,17 @@ void RewardManager::GetReward(bool isOffline) {
 
     // Account experience last: a level-up grants its own reward through a nested call.
     if (PlayerInfoUpdater::instance) PlayerInfoUpdater::instance->AddExp(record.exp);
-    if (!isOffline && PointMenu::instance) PointMenu::instance->InitMenu();  // the new chests and level cards
+    if (!isOffline) {
+        if (heroLevelUp) {
+            ZrGameManager* game = ZrGameManager::instance.get();
+            if (game && game->toastLevelUp) {
+                game->toastLevelUp->SetActive(true);
+            } else {
+                LogOnce("The level-up toast is not in the scene; a hero's new run level is not announced.");
+            }
+        }
+        if (PointMenu::instance) PointMenu::instance->InitMenu();  // the new chests and level cards
+    }
     curRewardInfo.Clear();
 }
 

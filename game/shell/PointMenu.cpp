@@ -77,7 +77,8 @@ void PointMenu::OnLvCard(int idx) {
     // TODO(CardManager): CardManager::instance->OpenLevelSelect(idx, false);
     if (!offerMissingLogged_) {
         offerMissingLogged_ = true;
-        engine::Debug::Log("Level-card offers cannot be opened yet; the pending cards stay saved.");
+        engine::Debug::Log("Level-card offers cannot be opened yet (slot " + std::to_string(idx) +
+                           "); the pending cards stay saved.");
     }
 }
 
