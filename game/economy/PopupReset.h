@@ -40,5 +40,7 @@ public:
     void Close();
 
 private:
-    bool resetMissingLogged_ = false;
+    // Shows the first 3 + PlayerHPAdd life icons, the first `lit` of them lit, the rest dimmed.
+    void ShowLives(int lit);
+    bool shortLivesLogged_ = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "engine/math/Color.h"
 #include "engine/text/BigInteger.h"
 #include "engine/ui/Sprite.h"
 #include "game/combat/EnemyType.h"
 #include "game/foundation/Rewards.h"
 #include "game/foundation/data/BossModeData.h"
+
+struct GeneralData;
+struct SingleModeData;
+struct SingleStageRewardData;
 
 // The one place rewards pass through: a formula fills a reward record, a row of icons
 // shows it and GetReward moves it into the balances and the saved offer slots.
@@ -166,4 +172,22 @@ protected:
 
 private:
     void GrantCurrencies(const RewardInfo& record);
+
+    // The General row of key, or null (logged once per key).
+    const GeneralData* GeneralRow(const std::string& key) const;
+    // The stage reward row of a stage, the chapter row of a chapter index (past the table:
+    // its last row; negative: the first); null when the table is missing (logged once).
+    const SingleStageRewardData* StageRow(int stageLv) const;
+    const SingleModeData* ChapterRow(int modeIdx) const;
+    // The boss-mode table's row 0 (boss) or 1 (raid) when it lists key with both counts.
+    const BossModeData* BossRow(int row, const std::string& key) const;
+    int BossModeValue(int row, const std::string& key, int stageLv) const;
+    float BossModeExp(int row, int stageLv, float cap) const;
+    void LogOnce(const std::string& message) const;
+    // Colour `index` of the item manager's grade colours, or null (logged once).
+    const engine::Color* GradeColour(int index) const;
+    // Registers and shows the reward popup with an empty row; false when it is missing.
+    bool OpenRewardPopup();
+    void RevealRewardPopup();
+    mutable std::set<std::string> loggedOnce_;
 };

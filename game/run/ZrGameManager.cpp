@@ -88,8 +88,11 @@ engine::Co ZrGameManager::TutorialSequence() {
 
 engine::Co ZrGameManager::ResetSequence() {
     co_await engine::WaitForSeconds(0.5f);
-    if (resetPanel) resetPanel->ResetAndStartNew();
-    else engine::Debug::LogError("The run has no lives left, and the run-over popup for the new-run reset is not set.");
+    if (resetPanel) {
+        resetPanel->ResetAndStartNew();
+    } else {
+        engine::Debug::LogError("The run has no lives left, but the run-over popup is not in the scene; no new run starts.");
+    }
 }
 
 namespace {

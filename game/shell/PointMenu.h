@@ -47,5 +47,7 @@ protected:
     void Start() override { InitMenu(); }
 
 private:
+    void OnChest(int slot);
     bool offerMissingLogged_ = false;
+    bool chestOfferMissingLogged_ = false;
 };

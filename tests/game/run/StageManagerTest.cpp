@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/economy/PopupReset.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
 #include "engine/ui/Button.h"
@@ -406,6 +407,7 @@ TEST_F(StageFixture, AfterLoadWithNoLivesLeftShowsTheStageAndBackgroundAndStarts
     GameObject* root = GameObject::Create("root");
     stages->stageBackRoot = &root->transform();
     stages->lastcurBackGround = -1;
+    game->resetPanel = GameObject::Create("PopupReset")->AddComponent<PopupReset>();
     user().playerHP = 0;
     user().curStage = 12;
     game->AfterLoad();
@@ -413,8 +415,10 @@ TEST_F(StageFixture, AfterLoadWithNoLivesLeftShowsTheStageAndBackgroundAndStarts
     EXPECT_EQ(label->text, stages->GetStageText(13));
     EXPECT_EQ(root->transform().childCount(), 1);
     EXPECT_EQ(stages->lastcurBackGround, 1);
-    world.RunFor(0.6f);
-    EXPECT_TRUE(world.log().Contains("new-run reset"));
+    world.RunFor(0.4f);
+    EXPECT_FALSE(world.log().Contains("new run is not built yet"));
+    world.RunFor(0.2f);
+    EXPECT_TRUE(world.log().Contains("new run is not built yet")) << "the run-over popup's new-run step, half a second on";
 }
 
 TEST_F(StageFixture, TheBattleStartRegistersTheUnitsOnTheFieldUnderTheirOwnSide) {
