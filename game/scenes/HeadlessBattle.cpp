@@ -1,5 +1,6 @@
 #include "game/scenes/HeadlessBattle.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -187,6 +188,16 @@ bool SettleResult(StageResult& result, float frameTime) {
     return true;  // a battle end that shows nothing
 }
 
+// "chapter-stage" of the stage about to be played, both from 1.
+std::string StageLabel() {
+    const SaveManager* save = SaveManager::instance.get();
+    const StageManager* stages = StageManager::instance.get();
+    if (!save || !stages) return "?";
+    const int perChapter = std::max(stages->countPerRound, 1);
+    const int stage = std::max(save->userDataPlayer.curStage, 0);
+    return std::to_string(stage / perChapter + 1) + "-" + std::to_string(stage % perChapter + 1);
+}
+
 const char* OutcomeText(Outcome outcome) {
     switch (outcome) {
         case Outcome::Won:
@@ -222,9 +233,7 @@ int HeadlessBattle::Run(float frameTime, int stages) {
             break;
         }
         BuyUpgrades(frameTime);
-        const StageManager* stageManager = StageManager::instance.get();
-        const std::string label =
-            stageManager && save ? stageManager->GetStageText(save->userDataPlayer.curStage + 1) : std::string("?");
+        const std::string label = StageLabel();
         const int livesBefore = save ? save->userDataPlayer.playerHP : 0;
         if (!PressPlay(frameTime)) {
             std::printf("The battle did not start: the play button could not be pressed.\n");

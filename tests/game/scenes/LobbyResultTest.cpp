@@ -364,3 +364,28 @@ TEST_F(LobbyResult, BarsWithoutANeedShowFullAndShortListsShowWhatTheyHave) {
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving the game while a result panel counts down: the result is granted, then saved.
+TEST_F(LobbyResult, AQuitOrLogoutDuringTheCountdownSavesTheResultGranted) {
+    const std::vector<std::pair<const char*, std::function<void(SaveManager*)>>> ways = {
+        {"quit", [](SaveManager*) { engine::Application::Quit(); }},
+        {"exit", [](SaveManager* s) { s->SaveAndExit(); }},
+        {"logout", [](SaveManager* s) { s->SaveAndLogout(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        user().curStage = 0;
+        StartBattle();
+        game->PopUpPlayerWinPanel();
+        world.RunFor(3.0f);
+        leave(save);
+        world.Step();
+        EXPECT_EQ(engine::SaveStore::Main().Load<int>("es_curStage", -1), 1);
+        EXPECT_FALSE(game->HasPendingResult());
+        if (std::string(way) == "logout") break;  // the lobby is gone
+    }
+}
+
+}  // namespace
