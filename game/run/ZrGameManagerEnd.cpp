@@ -117,6 +117,11 @@ bool ZrGameManager::RefuseOutsideBattle(const char* what) {
     return true;
 }
 
+void ZrGameManager::NoteMissing(bool present, const std::string& what) {
+    if (present || !missingLogged_.insert(what).second) return;
+    engine::Debug::LogError(what + ": what it lacks is skipped.");
+}
+
 void ZrGameManager::OpenResult(const engine::Ref<engine::GameObject>& heroBars,
                               const engine::Ref<engine::GameObject>& otherBar, const engine::AudioClip* sound) {
     if (TutorialManager::instance) TutorialManager::instance->CheckFirstTutorial("tutorial13");
@@ -130,6 +135,8 @@ void ZrGameManager::PopUpPlayerWinPanel() {
     if (RefuseOutsideBattle("win")) return;
     engine::Debug::Log("The stage is won.");
     OpenResult(heroExpSlotWin, castleExpSlotWin, winSound);
+    NoteMissing(panelPlayerWin && countTextWin && winReward && castleExpSlotWin && heroExpSlotWin,
+                "The win panel lacks its panel, countdown, reward row, account bar or hero bars");
 
     SaveManager* save = SaveManager::instance.get();
     StageManager* stages = StageManager::instance.get();
@@ -179,6 +186,8 @@ void ZrGameManager::PopUpPlayerLosePanel() {
     exitRequested_ = false;
     if (RefuseOutsideBattle("lose")) return;
     OpenResult(heroExpSlotLose, playerHPSlotLose, loseSound);
+    NoteMissing(panelPlayerLose && countTextLose && loseReward && playerHPSlotLose && heroExpSlotLose,
+                "The lose panel lacks its panel, countdown, reward row, lives row or hero bars");
 
     RewardManager* reward = RewardManager::instance.get();
     if (curGameMode != GAME_MODE::GAME_STATE_SINGLE) {
