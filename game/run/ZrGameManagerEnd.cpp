@@ -24,6 +24,7 @@
 #include "game/roster/LegionManager.h"
 #include "game/roster/RenderUnitManager.h"
 #include "game/run/BossModeManager.h"
+#include "game/run/MeterManager.h"
 #include "game/run/SpawnManager.h"
 #include "game/run/StageManager.h"
 #include "game/run/ZrGameManager.h"
@@ -244,7 +245,7 @@ void ZrGameManager::ExitMode() {
 void ZrGameManager::EndGame(bool isPlayerWin) {
     // TODO(DragManager): DragManager::instance->SetFocus(DragManager::instance->oriCameraPos).
     if (SpawnManager::instance) SpawnManager::instance->StopGen();
-    // TODO(MeterManager): MeterManager::instance->EndPlay().
+    if (MeterManager* meter = MeterManager::instance.get()) meter->EndPlay();
     ClearStage();
     HomeAndCardCheck();
     gameState = GAME_STATE::GAME_STATE_MENU;
