@@ -300,15 +300,11 @@ void HeroStateControl::OnSkillHit(AttackInfo& /*info*/) {
 }
 
 AttackInfoHandle HeroStateControl::ProcHit(HeroStateControl& src, engine::GameObject* target, float magic) {
-    AttackInfoHandle hit;
-    if (AnimationContol* anim = src.animationContol.get()) {
-        hit = anim->CreateAttackInfo(0.0f, 0.0f, target, &src, true, false);
-    }
-    if (!hit) {
-        hit = AttackInfo::Create(BigInteger(0), 0.0f, 0.0f, 0.0f);
-        hit->srcUnit = &src;
-        hit->tgtUnit = target;
-    }
+    // TODO(AnimationContol): hit = src.animationContol->CreateAttackInfo(0, 0, target, &src, true, false)
+    // once the hit delivery is in; until then the record is made here with the same fields.
+    AttackInfoHandle hit = AttackInfo::Create(BigInteger(0), 0.0f, 0.0f, 0.0f);
+    hit->srcUnit = &src;
+    hit->tgtUnit = target;
     hit->isSkill = true;
     hit->isSkillFinish = false;
     hit->isOnHit = false;

@@ -37,6 +37,7 @@
 #include "game/run/GridIndexer.h"
 #include "game/run/GridSlot.h"
 #include "game/run/Inventory.h"
+#include "game/run/MeterManager.h"
 #include "game/run/SpawnManager.h"
 #include "game/run/StageInfoUI.h"
 #include "game/run/StageManager.h"
@@ -51,6 +52,7 @@
 #include "game/shell/OverlayHP.h"
 #include "game/shell/OverlayHPManager.h"
 #include "game/shell/PlayerInfoUpdater.h"
+#include "game/shell/UIOverlayState.h"
 #include "game/shell/UiPalette.h"
 
 using engine::GameObject;
@@ -235,6 +237,32 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
         bars->enemy = UiPalette::kHp;
         bars->empty = UiPalette::kBarBack;
     }
+
+    // The floating combat texts above the bars: a hidden text template (label, icon, fade
+    // group) that the pool copies when it wakes.
+    if (canvas) {
+        engine::RectTransform* textRoot = scene_parts::Rect("UIOverlayState", canvas, {0, 0}, {0, 0});
+        UiPalette::PinTo(textRoot, {0, 0}, {0, 0});
+        textRoot->SetSiblingIndex(1);
+        GameObject* poolObject = textRoot->gameObject();
+        poolObject->SetActive(false);  // wakes once its template is set
+        engine::RectTransform* item = scene_parts::Rect("OverlayText", textRoot, {0, 0}, {320, 64});
+        item->gameObject()->AddComponent<engine::CanvasGroup>();
+        scene_parts::Label("Label", item, {0, 0}, {320, 64}, "", 50, engine::Color::white());
+        scene_parts::Picture("Icon", item, {-190, 0}, {48, 48}, nullptr);
+        item->gameObject()->SetActive(false);
+        auto* texts = poolObject->AddComponent<UIOverlayState>();
+        texts->rootOverlayItem = item->gameObject();
+        texts->normalColor = engine::Color::white();
+        texts->criticalColor = engine::Color(1.0f, 0.3f, 0.2f, 1.0f);
+        texts->lucky2Color = engine::Color(1.0f, 0.84f, 0.36f, 1.0f);
+        texts->magicColor = engine::Color(0.45f, 0.65f, 1.0f, 1.0f);
+        texts->slowColor = engine::Color(0.5f, 0.8f, 1.0f, 1.0f);
+        texts->stunColor = engine::Color(1.0f, 1.0f, 0.4f, 1.0f);
+        texts->dodgeColor = engine::Color(0.8f, 0.8f, 0.8f, 1.0f);
+        poolObject->SetActive(true);
+    }
+    GameObject::Create("MeterManager")->AddComponent<MeterManager>();
 
     // The placed-unit counter, above the tab row's right-hand end, clear of the tutorial prompt.
     if (canvas) {

@@ -33,37 +33,31 @@ int UIOverlayState::GetUnusedItemIndex() {
     return static_cast<int>(overlayItemList.size()) - 1;
 }
 
-void UIOverlayState::Show(std::string_view msg, const engine::Vector3& pos, const engine::Color& color, bool scale) {
-    const int index = GetUnusedItemIndex();
-    if (index < 0) return;
-    UITextOverlayState* item = overlayItemList[static_cast<size_t>(index)].get();
-    if (!item) return;
-    if (scale) {
+namespace {
+// A free text of the pool, its scale punched in when `scale`.
+UITextOverlayState* TakeText(UIOverlayState& pool, bool scale, float punch) {
+    const int index = pool.GetUnusedItemIndex();
+    if (index < 0) return nullptr;
+    UITextOverlayState* item = pool.overlayItemList[static_cast<size_t>(index)].get();
+    if (item && scale) {
         engine::Transform* t = &item->transform();
         t->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
         engine::Tween::Kill(t);
-        engine::Tween::DOPunchScale(t, engine::Vector3(1.4f, 1.4f, 1.4f), 0.2f, 10, 1.0f)
+        engine::Tween::DOPunchScale(t, engine::Vector3(punch, punch, punch), 0.2f, 10, 1.0f)
             .SetEase(engine::Ease::OutElastic)
             .SetUpdate(true);
     }
-    item->Show(msg, pos, color, scale);
+    return item;
+}
+}  // namespace
+
+void UIOverlayState::Show(std::string_view msg, const engine::Vector3& pos, const engine::Color& color, bool scale) {
+    if (UITextOverlayState* item = TakeText(*this, scale, 1.4f)) item->Show(msg, pos, color, scale);
 }
 
 void UIOverlayState::ShowImg(std::string_view msg, const engine::Sprite* img, const engine::Vector3& pos,
                              const engine::Color& color, bool scale) {
-    const int index = GetUnusedItemIndex();
-    if (index < 0) return;
-    UITextOverlayState* item = overlayItemList[static_cast<size_t>(index)].get();
-    if (!item) return;
-    if (scale) {
-        engine::Transform* t = &item->transform();
-        t->SetLocalScale(engine::Vector3(1.0f, 1.0f, 1.0f));
-        engine::Tween::Kill(t);
-        engine::Tween::DOPunchScale(t, engine::Vector3(1.2f, 1.2f, 1.2f), 0.2f, 10, 1.0f)
-            .SetEase(engine::Ease::OutElastic)
-            .SetUpdate(true);
-    }
-    item->ShowImg(msg, img, pos, color, scale);
+    if (UITextOverlayState* item = TakeText(*this, scale, 1.2f)) item->ShowImg(msg, img, pos, color, scale);
 }
 
 engine::GameObject* UIOverlayState::Clone(engine::GameObject* srcObj, const std::string& name,

@@ -99,7 +99,7 @@ TEST_F(DamagePipeline, ArmourAndResistanceFactorsStayFinite) {
         int expectD, expectM;
     };
     const Case cases[] = {
-        {100, 50, 100, 100, 150, 30, 100, 30},   // × 100 / 150; full magic penetration
+        {100, 50, 100, 100, 1000, 30, 666, 30},  // × 100 / 150, cut to 0.666; full magic penetration
         {-100, 0, 0, 0, 10, 0, 1000, 0},         // the denominator would be 0: floored at 1
         {100, 300, -250, 0, 10, 10, 1000, 1000}, // penetration above 100 %, negative resistance
     };
@@ -133,7 +133,9 @@ TEST_F(DamagePipeline, ADotTickIsNotItsVictimsOwnKillOrLifesteal) {
     victim->heroAbillity->curHP = 60;
     int kills = 0;
     int hits = 0;
+    int deaths = 0;
     victim->OnEventKill.Add([&](AttackInfo&) { ++kills; });
+    victim->OnEventDie.Add([&](AttackInfo&) { ++deaths; });
     victim->OnEventHit.Add([&](AttackInfo& info) {
         ++hits;
         EXPECT_TRUE(info.isDot);
@@ -143,7 +145,8 @@ TEST_F(DamagePipeline, ADotTickIsNotItsVictimsOwnKillOrLifesteal) {
     victim->buffManager->AddDotBuff("Burn", 3.0f, BigInteger(50), 30.0f, 0.0f, true, false, true, nullptr);
     world.RunFor(0.6f);
     EXPECT_GE(hits, 2);
-    EXPECT_TRUE(victim->isDying);  // 60 − 50 left 10: no lifesteal of its own brought it back up
+    // 60 − 50 left 10 and the second tick killed: no lifesteal of its own brought it back up.
+    EXPECT_EQ(1, deaths);
     EXPECT_EQ(0, kills);
 }
 
