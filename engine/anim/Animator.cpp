@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/core/Debug.h"
@@ -16,14 +17,30 @@ namespace engine {
 
 namespace {
 
-std::vector<Ref<Animator>>& Registry() {
-    static std::vector<Ref<Animator>> animators;
-    return animators;
+struct AnimatorRegistry {
+    std::vector<Ref<Animator>> animators;
+    bool updating = false;  // UpdateAll is walking the list: nothing is erased meanwhile
+};
+
+AnimatorRegistry& Registry() {
+    static AnimatorRegistry registry;
+    return registry;
 }
 
 void SortEvents(AnimatorStateDef& state) {
     std::stable_sort(state.events.begin(), state.events.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
+}
+
+AnimatorStateDef StateOfClip(std::string_view name, const AnimationClip* clip) {
+    AnimatorStateDef s;
+    s.name = std::string(name);
+    s.length = clip->length();
+    s.loop = clip->loop();
+    s.events = clip->events();
+    s.clip = clip;
+    SortEvents(s);
+    return s;
 }
 
 template <class Map, class T>
@@ -48,19 +65,24 @@ int Animator::StringToHash(std::string_view name) {
 
 void Animator::Awake() {
     AnimationSystem::Ensure();
-    Registry().push_back(Ref<Animator>(this));
+    Registry().animators.push_back(Ref<Animator>(this));
 }
 
 void Animator::OnDestroy() {
-    std::erase_if(Registry(), [this](const Ref<Animator>& r) { return r.get() == this || !r.get(); });
+    AnimatorRegistry& r = Registry();
+    if (r.updating) return;  // its handle reads as null and is dropped after the pass
+    std::erase_if(r.animators, [this](const Ref<Animator>& a) { return a.get() == this || !a.get(); });
 }
 
-void Animator::ForgetAll() { Registry().clear(); }
+void Animator::ForgetAll() { Registry().animators.clear(); }
 
 void Animator::UpdateAll() {
-    std::vector<Ref<Animator>> pass = Registry();
-    for (const Ref<Animator>& ref : pass) {
-        Animator* a = ref.get();
+    AnimatorRegistry& r = Registry();
+    // Animators made during the pass start with the next frame.
+    const size_t count = r.animators.size();
+    r.updating = true;
+    for (size_t i = 0; i < count && i < r.animators.size(); ++i) {
+        Animator* a = r.animators[i].get();
         if (!a || !a->isActiveAndEnabled()) continue;
         try {
             a->Advance(a->unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
@@ -70,7 +92,8 @@ void Animator::UpdateAll() {
             Debug::LogError("Animator: unknown exception");
         }
     }
-    std::erase_if(Registry(), [](const Ref<Animator>& r) { return !r.get(); });
+    r.updating = false;
+    std::erase_if(r.animators, [](const Ref<Animator>& a) { return !a.get(); });
 }
 
 void Animator::EnsureStates() const {
@@ -79,6 +102,7 @@ void Animator::EnsureStates() const {
     loadedController_ = controller;
     ++serial_;  // a step under way (an event handler changed the controller) must stop
     states_.clear();
+    fading_ = -1;
     if (!controller.empty()) {
         if (const AnimatorControllerDef* def = AnimationLibrary::Find(controller)) {
             states_ = def->states;
@@ -92,10 +116,25 @@ void Animator::EnsureStates() const {
     fresh_ = current_ >= 0;
 }
 
-int Animator::StateIndex(std::string_view name) {
+int Animator::FindIndex(std::string_view name) const {
     EnsureStates();
     for (size_t i = 0; i < states_.size(); ++i) {
         if (states_[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void Animator::ReportMissing(std::vector<std::string>& reported, std::string_view name, const std::string& message) {
+    if (std::find(reported.begin(), reported.end(), name) != reported.end()) return;
+    reported.emplace_back(name);
+    Debug::LogWarning("Animator on '" + (gameObject() ? gameObject()->name : std::string()) + "': " + message);
+}
+
+int Animator::StateIndex(std::string_view name) {
+    if (int found = FindIndex(name); found >= 0) return found;
+    if (clipPlayer_ && controller.empty()) {
+        ReportMissing(reportedUnknownStates_, name, "no state '" + std::string(name) + "' to play");
+        return -1;
     }
     AnimatorStateDef made;
     made.name = std::string(name);
@@ -114,18 +153,107 @@ void Animator::Enter(int state, float normalizedTime) {
 
 void Animator::Play(std::string_view stateName, int /*layer*/, float normalizedTime) {
     if (stateName.empty()) return;
-    Enter(StateIndex(stateName), normalizedTime);
+    const int state = StateIndex(stateName);
+    if (state < 0) return;
+    fading_ = -1;
+    Enter(state, normalizedTime);
 }
 
-void Animator::CrossFade(std::string_view stateName, float, int layer, float normalizedTimeOffset) {
-    Play(stateName, layer, normalizedTimeOffset);
+void Animator::Fade(std::string_view stateName, float duration, bool fractionOfLength, float normalizedTimeOffset) {
+    if (stateName.empty()) return;
+    const int state = StateIndex(stateName);
+    if (state < 0 || state == current_) return;  // to the current state: it plays on
+    float seconds = fractionOfLength ? duration * states_[state].length : duration;
+    if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
+    fading_ = current_ >= 0 && seconds > 0.0f ? current_ : -1;
+    fadeLength_ = fading_ >= 0 ? seconds : 0.0f;
+    fadeLeft_ = fadeLength_;
+    Enter(state, normalizedTimeOffset);
 }
 
-void Animator::CrossFadeInFixedTime(std::string_view stateName, float, int layer, float normalizedTimeOffset) {
-    Play(stateName, layer, normalizedTimeOffset);
+void Animator::CrossFade(std::string_view stateName, float normalizedTransitionDuration, int /*layer*/,
+                         float normalizedTimeOffset) {
+    Fade(stateName, normalizedTransitionDuration, true, normalizedTimeOffset);
 }
 
-void Animator::SetTrigger(std::string_view name) { triggers_[std::string(name)] = true; }
+void Animator::CrossFadeInFixedTime(std::string_view stateName, float fixedTransitionDuration, int /*layer*/,
+                                    float normalizedTimeOffset) {
+    Fade(stateName, fixedTransitionDuration, false, normalizedTimeOffset);
+}
+
+void Animator::Stop() {
+    EnsureStates();
+    current_ = -1;
+    fading_ = -1;
+    time_ = 0.0;
+    fresh_ = false;
+    ++serial_;
+}
+
+void Animator::AddState(std::string_view stateName, const AnimationClip* clip) {
+    if (!clip || stateName.empty()) return;
+    clipPlayer_ = true;
+    if (FindIndex(stateName) >= 0) return;
+    states_.push_back(StateOfClip(stateName, clip));
+}
+
+void Animator::SetStateClip(std::string_view stateName, const AnimationClip* clip) {
+    if (!clip || stateName.empty()) return;
+    clipPlayer_ = true;
+    const int state = FindIndex(stateName);
+    if (state < 0) {
+        states_.push_back(StateOfClip(stateName, clip));
+        return;
+    }
+    AnimatorStateDef made = StateOfClip(stateName, clip);
+    made.speed = states_[state].speed;
+    states_[state] = std::move(made);
+    if (state == current_) ++serial_;  // the old clip's events of a step under way stop
+}
+
+std::string Animator::FindStateOfClip(const AnimationClip* clip) const {
+    if (!clip) return {};
+    EnsureStates();
+    for (const AnimatorStateDef& s : states_) {
+        if (s.clip == clip) return s.name;
+    }
+    return {};
+}
+
+void Animator::PlayClip(const AnimationClip* clip, float fadeSeconds) {
+    if (!clip) return;
+    EnsureStates();
+    for (const AnimatorStateDef& s : states_) {
+        if (s.clip == clip) {
+            const std::string name = s.name;  // the fade may add states
+            CrossFadeInFixedTime(name, fadeSeconds);
+            return;
+        }
+    }
+    SetStateClip(clip->name(), clip);
+    CrossFadeInFixedTime(clip->name(), fadeSeconds);
+}
+
+void Animator::ClearStates() {
+    EnsureStates();
+    states_.clear();
+    clipPlayer_ = true;
+    current_ = -1;
+    fading_ = -1;
+    time_ = 0.0;
+    fresh_ = false;
+    ++serial_;
+}
+
+void Animator::SetCurrentStateSpeed(float stateSpeed) {
+    EnsureStates();
+    if (current_ >= 0) states_[current_].speed = stateSpeed;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    if (auto it = triggers_.find(name); it != triggers_.end()) it->second = true;
+    else triggers_.emplace(std::string(name), true);
+}
 void Animator::ResetTrigger(std::string_view name) {
     if (auto it = triggers_.find(name); it != triggers_.end()) it->second = false;
 }
@@ -153,13 +281,21 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
     info.speed = s.speed;
     info.loop = s.loop;
     info.normalizedTime = static_cast<float>(time_ / s.length);
+    if (fading_ >= 0) {
+        info.fadingState = states_[fading_].name;
+        info.fadeLength = fadeLength_;
+        info.fadeTimeLeft = fadeLeft_;
+    }
     return info;
 }
 
-bool Animator::HasState(std::string_view stateName) const {
+const std::string& Animator::currentStateName() const {
+    static const std::string none;
     EnsureStates();
-    return std::any_of(states_.begin(), states_.end(), [&](const AnimatorStateDef& s) { return s.name == stateName; });
+    return current_ >= 0 ? states_[current_].name : none;
 }
+
+bool Animator::HasState(std::string_view stateName) const { return FindIndex(stateName) >= 0; }
 
 int Animator::AddEventHandler(const std::string& eventName, std::function<void()> handler) {
     if (!handler) return 0;
@@ -176,23 +312,21 @@ void Animator::RemoveEventHandler(const std::string& eventName, int token) {
 
 void Animator::AddStateEvent(std::string_view stateName, float time, std::string eventName) {
     if (stateName.empty() || eventName.empty()) return;
-    AnimatorStateDef& s = states_[StateIndex(stateName)];
+    const int state = StateIndex(stateName);
+    if (state < 0) return;
     AnimationEvent e;
     e.time = time;
     e.functionName = std::move(eventName);
-    s.events.push_back(std::move(e));
-    SortEvents(s);
+    states_[state].events.push_back(std::move(e));
+    SortEvents(states_[state]);
+    ++eventsVersion_;
 }
 
 void Animator::Fire(const AnimationEvent& event) {
-    const std::string& eventName = event.functionName;
-    auto it = handlers_.find(eventName);
+    auto it = handlers_.find(event.functionName);
     if (it == handlers_.end() || it->second.Empty()) {
-        if (std::find(reportedMissing_.begin(), reportedMissing_.end(), eventName) == reportedMissing_.end()) {
-            reportedMissing_.push_back(eventName);
-            Debug::LogWarning("Animator on '" + (gameObject() ? gameObject()->name : std::string()) +
-                              "': animation event '" + eventName + "' has no handler");
-        }
+        ReportMissing(reportedMissing_, event.functionName,
+                      "animation event '" + event.functionName + "' has no handler");
         return;
     }
     it->second.Invoke(event);
@@ -200,6 +334,7 @@ void Animator::Fire(const AnimationEvent& event) {
 
 void Animator::FireEvents(int state, double from, double to, bool includeFrom) {
     const int serial = serial_;
+    const int version = eventsVersion_;
     const double length = states_[state].length;
     const bool loop = states_[state].loop;
     long first = 0, last = 0;
@@ -210,15 +345,16 @@ void Animator::FireEvents(int state, double from, double to, bool includeFrom) {
     }
     for (long k = first; k <= last; ++k) {
         const double base = static_cast<double>(k) * length;
-        // Copy: a handler may add events to this state.
-        std::vector<AnimationEvent> events = states_[state].events;
-        for (const AnimationEvent& e : events) {
+        for (size_t i = 0; i < states_[state].events.size(); ++i) {
+            const AnimationEvent& e = states_[state].events[i];
             if (e.time < 0.0f || e.time > length) continue;
             const double at = base + e.time;
             const bool after = includeFrom ? at >= from : at > from;
             if (!after || at > to) continue;
-            Fire(e);
-            if (serial_ != serial) return;  // a handler changed the state
+            // The handlers get a copy held here: they may change this animator's states.
+            firing_ = e;
+            Fire(firing_);
+            if (serial_ != serial || eventsVersion_ != version) return;  // a handler changed the state
         }
     }
 }
@@ -228,16 +364,27 @@ void Animator::Advance(float seconds) {
     if (current_ < 0) return;
 
     // A set trigger that the state has a transition for moves it on and is used up.
-    for (const auto& [trigger, to] : std::vector(states_[current_].transitions)) {
+    for (size_t i = 0; i < states_[current_].transitions.size(); ++i) {
+        const auto& [trigger, to] = states_[current_].transitions[i];
         if (IsTriggerSet(trigger)) {
             ResetTrigger(trigger);
             Play(to);
             break;
         }
     }
+    if (current_ < 0) return;
+
+    const double clock = static_cast<double>(seconds) * speed;
+    if (fading_ >= 0) {
+        fadeLeft_ -= static_cast<float>(std::max(0.0, clock));
+        if (fadeLeft_ <= 0.0f) {
+            fading_ = -1;
+            fadeLeft_ = 0.0f;
+        }
+    }
 
     const int state = current_;
-    const double step = static_cast<double>(seconds) * speed * states_[state].speed;
+    const double step = clock * states_[state].speed;
     if (step <= 0.0 && !fresh_) return;
     const double from = time_;
     const double to = from + std::max(0.0, step);
@@ -246,22 +393,10 @@ void Animator::Advance(float seconds) {
     fresh_ = false;
     time_ = to;
     FireEvents(state, from, to, includeFrom);
-    if (serial_ != serial) return;
+    if (serial_ != serial || current_ != state) return;
 
     const AnimatorStateDef& s = states_[state];
     if (!s.loop && !s.next.empty() && time_ >= s.length) Play(s.next);
-}
-
-void Animator::Stop() {}
-void Animator::AddState(std::string_view, const AnimationClip*) {}
-void Animator::SetStateClip(std::string_view, const AnimationClip*) {}
-std::string Animator::FindStateOfClip(const AnimationClip*) const { return {}; }
-void Animator::PlayClip(const AnimationClip*, float) {}
-void Animator::ClearStates() {}
-void Animator::SetCurrentStateSpeed(float) {}
-const std::string& Animator::currentStateName() const {
-    static const std::string none;
-    return none;
 }
 
 }  // namespace engine

@@ -130,7 +130,7 @@ private:
     mutable int serial_ = 0;  // counts state changes and reloads (events stop at either)
     int eventsVersion_ = 0;   // counts events added (a step's events stop at it)
     bool clipPlayer_ = false;
-    int fading_ = -1;          // the state a cross-fade left
+    mutable int fading_ = -1;        // the state a cross-fade left
     float fadeLength_ = 0.0f;
     float fadeLeft_ = 0.0f;
     std::map<std::string, bool, std::less<>> triggers_;
@@ -140,6 +140,7 @@ private:
     std::map<std::string, Event<const AnimationEvent&>, std::less<>> handlers_;
     std::vector<std::string> reportedMissing_;
     std::vector<std::string> reportedUnknownStates_;
+    AnimationEvent firing_;  // the event whose handlers run (kept: no allocation once warm)
 };
 
 }  // namespace engine

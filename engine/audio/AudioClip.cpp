@@ -101,6 +101,14 @@ const AudioClip* AudioClip::Get(std::string_view name) {
     return r.clips.emplace(std::string(name), std::move(clip)).first->second.get();
 }
 
+const AudioClip* AudioClip::Find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    ClipRegistry& r = Registry();
+    EnsureListLoaded();
+    if (!r.defined.contains(name) && !r.lengths.contains(name)) return nullptr;
+    return Get(name);
+}
+
 const AudioClip* AudioClip::Define(std::string_view name, float length) {
     if (name.empty()) return nullptr;
     if (!ValidLength(length)) {

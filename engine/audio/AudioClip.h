@@ -21,6 +21,9 @@ public:
     // The clip with that name (made on first use); null for an empty name. A name the clip
     // list lacks is logged once and gets kDefaultLength.
     static const AudioClip* Get(std::string_view name);
+    // The clip when the clip list names it (or it was defined); null without a message
+    // otherwise, for sounds that data may or may not name ("Sound/Arrow").
+    static const AudioClip* Find(std::string_view name);
 
     // Sets a clip's length directly (tools and tests); the clip list is not consulted for it
     // again until ReloadClipList. A length that is not a positive number gets kDefaultLength.

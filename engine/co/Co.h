@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/co/CoroutineState.h"
+#include "engine/co/FramePool.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -21,6 +22,11 @@ public:
         // The scene object this frame belongs to: the object of a member sequence (or the
         // first parameter of a free one). The frame is never resumed once it is gone.
         std::shared_ptr<detail::ObjectHandle> self;
+
+        // Frames come from the recycled frame storage: starting a sequence once warm does
+        // not touch the heap.
+        static void* operator new(std::size_t size) { return detail::AllocateFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeFrame(frame, size); }
 
         promise_type() = default;
         // remove_cvref: GCC deduces the implicit object parameter as a reference type.

@@ -75,11 +75,12 @@ void SuspendOnPredicate(Co::Handle h, std::function<bool()> predicate, bool want
 
 Coroutine CoroutineScheduler::Start(Behaviour* owner, Co co, std::string name) {
     if (!co.valid()) return Coroutine();
-    auto state = std::make_unique<CoroutineState>();
+    std::unique_ptr<CoroutineState> state = Take();
     CoroutineState& s = *state;
     s.id = nextId_++;
     s.owner = owner;
-    s.name = std::move(name);
+    if (name.empty()) s.name.clear();  // keeps the record's storage
+    else s.name = std::move(name);
     Co::Handle h = co.release();
     h.promise().state = &s;
     s.root = h;
@@ -89,6 +90,26 @@ Coroutine CoroutineScheduler::Start(Behaviour* owner, Co co, std::string name) {
     Run(s);  // runs to its first wait at once
     if (s.finished()) dirty_ = true;
     return Coroutine(s.id);
+}
+
+std::unique_ptr<CoroutineState> CoroutineScheduler::Take() {
+    if (free_.empty()) return std::make_unique<CoroutineState>();
+    std::unique_ptr<CoroutineState> state = std::move(free_.back());
+    free_.pop_back();
+    CoroutineState& s = *state;
+    s.id = 0;
+    s.owner = nullptr;
+    s.root = {};
+    s.leaf = {};
+    s.leafSelf.reset();
+    s.kind = WaitKind::None;
+    s.startFrame = 0;
+    s.startFixedStep = 0;
+    s.until = 0.0;
+    s.predicate = nullptr;
+    s.predicateWanted = true;
+    s.done = s.failed = s.stopped = s.running = false;
+    return state;
 }
 
 void CoroutineScheduler::Run(CoroutineState& s) {
@@ -224,22 +245,32 @@ void CoroutineScheduler::Release(CoroutineState& s) {
 }
 
 void CoroutineScheduler::Sweep() {
-    if (!dirty_) return;
+    if (!dirty_ || sweeping_) return;
     dirty_ = false;
+    sweeping_ = true;
     // Releasing a frame runs destructors of its locals, which may stop or start
-    // sequences; collect first, then release.
-    std::vector<std::unique_ptr<CoroutineState>> dead;
-    std::vector<std::unique_ptr<CoroutineState>> alive;
-    alive.reserve(states_.size());
-    for (auto& s : states_) {
-        if (s->finished() && !s->running) dead.push_back(std::move(s));
-        else {
+    // sequences; move the ended records out first (in place, keeping the order of the
+    // rest), then release them and keep them for reuse.
+    size_t kept = 0;
+    for (size_t i = 0; i < states_.size(); ++i) {
+        std::unique_ptr<CoroutineState>& s = states_[i];
+        if (s->finished() && !s->running) {
+            dead_.push_back(std::move(s));
+        } else {
             if (s->finished()) dirty_ = true;  // still on the stack: next sweep
-            alive.push_back(std::move(s));
+            if (kept != i) states_[kept] = std::move(s);
+            ++kept;
         }
     }
-    states_ = std::move(alive);
-    for (auto& s : dead) Release(*s);
+    states_.resize(kept);
+    for (size_t i = 0; i < dead_.size(); ++i) {
+        Release(*dead_[i]);
+        dead_[i]->leafSelf.reset();
+        dead_[i]->predicate = nullptr;
+        free_.push_back(std::move(dead_[i]));
+    }
+    dead_.clear();
+    sweeping_ = false;
 }
 
 void CoroutineScheduler::Clear() {

@@ -32,13 +32,20 @@ public:
     void Clear();
 
     int Count() const { return static_cast<int>(states_.size()); }
+    // Records kept for reuse (for tests).
+    int IdleRecords() const { return static_cast<int>(free_.size()); }
 
 private:
+    // A record for a new sequence: a recycled one when there is one.
+    std::unique_ptr<CoroutineState> Take();
     bool Ready(CoroutineState& s, Phase phase, long long fixedStep);
     void Run(CoroutineState& s);
     void Release(CoroutineState& s);
 
     std::vector<std::unique_ptr<CoroutineState>> states_;
+    std::vector<std::unique_ptr<CoroutineState>> dead_;  // the sweep's scratch list, reused
+    std::vector<std::unique_ptr<CoroutineState>> free_;  // records of ended sequences, for reuse
+    bool sweeping_ = false;
     int nextId_ = 1;
     bool dirty_ = false;
 };

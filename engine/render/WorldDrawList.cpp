@@ -10,8 +10,10 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/TrailRenderer.h"
 
 namespace engine {
 
@@ -136,7 +138,48 @@ void AddBox(const Camera& camera, const ShapeRenderer& shape, float depth, std::
     }
 }
 
+// A polyline as one flat quad per segment, each turned to face the camera; `pointAt(i)`
+// gives the world point and `widthAt(t)` the width at fraction t along the line.
+template <class PointAt, class WidthAt>
+void AddPolyline(const Camera& camera, int count, PointAt pointAt, WidthAt widthAt, const Color& color, int order,
+                 std::vector<WorldDrawItem>& out) {
+    if (count < 2 || !(color.a > 0.0f)) return;
+    const Transform& view = camera.transform();
+    std::vector<Vector3> quad(4);
+    const float last = static_cast<float>(count - 1);
+    for (int i = 0; i + 1 < count; ++i) {
+        const Vector3 a = pointAt(i);
+        const Vector3 b = pointAt(i + 1);
+        const Vector3 along = b - a;
+        const Vector3 mid = (a + b) * 0.5f;
+        const Vector3 toCamera = camera.orthographic ? -view.forward() : view.position() - mid;
+        Vector3 side = Vector3::Cross(along, toCamera).normalized();
+        if (side == Vector3::zero()) side = view.right();  // a segment seen end-on
+        const float wa = std::fabs(widthAt(static_cast<float>(i) / last)) * 0.5f;
+        const float wb = std::fabs(widthAt(static_cast<float>(i + 1) / last)) * 0.5f;
+        if (!(wa > 0.0f) && !(wb > 0.0f)) continue;
+        quad[0] = a - side * wa;
+        quad[1] = a + side * wa;
+        quad[2] = b + side * wb;
+        quad[3] = b - side * wb;
+        Emit(camera, quad, color, camera.WorldToScreenPoint(mid).z, order, out);
+    }
+}
+
 }  // namespace
+
+void WorldDrawList::AddLine(const Camera& camera, const LineRenderer& line, std::vector<WorldDrawItem>& out) {
+    AddPolyline(
+        camera, line.positionCount(), [&line](int i) { return line.WorldPoint(i); },
+        [&line](float t) { return line.WidthAt(t); }, line.color, line.sortingOrder, out);
+}
+
+void WorldDrawList::AddTrail(const Camera& camera, const TrailRenderer& trail, std::vector<WorldDrawItem>& out) {
+    const auto& points = trail.positions();
+    AddPolyline(
+        camera, trail.positionCount(), [&points](int i) { return points[static_cast<size_t>(i)]; },
+        [&trail](float t) { return trail.WidthAt(t); }, trail.color, trail.sortingOrder, out);
+}
 
 void WorldDrawList::AddShape(const Camera& camera, const ShapeRenderer& shape, std::vector<WorldDrawItem>& out) {
     if (!(shape.color.a > 0.0f)) return;
@@ -206,6 +249,12 @@ std::vector<WorldDrawItem> WorldDrawList::Build(const Camera* camera) {
         if (!go || go->IsDestroyPending() || !go->activeInHierarchy()) continue;
         for (auto* shape : go->GetComponents<ShapeRenderer>()) {
             if (shape->enabled()) AddShape(*camera, *shape, items);
+        }
+        for (auto* line : go->GetComponents<LineRenderer>()) {
+            if (line->enabled()) AddLine(*camera, *line, items);
+        }
+        for (auto* trail : go->GetComponents<TrailRenderer>()) {
+            if (trail->enabled()) AddTrail(*camera, *trail, items);
         }
         for (auto* system : go->GetComponents<ParticleSystem>()) {
             if (system->isPlaying()) AddBurst(*camera, *system, items);

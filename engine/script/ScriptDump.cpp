@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RichText.h"
@@ -67,6 +68,14 @@ Json ScriptDump::Of(const GameObject& go) {
     if (auto* control = go.GetComponent<Selectable>()) node["interactable"] = control->IsInteractable();
     if (auto* slider = go.GetComponent<Slider>()) node["value"] = Number(slider->value());
     if (auto* toggle = go.GetComponent<Toggle>()) node["isOn"] = toggle->isOn();
+    if (auto* animator = go.GetComponent<Animator>()) {
+        const AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo();
+        Json anim = Json::object();
+        anim["state"] = state.name;
+        anim["speed"] = Number(state.speed * state.speedMultiplier);
+        anim["time"] = Number(state.normalizedTime);
+        node["anim"] = std::move(anim);
+    }
     Json children = Json::array();
     for (Transform* child : go.transform().children()) {
         const GameObject* c = child->gameObject();

@@ -17,7 +17,9 @@ public:
     // height] in screen pixels (UI under a screen-space canvas), and what its UI parts
     // show: "text" (a label or an input field's text), "sprite" and "fill" (image),
     // "interactable" (any control, canvas groups included), "value" (slider), "isOn"
-    // (toggle); then its "children".
+    // (toggle); an animator's "anim": {"state" (current state, "" when none), "speed"
+    // (the state's speed times the animator's), "time" (normalised time)}; then its
+    // "children".
     static nlohmann::ordered_json Of(const GameObject& go);
 
     // The text a player reads on the object: an input field's text, else its own label,

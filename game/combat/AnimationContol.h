@@ -25,13 +25,14 @@ namespace engine {
 class Animator;
 class AnimationClip;
 class AudioClip;
+struct Avatar;
 }  // namespace engine
 
 class AttackInfo;
 class AttackInfoHandle;
 class CasleBlock;
 class ClassAttack;
-class EffectObject;
+struct EffectObject;
 class HeroAbillity;
 class HeroBuffAbillity;
 class HeroStateControl;
@@ -116,7 +117,7 @@ public:
     engine::Event<AttackInfo&> OnEventBasicHitStart;  // a basic shot left the unit
 
     // One-time set-up; runs when the component starts, and again after bInit is cleared.
-    void Init(std::string_view avatar = {});
+    void Init(const engine::Avatar* avatar = nullptr);
     // Battle start and revival.
     void StartGame();
     // The first transform named `name` among parent and its descendants, inactive ones
@@ -218,9 +219,19 @@ protected:
     std::unique_ptr<engine::Component> Clone() const override;
 
 private:
+    // Hands the clips' step events to this controller by name.
     void RegisterEventHandlers();
-    // Cross-fade to a state over `fraction` of its clip's length.
-    void CrossFadeState(std::string_view state, float fraction);
+    // Cross-fades the player to a state over `fraction` of its clip's length and gives the
+    // state then current the speed; nothing without a player.
+    void CrossFadeState(std::string_view state, float fraction, float speed);
+    // Seconds between attacks (the unit's attack speed; 1.5 without stats).
+    float AttackInterval() const;
+    bool IsStunnedOrFrozen() const;
+    bool IsDying() const;
+    // A copy of a template under the unit at its local origin, back to its pool after `seconds`.
+    void SpawnChildEffect(const engine::Template* tpl, float seconds);
+
+    std::vector<std::pair<std::string, int>> eventTokens_;  // handlers registered with the animator
 
     // Registers Hit, FinishHit, Slash, Shoot, ResetFinish, OnHit and OnSkillHit on the animator.
     void RegisterHitEventHandlers();

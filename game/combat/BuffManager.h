@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/co/Co.h"
 #include "engine/core/Copyable.h"
@@ -47,6 +48,9 @@ public:
     std::pair<float, float> IsBuffName(const std::string& key) const;
     bool IsOrcBlood() const;
 
+    // The damage step of a tick pass for one buff: a damage-over-time buff hurts its unit.
+    void TickDamage(const Buff& buff);
+
 protected:
     void Start() override;
 
@@ -56,4 +60,9 @@ private:
     void TickPass();
     std::pair<float, float> Query(const std::string& name) const;
     engine::GameObject* MakeIcon(const std::string& buffName, const engine::Sprite* icon);
+    // 1 + the receiving unit's percent stat; 1 without stats.
+    float TimeFactor(UnitStatsType stat) const;
+
+    std::vector<std::string> expiredNames_;  // collected during a pass, removed after it
+    bool loggedNoIconRoot_ = false;
 };

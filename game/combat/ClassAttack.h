@@ -7,13 +7,14 @@
 #include "engine/core/Copyable.h"
 #include "engine/core/Ref.h"
 #include "game/combat/ClassAttackType.h"
+#include "game/combat/EffectObject.h"
 
 namespace engine {
 class AudioClip;
 }
 
 class AnimationContol;
-class AttackAnimStruct;
+struct AttackAnimStruct;
 class HeroAbillity;
 struct CardInfo;
 
@@ -23,14 +24,15 @@ struct CardInfo;
 class ClassAttack : public engine::Copyable<ClassAttack> {
 public:
     ClassAttackType type = ClassAttackType::Sword;  // from the template, or SetType
-    // TODO(EffectObject): EffectObject hitEffect;    the hit effect of the current attack
-    // TODO(EffectObject): EffectObject slashEffect;  the slash of the current attack
+    EffectObject hitEffect;    // the hit effect of the current attack
+    EffectObject slashEffect;  // the slash of the current attack
     const engine::AudioClip* attackHitSound = nullptr;  // from the template
     engine::Ref<AnimationContol> animControl;
     engine::Ref<HeroAbillity> heroAbillity;
 
     // The registry's basic-attack rows of this class; a class without rows gets an empty
-    // list registered, so every later query shares it.
+    // list registered, so every later query shares it. Without a registry: an empty list.
+    // The reference stays good until the registry gains a class.
     const std::vector<std::string>& GetCurAttackList();
     // The same for the finishing rows.
     const std::vector<std::string>& GetCurFinishList();

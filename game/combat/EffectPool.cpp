@@ -1,19 +1,125 @@
 #include "game/combat/EffectPool.h"
 
-#include "engine/core/GameObject.h"
+#include <algorithm>
 
-EffectPool* EffectPool::Get() { return instance.get(); }
-EffectPool::Handle EffectPool::Spawn(const engine::Template*, const engine::Vector3&, const engine::Quaternion&,
-                                     engine::Transform*) {
-    return {};
+#include "engine/anim/Tween.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/combat/EffectLifetime.h"
+
+namespace {
+
+// Kills the tweens on the object and everything under it (a parked copy must not move).
+void KillTweens(engine::GameObject* go) {
+    for (size_t i = 0; i < go->components().size(); ++i) engine::Tween::Kill(go->components()[i].get());
+    const auto& children = go->transform().children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (engine::GameObject* child = children[i]->gameObject()) KillTweens(child);
+    }
 }
-void EffectPool::ReturnAfter(const Handle&, float) {}
-bool EffectPool::Return(const Handle&) { return false; }
-EffectPool::Handle EffectPool::HandleOf(engine::GameObject*) { return {}; }
-int EffectPool::IdleCount(const engine::Template*) const { return 0; }
-int EffectPool::ActiveCount() const { return 0; }
+
+}  // namespace
+
+EffectPool* EffectPool::Get() {
+    if (instance) return instance.get();
+    auto* pool = engine::GameObject::Create("EffectPool")->AddComponent<EffectPool>();
+    if (!instance) instance = pool;
+    return pool;
+}
+
 void EffectPool::Awake() {
     if (!instance) instance = this;
 }
-void EffectPool::Update() {}
-void EffectPool::OnDestroy() {}
+
+void EffectPool::OnDestroy() {
+    timers_.clear();
+    active_.clear();
+}
+
+Kov::SceneObjectPools<std::string>& EffectPool::Pools() {
+    if (!pools_) pools_ = std::make_unique<Kov::SceneObjectPools<std::string>>(&transform(), 16);
+    return *pools_;
+}
+
+EffectPool::Handle EffectPool::Spawn(const engine::Template* tpl, const engine::Vector3& position,
+                                     const engine::Quaternion& rotation, engine::Transform* parent) {
+    if (!tpl || !tpl->valid()) return {};
+    const std::string& key = tpl->path();
+    Kov::SceneObjectPools<std::string>& pools = Pools();
+    // The base copy stays parked: a copy in use may be destroyed with its unit or rescaled,
+    // and the base is what every further copy is made like.
+    if (!pools.Contains(key)) pools.CreatePool(key, *tpl, 0, false);
+    engine::GameObject* go = pools.Pull(key, parent);
+    if (!go) return {};
+    go->transform().SetPosition(position);
+    go->transform().SetRotation(rotation);
+    Copy* copy = go->GetComponent<Copy>();
+    if (!copy) copy = go->AddComponent<Copy>();
+    copy->key = key;
+    copy->serial = ++nextSerial_;
+    copy->inUse = true;
+    std::erase_if(active_, [go](const engine::Ref<engine::GameObject>& r) { return !r.get() || r.get() == go; });
+    active_.emplace_back(go);
+    Handle handle{engine::Ref<engine::GameObject>(go), copy->serial};
+    if (auto* lifetime = go->GetComponent<EffectLifetime>(); lifetime && lifetime->life > 0.0f) {
+        ReturnAfter(handle, lifetime->life);
+    }
+    return handle;
+}
+
+void EffectPool::ReturnAfter(const Handle& handle, float seconds) {
+    if (!handle) return;
+    timers_.push_back({handle, engine::Time::time + std::max(0.0f, seconds)});
+}
+
+bool EffectPool::Return(const Handle& handle) {
+    engine::GameObject* go = handle.get();
+    if (!go) return false;
+    Copy* copy = go->GetComponent<Copy>();
+    if (!copy || !copy->inUse || copy->serial != handle.serial) return false;
+    copy->inUse = false;
+    KillTweens(go);
+    if (pools_ && pools_->Contains(copy->key)) {
+        pools_->Push(copy->key, go);
+    } else {
+        engine::Debug::LogWarning("EffectPool: no pool for '" + copy->key + "'; the copy is destroyed");
+        engine::Destroy(go);
+    }
+    return true;
+}
+
+EffectPool::Handle EffectPool::HandleOf(engine::GameObject* go) {
+    if (!go) return {};
+    Copy* copy = go->GetComponent<Copy>();
+    if (!copy || !copy->inUse) return {};
+    return {engine::Ref<engine::GameObject>(go), copy->serial};
+}
+
+int EffectPool::IdleCount(const engine::Template* tpl) const {
+    return tpl && pools_ ? pools_->IdleCount(tpl->path()) : 0;
+}
+
+int EffectPool::ActiveCount() const {
+    return static_cast<int>(std::count_if(active_.begin(), active_.end(), [](const engine::Ref<engine::GameObject>& r) {
+        const Copy* copy = r.get() ? r->GetComponent<Copy>() : nullptr;
+        return copy && copy->inUse;
+    }));
+}
+
+void EffectPool::Update() {
+    const float now = engine::Time::time;
+    for (size_t i = 0; i < timers_.size();) {
+        if (timers_[i].handle && timers_[i].due > now) {
+            ++i;
+            continue;
+        }
+        // Due, or its copy is gone. A return may spawn and time more copies: take it out first.
+        const Handle handle = timers_[i].handle;
+        timers_[i] = timers_.back();
+        timers_.pop_back();
+        Return(handle);
+    }
+}

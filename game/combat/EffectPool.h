@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Copyable.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -34,7 +36,7 @@ public:
     };
 
     // Marks a pooled copy: which pool it belongs to and which use it is in.
-    class Copy : public engine::Behaviour {
+    class Copy : public engine::Copyable<Copy> {
     public:
         std::string key;     // the template's path
         int serial = 0;      // counts the copy's uses
@@ -47,7 +49,8 @@ public:
     static EffectPool* Get();
 
     // An active copy of the template under `parent` (null: the scene root) at the world
-    // position and rotation given. An empty handle for a null template.
+    // position and rotation given. An empty handle for a null template. A copy that carries
+    // an EffectLifetime goes back by itself after its life.
     Handle Spawn(const engine::Template* tpl, const engine::Vector3& position,
                  const engine::Quaternion& rotation = engine::Quaternion::identity(),
                  engine::Transform* parent = nullptr);

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
+#include "game/combat/AttackInfo.h"
 
 class HeroAbillity;
 class HeroStateControl;
@@ -42,6 +43,12 @@ public:
     float GetNormalAttackAddDmg(const std::string& /*type*/) const { return 1.0f; }
     float NormalAttackAddDmg(const std::string& /*type*/) const { return 0.0f; }
     float FinishFire(const std::string& /*type*/, engine::GameObject* /*target*/) const { return 0.0f; }
+
+    // ---- Debuffs from hits and the skill effects of owned cards ----
+    // "Burn", "Slow", "FrozenDmg" or "HealBan" on this unit from src; nothing without a source.
+    void SetDebuff(const std::string& type, float v, HeroAbillity* src, float dmgFactor);
+    // Spawns the skill effect of the owned card `type`; always answers no record.
+    AttackInfoHandle GenSkillEffect(const std::string& type);
 
 protected:
     void Awake() override;

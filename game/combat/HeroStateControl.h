@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -8,12 +10,14 @@
 #include "engine/co/Co.h"
 #include "engine/core/Copyable.h"
 #include "engine/core/EnumTable.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/text/BigInteger.h"
+#include "game/combat/AttackInfo.h"
 #include "game/combat/BuffManager.h"
 #include "game/combat/EnemyType.h"
 #include "game/run/FINDFIRST.h"
@@ -29,6 +33,8 @@ class HeroBuffAbillity;
 class HeroItem;
 class HeroMoveControl;
 class OverlayHP;
+class PassiveEffect;
+struct CardData;
 
 // Behaviour and life of a unit on the battlefield: its wiring, its start for a battle and,
 // on every physics step, its search, walk and attack decisions.
@@ -149,6 +155,70 @@ public:
     // Puts the body at oldPos and jumps it back to where it stood, on real time.
     void GenerateAnimationFromPos(const engine::Vector3& oldPos);
 
+
+    // ---- Damage side: the hit pipeline, procs, crowd control, shields and the unit events ----
+    using EventHandler = std::function<void(AttackInfo&)>;
+    engine::Event<AttackInfo&> OnEventHit;           // on the victim, once totalDmg is set
+    engine::Event<AttackInfo&> OnEventBasicHit;      // on the attacker: an on-hit basic hit
+    engine::Event<AttackInfo&> OnEventNormalHit;     // on the attacker: an on-hit skill or area hit
+    engine::Event<AttackInfo&> OnEventCriticalHit;   // on the attacker: every on-hit hit but DoT
+    engine::Event<AttackInfo&> OnEventThunderCount;  // on the attacker: each thunder strike
+    engine::Event<AttackInfo&> OnEventUnder50;       // on the victim, once in its life
+    engine::Event<AttackInfo&> OnEventDie;           // on the victim of a killing hit
+    engine::Event<AttackInfo&> OnEventKill;          // on the attacker, right after OnEventDie
+
+    // The damage pipeline: this unit takes the hit.
+    void GetDamage(AttackInfo& info);
+    void GetDamage(const AttackInfoHandle& info);
+    void GetDamage(engine::GameObject* /*srcUnit*/, const engine::BigInteger& /*dmg*/,
+                   const engine::BigInteger& /*magicDmg*/) {}
+    // Armour, resistance, penetration and the flat and percentage reductions.
+    void ReduceDamage(AttackInfo& info, engine::BigInteger& damage, engine::BigInteger& magicDamage, bool isNear);
+    bool Dodge();
+    bool Block();
+    // Lifesteal of this unit as an attacker: a flat heal of its Blood stat.
+    void Blood(const engine::BigInteger& dmg);
+    // The attacker's events and proc rolls of a hit on this unit.
+    void OnHit(AttackInfo& info);
+    void OnSkillHit(AttackInfo& info);
+    void AddThunderCount(AttackInfo& info);
+    void Holy(HeroStateControl* srcUnit);
+    void Shadow(HeroStateControl* srcUnit);
+    void Tornaldo(HeroStateControl* srcUnit);
+
+    void Stun(float time, bool force);
+    void Frozen(float time, bool force);
+    // Against the unit's facing; bosses resist 70 %.
+    void Knockback(float time, float distance);
+    // Against `direction`, never resisted.
+    void Knockback(float time, float distance, const engine::Vector3& direction);
+
+    void Shield(const engine::BigInteger& shield);
+    void ShieldTime(const engine::BigInteger& shield, float time);
+    engine::Co SubShield(engine::BigInteger shield, float time);
+    void BreakShield();
+    void Under50();
+    // Hits every opposing unit within range of this unit with the record, as an area hit.
+    void NearDamage(AttackInfo* attackInfo, float range, const engine::Template* hitEffect);
+    // The floating numbers of a hit and its critical and kill effects.
+    void DamageOverlay(const AttackInfo& info, const engine::BigInteger& damage, const engine::BigInteger& magicDamage,
+                       bool isKill);
+    void AfterDie(AttackInfo& /*info*/) {}
+    void ShakeCamera(float /*a*/, float /*t*/) {}
+    void AddMana(AttackInfo& /*info*/) {}
+
+    void OnGetDamage(AttackInfo& info) { OnEventHit.Invoke(info); }
+    void OnBaseHit(AttackInfo& info) { OnEventBasicHit.Invoke(info); }
+    void OnNormalHit(AttackInfo& info) { OnEventNormalHit.Invoke(info); }
+    void OnCriticalHit(AttackInfo& info) { OnEventCriticalHit.Invoke(info); }
+    void OnThunderHit(AttackInfo& info) { OnEventThunderCount.Invoke(info); }
+    void OnDie(AttackInfo& info) { OnEventDie.Invoke(info); }
+    void OnKill(AttackInfo& info) { OnEventKill.Invoke(info); }
+    void OnUnder50(AttackInfo& info) {
+        under50 = true;
+        OnEventUnder50.Invoke(info);
+    }
+
     // Death, revival and unit actions.
     // The death sequence by game mode: kill reward, perk counters, removal of the body,
     // the stage's clear check, the revival roll, the end of a boss or raid battle.
@@ -176,10 +246,30 @@ public:
 protected:
     void Start() override { StartInit(); }
     void FixedUpdate() override;
+
     // A copy (a body made from a template) has not been wired: it takes its own siblings.
     std::unique_ptr<engine::Component> Clone() const override;
 
 private:
+    // The hit effects at the collider centre (DoT and dodged hits too).
+    void Shake(const AttackInfo& info);
+    // The bonus factor of a player attacker (1 plus the terms of its situation and element stats).
+    float BonusFactor(const AttackInfo& info, HeroStateControl& attacker) const;
+    // A proc hit of `magic` damage from `src` on `target` (none: no target).
+    AttackInfoHandle ProcHit(HeroStateControl& src, engine::GameObject* target, float magic);
+    // Centre of the body collider's bounds; the unit's position without a collider.
+    engine::Vector3 ColliderCenter() const;
+    bool HasCollider() const;
+    // A copy starts with no subscribers on the unit events.
+    void ClearUnitEvents();
+
+    // The effect template of a passive card's row, made under the unit; its PassiveEffect, if any.
+    PassiveEffect* MakePassiveEffect(const CardData& row, const std::string& cardName);
+    void FaceEnemySide();
+    // The animation controller dashes, back-dashes or attacks.
+    bool AnimationBusy() const;
+    // One physics step of walking towards point on the ground plane.
+    void StepTowards(const engine::Vector3& point);
     engine::Co DieSequence();
     engine::Co ReviveSequence();
     engine::Co Mana(float time);

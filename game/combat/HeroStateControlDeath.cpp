@@ -68,9 +68,7 @@ void HeroStateControl::Sink() {
 engine::Co HeroStateControl::DieSequence() {
     if (overLay) overLay->Hide(false);
     dieStartTime = engine::Time::time;
-    if (isDieNuckBack) {
-        // TODO(HeroStateControl): Knockback(0.5f, 5.0f) once the knock-back of the hit side is in.
-    }
+    if (isDieNuckBack) Knockback(0.5f, 5.0f);
     AnimationContol* anim = animationContol.get();
     if (anim) anim->Die();
     if (HeroMoveControl* move = heroMoveControl.get(); move && move->curGridSlot) {

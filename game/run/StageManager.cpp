@@ -22,6 +22,7 @@
 #include "game/run/SpawnManager.h"
 #include "game/run/StageInfoUI.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/OverlayHPManager.h"
 #include "game/shell/UIMessage.h"
 
 namespace {
@@ -116,7 +117,7 @@ void StageManager::AfterStageClear(bool isClear) {
         ZrGameManager::instance->StopCoroutine(ZrGameManager::instance->closeCoroutine);
         ZrGameManager::instance->closeCoroutine = {};
     }
-    // TODO(OverlayHPManager): OverlayHPManager::instance->InitOverLay().
+    if (OverlayHPManager* bars = OverlayHPManager::instance.get()) bars->InitOverLay();
     if (!save) {
         engine::Debug::LogError("The after-battle step ran without a save manager; the run is not advanced.");
         return;

@@ -19,6 +19,7 @@
 #include "game/run/BossModeManager.h"
 #include "game/run/GridIndexer.h"
 #include "game/run/HeroBuildManager.h"
+#include "game/run/MeterManager.h"
 #include "game/run/SpawnManager.h"
 #include "game/run/StageManager.h"
 #include "game/run/TargetFinder.h"
@@ -150,7 +151,7 @@ void ZrGameManager::StartStage(GAME_MODE gameMode) {
     gameState = GAME_STATE::GAME_STATE_PLAY;
     if (RewardManager::instance) RewardManager::instance->tempBossGold = 0;
     StartStageGen(gameMode);
-    // TODO(MeterManager): MeterManager::instance->StartPlay().
+    if (MeterManager* meter = MeterManager::instance.get()) meter->StartPlay();
     if (TargetFinder::instance) TargetFinder::instance->InitFocusedTarget();
     if (HeroBuildManager* perks = HeroBuildManager::instance.get()) {
         perks->enemyStageSkill = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Resources.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
@@ -15,13 +16,18 @@
 #include "engine/render/CameraShake.h"
 #include "engine/render/ShapeRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Text.h"
+#include "game/combat/AnimManager.h"
 #include "game/combat/CharactorManager.h"
+#include "game/combat/EffectPool.h"
+#include "game/economy/RewardManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
 #include "game/run/BossHPSlider.h"
@@ -31,17 +37,22 @@
 #include "game/run/GridIndexer.h"
 #include "game/run/GridSlot.h"
 #include "game/run/Inventory.h"
+#include "game/run/MeterManager.h"
 #include "game/run/SpawnManager.h"
 #include "game/run/StageInfoUI.h"
 #include "game/run/StageManager.h"
 #include "game/run/TargetFinder.h"
 #include "game/run/ZrGameManager.h"
+#include "game/scenes/EffectTemplates.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/SquadBuilder.h"
 #include "game/shell/ButtonBase.h"
 #include "game/shell/PanelBase.h"
 #include "game/shell/PanelController.h"
+#include "game/shell/OverlayHP.h"
+#include "game/shell/OverlayHPManager.h"
 #include "game/shell/PlayerInfoUpdater.h"
+#include "game/shell/UIOverlayState.h"
 #include "game/shell/UiPalette.h"
 
 using engine::GameObject;
@@ -83,6 +94,41 @@ GridSlot* Cell(const std::string& name, engine::Transform* parent, const Vector3
 
 }  // namespace
 
+namespace {
+
+// One bar slider of a unit's bar: a dark back and a coloured fill.
+engine::Slider* BarSlider(const std::string& name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
+                          const engine::Color& color) {
+    engine::Image* back = scene_parts::Picture(name, parent, pos, size, nullptr, false, UiPalette::kBarBack);
+    auto* slider = back->gameObject()->AddComponent<engine::Slider>();
+    slider->fillRect = scene_parts::Fill("Fill", &back->transform());
+    auto* fill = slider->fillRect->gameObject()->AddComponent<engine::Image>();
+    fill->color = color;
+    fill->raycastTarget = false;
+    back->raycastTarget = false;
+    return slider;
+}
+
+// The bar over a unit in battle: "Hp", "Mana", "SH" (the shield over the HP), "Info/Lv" and
+// the "Debuff" row where the unit's buff icons go.
+engine::Template UnitBarTemplate() {
+    return engine::Template("OverlayHP", [](engine::Transform* parent) {
+        engine::RectTransform* root = scene_parts::Rect("OverlayHP", parent, {0, 0}, {90, 30});
+        root->gameObject()->AddComponent<engine::CanvasGroup>();
+        BarSlider("Hp", root, {0, 0}, {90, 10}, UiPalette::kHp);
+        BarSlider("SH", root, {0, 0}, {90, 10}, UiPalette::kText);
+        BarSlider("Mana", root, {0, -8}, {90, 4}, UiPalette::kMana);
+        engine::RectTransform* info = scene_parts::Rect("Info", root, {0, 14}, {90, 18});
+        scene_parts::Label("Lv", info, {0, 0}, {90, 18}, "", 14);
+        engine::RectTransform* debuff = scene_parts::Rect("Debuff", root, {0, 30}, {90, 24});
+        debuff->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 2.0f;
+        root->gameObject()->AddComponent<OverlayHP>();
+        return root->gameObject();
+    });
+}
+
+}  // namespace
+
 BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engine::Transform* managers,
                                                      engine::Transform* canvas) {
     Result result;
@@ -91,6 +137,16 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
 
     GameObject::Create("CharactorManager", managers)->AddComponent<CharactorManager>();
     GameObject::Create("TargetFinder", managers)->AddComponent<TargetFinder>();
+    // The effects the attacks and buffs spawn, their registry (built from the tables when
+    // it wakes) and the pool their copies come from.
+    EffectTemplates::Register();
+    {
+        engine::BuildScope scope;
+        auto* anims = GameObject::Create("AnimManager", managers)->AddComponent<AnimManager>();
+        anims->animStructData = &GameData::Get().animStruct;
+        anims->effectData = &GameData::Get().effect;
+    }
+    GameObject::Create("EffectPool", managers)->AddComponent<EffectPool>();
     GameObject* board = GameObject::Create("Battlefield");
     board->AddComponent<Inventory>();
     auto* grid = board->AddComponent<GridIndexer>();
@@ -165,8 +221,48 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
     cameraObject->tag = "MainCamera";
     cameraObject->transform().SetPosition(Vector3(32, 50, -34));
     cameraObject->transform().SetRotation(engine::Quaternion::Euler(52, 0, 0));
-    cameraObject->AddComponent<engine::Camera>()->fieldOfView = 42.0f;
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    camera->fieldOfView = 42.0f;
     cameraObject->AddComponent<engine::CameraShake>();
+
+    // The units' bars, placed over them through the main camera from the canvas's lower left.
+    if (canvas) {
+        engine::RectTransform* barRoot = scene_parts::Rect("OverlayHPManager", canvas, {0, 0}, {0, 0});
+        UiPalette::PinTo(barRoot, {0, 0}, {0, 0});
+        barRoot->SetAsFirstSibling();
+        auto* bars = barRoot->gameObject()->AddComponent<OverlayHPManager>();
+        bars->curCamara = camera;
+        bars->overlayhp = UnitBarTemplate();
+        bars->player = UiPalette::kExp;
+        bars->enemy = UiPalette::kHp;
+        bars->empty = UiPalette::kBarBack;
+    }
+
+    // The floating combat texts above the bars: a hidden text template (label, icon, fade
+    // group) that the pool copies when it wakes.
+    if (canvas) {
+        engine::RectTransform* textRoot = scene_parts::Rect("UIOverlayState", canvas, {0, 0}, {0, 0});
+        UiPalette::PinTo(textRoot, {0, 0}, {0, 0});
+        textRoot->SetSiblingIndex(1);
+        GameObject* poolObject = textRoot->gameObject();
+        poolObject->SetActive(false);  // wakes once its template is set
+        engine::RectTransform* item = scene_parts::Rect("OverlayText", textRoot, {0, 0}, {320, 64});
+        item->gameObject()->AddComponent<engine::CanvasGroup>();
+        scene_parts::Label("Label", item, {0, 0}, {320, 64}, "", 50, engine::Color::white());
+        scene_parts::Picture("Icon", item, {-190, 0}, {48, 48}, nullptr);
+        item->gameObject()->SetActive(false);
+        auto* texts = poolObject->AddComponent<UIOverlayState>();
+        texts->rootOverlayItem = item->gameObject();
+        texts->normalColor = engine::Color::white();
+        texts->criticalColor = engine::Color(1.0f, 0.3f, 0.2f, 1.0f);
+        texts->lucky2Color = engine::Color(1.0f, 0.84f, 0.36f, 1.0f);
+        texts->magicColor = engine::Color(0.45f, 0.65f, 1.0f, 1.0f);
+        texts->slowColor = engine::Color(0.5f, 0.8f, 1.0f, 1.0f);
+        texts->stunColor = engine::Color(1.0f, 1.0f, 0.4f, 1.0f);
+        texts->dodgeColor = engine::Color(0.8f, 0.8f, 0.8f, 1.0f);
+        poolObject->SetActive(true);
+    }
+    GameObject::Create("MeterManager")->AddComponent<MeterManager>();
 
     // The placed-unit counter, above the tab row's right-hand end, clear of the tutorial prompt.
     if (canvas) {
@@ -285,6 +381,21 @@ void BattlefieldBuilder::BuildBattle(const Result& board, PanelController* panel
     bossMode->curBossName = kBossModeBoss;
 
     game->castleUpdater = hud;
+    // The pick-up effects over a unit that dies in a boss or raid battle.
+    if (RewardManager* rewards = RewardManager::instance.get()) {
+        auto pickUp = [](const char* path) {
+            const engine::Template* found = engine::Resources::Load(path);
+            if (!found) engine::Debug::LogError(std::string("No effect template ") + path + "; that drop shows nothing.");
+            return found ? *found : engine::Template();
+        };
+        rewards->rubyEffect = pickUp("Effect/DropRuby");
+        rewards->diaEffect = pickUp("Effect/DropGem");
+        rewards->skillEffect = pickUp("Effect/DropSteel");
+        rewards->potionEffect = pickUp("Effect/DropPotion");
+        rewards->chestEffect = pickUp("Effect/DropChest");
+        rewards->contanctEffect = pickUp("Effect/DropContact");
+        rewards->randomRewardEffect = pickUp("Effect/DropRandomChest");
+    }
     // A hit that takes the castle to 0 HP loses the battle.
     engine::Ref<ZrGameManager> loser(game);
     hud->castleFallen.Add([loser] {

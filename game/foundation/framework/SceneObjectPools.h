@@ -22,9 +22,11 @@ public:
 
     bool Contains(const TKey& key) const { return _pools.contains(key); }
 
-    void CreatePool(const TKey& key, const engine::Template& item, int capacity = 0) {
+    // `useBase` false keeps the pool's base copy out of use: it stays parked as the model
+    // of every copy, so the pool can always make more.
+    void CreatePool(const TKey& key, const engine::Template& item, int capacity = 0, bool useBase = true) {
         if (_pools.contains(key)) return;
-        _pools.emplace(key, SceneObjectPool::CreateInstance(item, _owner.get(), capacity, true));
+        _pools.emplace(key, SceneObjectPool::CreateInstance(item, _owner.get(), capacity, useBase));
     }
 
     // Null (with a warning) for a key without a pool.
@@ -44,6 +46,12 @@ public:
             return;
         }
         it->second->Push(item);
+    }
+
+    // Copies idle in the key's pool (0 without one).
+    int IdleCount(const TKey& key) const {
+        auto it = _pools.find(key);
+        return it == _pools.end() ? 0 : it->second->idleCount();
     }
 
 private:

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/co/Coroutines.h"
+#include "engine/co/FramePool.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -212,4 +214,31 @@ TEST_F(CoroutineTest, FixedStepsFollowGameTime) {
         w.RunFrames(60);  // one second of real time
         EXPECT_NEAR(fixed, c.expected, 1) << "scale " << c.scale;
     }
+}
+
+// Once a kind of sequence has run, running it again takes neither a frame nor a record from
+// the heap: ended frames and records are kept and handed out again, also when a sequence is
+// stopped mid-wait or ends with its object, and nested frames alike.
+TEST_F(CoroutineTest, WarmSequencesReuseTheirFramesAndRecords) {
+    auto cycle = [&] {
+        runner->StartCoroutine(runner->Parent());
+        runner->StartCoroutine("named", runner->GameWait(0.05f));
+        auto stopped = runner->StartCoroutine(runner->Forever());
+        world.RunFrames(2);
+        runner->StopCoroutine(stopped);
+        auto* other = GameObject::Create("other")->AddComponent<Runner>();
+        other->StartCoroutine(other->Forever());
+        engine::Destroy(other->gameObject());
+        world.RunFor(0.3f);
+    };
+    cycle();
+    cycle();
+    const auto warm = engine::detail::FramePoolStats();
+    const int records = engine::detail::Runtime::Get().coroutines().IdleRecords();
+    EXPECT_GT(warm.idle, 0);
+    EXPECT_GT(records, 0);
+    for (int i = 0; i < 5; ++i) cycle();
+    EXPECT_EQ(engine::detail::FramePoolStats().heapAllocations, warm.heapAllocations);
+    EXPECT_EQ(engine::detail::Runtime::Get().coroutines().IdleRecords(), records);
+    EXPECT_EQ(std::count(runner->steps.begin(), runner->steps.end(), "parent end"), 7);
 }

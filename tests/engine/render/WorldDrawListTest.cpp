@@ -8,9 +8,11 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ShapeRenderer.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/render/WorldDrawList.h"
 #include "tests/support/World.h"
 
@@ -197,6 +199,47 @@ TEST_F(WorldDrawListTest, AShakingCameraMovesTheViewButNotItsTransform) {
     const Rect after = Bounds(WorldDrawList::Build().front());
     EXPECT_NEAR(after.center().x, still.center().x, 1e-3f);
     EXPECT_NEAR(after.center().y, still.center().y, 1e-3f);
+}
+
+// A line shows as one band per segment, as wide on screen as its width says (thinning
+// with its multiplier); a line of one point shows nothing. A trail follows its moving object
+// and forgets what lies further back than its time; Clear empties it.
+TEST_F(WorldDrawListTest, LinesAndTrailsShowAsBandsAlongTheirPoints) {
+    FieldCamera(true);
+    auto* line = GameObject::Create("bolt")->AddComponent<LineRenderer>();
+    line->SetPositionCount(3);
+    line->SetPosition(0, {10, 0, 0});
+    line->SetPosition(1, {15, 0, 0});
+    line->SetPosition(2, {20, 0, 0});
+    line->startWidth = line->endWidth = 1.0f;
+    world.Step();
+    auto wide = WorldDrawList::Build();
+    ASSERT_EQ(wide.size(), 2u);
+    auto height = [](const WorldDrawItem& item) {
+        auto [lo, hi] = std::minmax_element(item.points.begin(), item.points.end(),
+                                            [](const Vector2& a, const Vector2& b) { return a.y < b.y; });
+        return hi->y - lo->y;
+    };
+    line->widthMultiplier = 0.5f;
+    auto thin = WorldDrawList::Build();
+    ASSERT_EQ(thin.size(), 2u);
+    EXPECT_NEAR(height(thin[0]), height(wide[0]) * 0.5f, 0.5f);
+    line->SetPositionCount(1);
+    EXPECT_TRUE(WorldDrawList::Build().empty());
+
+    GameObject* mover = GameObject::Create("shot");
+    auto* trail = mover->AddComponent<TrailRenderer>();
+    trail->time = 0.5f;
+    trail->startWidth = 0.5f;
+    for (int i = 0; i < 30; ++i) {
+        mover->transform().SetPosition({10.0f + 0.5f * static_cast<float>(i), 0, 0});
+        world.Step();
+    }
+    EXPECT_GT(trail->positionCount(), 2);
+    EXPECT_GE(trail->positions().front().x, 10.0f + 0.5f * 29 - 0.5f * (0.5f / world.frameTime() + 1) - 1e-3f);
+    EXPECT_FALSE(WorldDrawList::Build().empty());
+    trail->Clear();
+    EXPECT_EQ(trail->positionCount(), 0);
 }
 
 }  // namespace engine::testing

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/run/StageManager.h"
 #include "tests/game/shell/HudFixture.h"
 
 using engine::BigInteger;
@@ -7,6 +8,27 @@ using engine::BigInteger;
 namespace {
 
 class RewardManagerTest : public HudFixture {};
+
+// A stage manager with one chapter whose gold curve is 300·k² + 2000·k + 100 (k the stage's
+// place in a chapter of ten), and the chest tiers 0 / 10 / 25 / 50 / 100.
+class KillRewardTest : public HudFixture {
+protected:
+    SingleMode chapters;
+    StageManager* stages = nullptr;
+
+    void SetUp() override {
+        HudFixture::SetUp();
+        general.dataArray.push_back(Key("ChestCount", 0, {0, 10, 25, 50, 100}));
+        SingleModeData row;
+        row.value2 = 300;
+        row.value3 = 2000;
+        chapters.dataArray = {row};
+        stages = engine::GameObject::Create("stages")->AddComponent<StageManager>();
+        stages->singleMode = &chapters;
+        stages->countPerRound = 10;
+        stages->totalModeCount = 1000;
+    }
+};
 
 }  // namespace
 
@@ -143,4 +165,70 @@ TEST_F(RewardManagerTest, TheIconRowSplitsInterestAndBossGoldAndRevealsOneByOne)
     r.gold = 0;
     rewards->MakeCurrentRewardIcon(&rewardRow->transform(), false);
     EXPECT_EQ(RewardKeys(), (std::vector<std::string>{"Gem", "Steel", "LvCard7"})) << "no gold, no boss gold slot";
+}
+
+TEST_F(KillRewardTest, StageGoldFollowsThePlaceInTheChapter) {
+    EXPECT_EQ(rewards->GetSingleStateRewardGold(23, false), BigInteger(300 * 9 + 2000 * 3 + 100));
+    EXPECT_EQ(rewards->GetSingleStateRewardGold(30, true), BigInteger(100));
+    stages->singleMode = nullptr;
+    EXPECT_EQ(rewards->GetSingleStateRewardGold(23, false), BigInteger(0));
+    EXPECT_TRUE(world.log().Contains("its gold is 0"));
+}
+
+// Stage 23 is worth 8800 gold: an ordinary kill 1 % of it, a big enemy or a random boss 4.9 %
+// (the float 5 × 0.01 lies just below 0.05), a stage boss twice it, which it also keeps as
+// the battle's boss gold.
+TEST_F(KillRewardTest, AKillGrantsItsShareOfTheStageGoldAndTheUnitsDrops) {
+    struct Case {
+        EnemyType type;
+        bool isBig;
+        int forceCount;
+        int gold;
+    };
+    const Case cases[] = {{EnemyType::NORMAL, false, 1, 88},      {EnemyType::EPIC, false, 1, 88},
+                          {EnemyType::NORMAL, true, 1, 431},      {EnemyType::RANDOMBOSS, false, 1, 431},
+                          {EnemyType::STAGEBOSS, false, 1, 17600}, {EnemyType::NORMAL, false, 3, 264}};
+    for (const Case& c : cases) {
+        user().gold = 1000;
+        rewards->tempBossGold = 7;
+        rewards->GetEnemyKillReward(23, 0, 0, 0, 0, 0, c.isBig, c.type, c.forceCount);
+        EXPECT_EQ(user().gold, BigInteger(1000 + c.gold)) << engine::EnumToString(c.type) << " big " << c.isBig;
+        EXPECT_EQ(rewards->tempBossGold, c.type == EnemyType::STAGEBOSS ? c.gold : 7);
+    }
+
+    const SaveManager::UserDataPlayer before = user();
+    rewards->curRewardInfo.heroExp = 50;  // a kill clears what was pending
+    rewards->GetEnemyKillReward(23, 2, 3, 0, 4, 5, false, EnemyType::NORMAL, 1);
+    EXPECT_EQ(user().gem, before.gem + 2) << "isRuby is Ruby";
+    EXPECT_EQ(user().diamond, before.diamond + 3) << "isDia is Gem";
+    EXPECT_EQ(user().stone, before.stone + 4) << "isSkill is Steel";
+    EXPECT_EQ(user().contact, before.contact + 5);
+    EXPECT_EQ(user().heroExp, before.heroExp) << "a kill gives no hero experience";
+    EXPECT_EQ(rewards->curRewardInfo.heroExp, 0);
+}
+
+TEST_F(KillRewardTest, TheChestValuePicksOneTier) {
+    struct Case {
+        int chest;
+        bool isMyth;
+        int tier;  // -1: none
+    };
+    const Case cases[] = {{0, true, -1}, {1, true, 0},  {10, true, 0}, {11, true, 1}, {26, true, 2},
+                          {51, true, 3}, {100, true, 3}, {101, true, 4}, {101, false, 3}};
+    for (const Case& c : cases) {
+        std::vector<int> list(5, 0);
+        rewards->GetChestCount(c.chest, list, c.isMyth);
+        std::vector<int> expected(5, 0);
+        if (c.tier >= 0) expected[static_cast<size_t>(c.tier)] = 1;
+        EXPECT_EQ(list, expected) << "chest " << c.chest << " myth " << c.isMyth;
+    }
+    std::vector<int> twice{0, 0, 1, 0, 0};
+    rewards->GetChestCount(30, twice, true);
+    EXPECT_EQ(twice, (std::vector<int>{0, 0, 1, 0, 0})) << "the entry is set, not added to";
+
+    // Each kill adds its tier to the saved chest offers.
+    const int held = save->equippedInfo.chestReward[2].rewardCount;
+    rewards->GetEnemyKillReward(23, 0, 0, 30, 0, 0, false, EnemyType::NORMAL, 1);
+    rewards->GetEnemyKillReward(23, 0, 0, 30, 0, 0, false, EnemyType::NORMAL, 1);
+    EXPECT_EQ(save->equippedInfo.chestReward[2].rewardCount, held + 2);
 }
