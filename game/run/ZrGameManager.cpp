@@ -63,8 +63,14 @@ void ZrGameManager::AfterLoad() {
         return;
     }
     if (PointMenu::instance) PointMenu::instance->InitMenu();
-    // The perk panel, the ticket buttons and the pending-card check join here with their
-    // panels.
+    // TODO(HeroBuildManager): HeroBuildManager::instance->UpdatePanel().
+    // TODO(TicketManager): TicketManager::instance->InitBtn().
+    StartCoroutine(CardOpenSequence());
+}
+
+engine::Co ZrGameManager::CardOpenSequence() {
+    co_await engine::WaitForSeconds(0.5f);
+    if (PointMenu::instance) PointMenu::instance->CheckCardOpen();
 }
 
 void ZrGameManager::EnableStageUI(int curStage) {
@@ -109,6 +115,8 @@ void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& list, bool
 void ZrGameManager::StartStage(GAME_MODE gameMode) {
     if (TutorialManager::instance) TutorialManager::instance->CheckTutorial("tutorial3");
     if (battleSound) AudioManager::PlaySound(battleSound, engine::Vector3{}, 0);
+    // The last battle's result, when its panel is still up, is granted before this one starts.
+    SettlePendingResult();
     ClosePanelIfOpen(panelPlayerWin.get());
     ClosePanelIfOpen(panelPlayerLose.get());
     GridIndexer* grid = GridIndexer::instance.get();
@@ -237,34 +245,3 @@ void ZrGameManager::PopupAddRewardToast(const engine::Sprite* reward, const std:
 void ZrGameManager::SetBossHpSlider() {
     if (bossHpSlider) bossHpSlider->InitSlider();
 }
-
-void ZrGameManager::PopUpPlayerWinPanel() {
-    if (SpawnManager::instance) SpawnManager::instance->StopGen();
-    engine::Debug::Log("The stage is won.");
-}
-
-void ZrGameManager::PopUpPlayerLosePanel() {}
-
-void ZrGameManager::ExitMode() {
-    if (instance) instance->PopUpPlayerLosePanel();
-}
-
-void ZrGameManager::EndGame(bool) {}
-
-void ZrGameManager::ClearStage() {}
-
-void ZrGameManager::CloseStagePopup(bool) {}
-
-void ZrGameManager::CloseStagePopupLast(bool) {}
-
-void ZrGameManager::CloseStagePopupAndStartCurrentStage() {}
-
-void ZrGameManager::SettlePendingResult() {}
-
-engine::Co ZrGameManager::CountDown(bool, int) { co_return; }
-
-engine::Co ZrGameManager::CorWinPanel() { co_return; }
-
-engine::Co ZrGameManager::CorLosePanel() { co_return; }
-
-engine::Co ZrGameManager::HeroExpSequence(engine::Ref<engine::GameObject>) { co_return; }

@@ -149,4 +149,5 @@ private:
 
     engine::Co TutorialSequence();
     engine::Co ResetSequence();
+    engine::Co CardOpenSequence();
 };

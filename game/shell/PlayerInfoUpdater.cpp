@@ -104,8 +104,6 @@ void PlayerInfoUpdater::Attacked(float dmg) {
     if (curPlayerCastleHP.Sign() <= 0 && !castleDown_) {
         castleDown_ = true;
         castleFallen.Invoke();
-        // The battle's lose path.
-        if (ZrGameManager::instance) ZrGameManager::instance->PopUpPlayerLosePanel();
     }
     UpdateState();
 }
