@@ -235,4 +235,7 @@ private:
 
     // Registers Hit, FinishHit, Slash, Shoot, ResetFinish, OnHit and OnSkillHit on the animator.
     void RegisterHitEventHandlers();
+    // Spawns the shot effect and arms its shot with a record of this unit's own damage.
+    AttackInfoHandle LaunchShot(const EffectObject& effectData, engine::GameObject* target, bool isFinish, bool _isSkill,
+                                bool isDouble, bool isSkillFinish, bool isOnHit);
 };

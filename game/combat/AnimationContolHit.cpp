@@ -245,18 +245,15 @@ void AnimationContol::OnHitFinish() {
 
 void AnimationContol::OnBasicAttack(AttackInfo& totalDmg) { OnEventBasicHitStart.Invoke(totalDmg); }
 
-AttackInfoHandle AnimationContol::ShootArrow(const EffectObject& effectData, const BigInteger& /*dmg*/,
-                                             const BigInteger& /*fixMagicDmg*/, HeroStateControl* target,
-                                             bool /*isSkillShot*/, bool isFinish, bool _isSkill, bool isDouble,
-                                             bool isSkillFinish, bool isOnHit) {
-    if (!target || target->isDying || !effectData.HasEffect()) return {};
+AttackInfoHandle AnimationContol::LaunchShot(const EffectObject& effectData, engine::GameObject* target, bool isFinish,
+                                             bool _isSkill, bool isDouble, bool isSkillFinish, bool isOnHit) {
     engine::GameObject* c = GenAnimEffect(effectData, false, false, 3.0f);
     HeroStateControl* own = stateControl.get();
-    AttackInfoHandle r = CreateAttackInfo(1, 0, target->gameObject(), own, _isSkill, false);
+    AttackInfoHandle r = CreateAttackInfo(1, 0, target, own, _isSkill, false);
     r->isRange = true;
     r->srcUnit = own;
     r->isSkillFinish = isSkillFinish;
-    r->tgtUnit = target->gameObject();
+    r->tgtUnit = target;
     r->isArea = false;
     r->isFinish = isFinish;
     r->isSkill = _isSkill;
@@ -270,26 +267,19 @@ AttackInfoHandle AnimationContol::ShootArrow(const EffectObject& effectData, con
     return r;
 }
 
+AttackInfoHandle AnimationContol::ShootArrow(const EffectObject& effectData, const BigInteger& /*dmg*/,
+                                             const BigInteger& /*fixMagicDmg*/, HeroStateControl* target,
+                                             bool /*isSkillShot*/, bool isFinish, bool _isSkill, bool isDouble,
+                                             bool isSkillFinish, bool isOnHit) {
+    if (!target || target->isDying || !effectData.HasEffect()) return {};
+    return LaunchShot(effectData, target->gameObject(), isFinish, _isSkill, isDouble, isSkillFinish, isOnHit);
+}
+
 void AnimationContol::ShootArrowCastle(const EffectObject& effectData, const BigInteger& /*dmg*/,
                                        const BigInteger& /*fixMagicDmg*/, CasleBlock* target, bool /*isSkillShot*/,
                                        bool isFinish, bool _isSkill, bool isDouble, bool isSkillFinish) {
     if (!target || !effectData.HasEffect()) return;
-    engine::GameObject* c = GenAnimEffect(effectData, false, false, 3.0f);
-    HeroStateControl* own = stateControl.get();
-    AttackInfoHandle r = CreateAttackInfo(1, 0, target->gameObject(), own, _isSkill, false);
-    r->isRange = true;
-    r->srcUnit = own;
-    r->isSkillFinish = isSkillFinish;
-    r->tgtUnit = target->gameObject();
-    r->isArea = false;
-    r->isFinish = isFinish;
-    r->isSkill = _isSkill;
-    r->isDouble = isDouble;
-    if (HeroAbillity* ability = heroAbillity.get()) {
-        r->critical = ability->CriticalDamage(isFinish, _isSkill, false);
-        r->lucky2 = ability->Lucky2Damage(isFinish, _isSkill, false);
-    }
-    if (HeroShootObj* shot = c ? c->GetComponent<HeroShootObj>() : nullptr) shot->InitShoot(r, &c->transform());
+    LaunchShot(effectData, target->gameObject(), isFinish, _isSkill, isDouble, isSkillFinish, true);
 }
 
 engine::Co AnimationContol::DoubleAttackShoot(float time, EffectObject effect, BigInteger dmg, BigInteger fixMagicDmg,

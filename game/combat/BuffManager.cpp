@@ -93,19 +93,11 @@ int BuffManager::AddStatsBuff(const std::string& buffName, float duration, UnitS
         return buff.count;
     }
     if (!buffIconRoot) return 0;
-    Buff buff;
-    buff.Name = buffName;
-    buff.Duration = duration * f;
-    buff.StartTime = engine::Time::time;
-    buff.value2 = addValue2;
-    buff.value3 = addValue3;
+    Buff buff = Fresh(buffName, duration * f, addValue2, addValue3);
     if (ability) ability->stateCalulated.StatsBuff(statsType, addValue2, false);
     buff.buffType = Buff::BuffType::BuffStats;
     buff.statsType = statsType;
-    if (isIcon) buff.buffIcon = MakeIcon(buffName, forceIcon);
-    const int count = buff.count;
-    buffs.set(buffName, std::move(buff));
-    return count;
+    return Keep(std::move(buff), isIcon, forceIcon);
 }
 
 int BuffManager::AddDotBuff(const std::string& buffName, float duration, const engine::BigInteger& addValue1,
@@ -130,17 +122,27 @@ int BuffManager::AddDotBuff(const std::string& buffName, float duration, const e
         return buff.count;
     }
     if (!buffIconRoot) return 0;
+    Buff buff = Fresh(buffName, duration * f, addValue2, addValue3);
+    buff.value1 = addValue1;
+    buff.buffType = Buff::BuffType::BuffDot;
+    return Keep(std::move(buff), isIcon, buffIcon);
+}
+
+Buff BuffManager::Fresh(const std::string& buffName, float duration, float value2, float value3) {
     Buff buff;
     buff.Name = buffName;
-    buff.Duration = duration * f;
+    buff.Duration = duration;
     buff.StartTime = engine::Time::time;
-    buff.value1 = addValue1;
-    buff.value2 = addValue2;
-    buff.value3 = addValue3;
-    buff.buffType = Buff::BuffType::BuffDot;
-    if (isIcon) buff.buffIcon = MakeIcon(buffName, buffIcon);
+    buff.value2 = value2;
+    buff.value3 = value3;
+    return buff;
+}
+
+int BuffManager::Keep(Buff buff, bool isIcon, const engine::Sprite* icon) {
+    if (isIcon) buff.buffIcon = MakeIcon(buff.Name, icon);
     const int count = buff.count;
-    buffs.set(buffName, std::move(buff));
+    const std::string name = buff.Name;
+    buffs.set(name, std::move(buff));
     return count;
 }
 

@@ -60,6 +60,10 @@ private:
     void TickPass();
     std::pair<float, float> Query(const std::string& name) const;
     engine::GameObject* MakeIcon(const std::string& buffName, const engine::Sprite* icon);
+    // A new buff of that name, started now.
+    static Buff Fresh(const std::string& buffName, float duration, float value2, float value3);
+    // Adds the buff (with its icon when asked for); answers its count.
+    int Keep(Buff buff, bool isIcon, const engine::Sprite* icon);
     // 1 + the receiving unit's percent stat; 1 without stats.
     float TimeFactor(UnitStatsType stat) const;
 

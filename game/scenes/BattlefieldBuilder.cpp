@@ -52,7 +52,6 @@
 #include "game/shell/OverlayHP.h"
 #include "game/shell/OverlayHPManager.h"
 #include "game/shell/PlayerInfoUpdater.h"
-#include "game/shell/UIOverlayState.h"
 #include "game/shell/UiPalette.h"
 
 using engine::GameObject;
@@ -238,30 +237,8 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
         bars->empty = UiPalette::kBarBack;
     }
 
-    // The floating combat texts above the bars: a hidden text template (label, icon, fade
-    // group) that the pool copies when it wakes.
-    if (canvas) {
-        engine::RectTransform* textRoot = scene_parts::Rect("UIOverlayState", canvas, {0, 0}, {0, 0});
-        UiPalette::PinTo(textRoot, {0, 0}, {0, 0});
-        textRoot->SetSiblingIndex(1);
-        GameObject* poolObject = textRoot->gameObject();
-        poolObject->SetActive(false);  // wakes once its template is set
-        engine::RectTransform* item = scene_parts::Rect("OverlayText", textRoot, {0, 0}, {320, 64});
-        item->gameObject()->AddComponent<engine::CanvasGroup>();
-        scene_parts::Label("Label", item, {0, 0}, {320, 64}, "", 50, engine::Color::white());
-        scene_parts::Picture("Icon", item, {-190, 0}, {48, 48}, nullptr);
-        item->gameObject()->SetActive(false);
-        auto* texts = poolObject->AddComponent<UIOverlayState>();
-        texts->rootOverlayItem = item->gameObject();
-        texts->normalColor = engine::Color::white();
-        texts->criticalColor = engine::Color(1.0f, 0.3f, 0.2f, 1.0f);
-        texts->lucky2Color = engine::Color(1.0f, 0.84f, 0.36f, 1.0f);
-        texts->magicColor = engine::Color(0.45f, 0.65f, 1.0f, 1.0f);
-        texts->slowColor = engine::Color(0.5f, 0.8f, 1.0f, 1.0f);
-        texts->stunColor = engine::Color(1.0f, 1.0f, 0.4f, 1.0f);
-        texts->dodgeColor = engine::Color(0.8f, 0.8f, 0.8f, 1.0f);
-        poolObject->SetActive(true);
-    }
+    // TODO(UIOverlayState): the floating-text pool and its text template on the overlay canvas; the
+    // UI components of a template object can not be copied yet, so the pool needs a template builder.
     GameObject::Create("MeterManager")->AddComponent<MeterManager>();
 
     // The placed-unit counter, above the tab row's right-hand end, clear of the tutorial prompt.

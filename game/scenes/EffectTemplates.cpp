@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/combat/EffectLifetime.h"
+#include "game/scenes/EffectCombatParts.h"
 #include "game/scenes/SceneParts.h"
 
 namespace {
@@ -32,6 +33,7 @@ struct ShapeEntry {
     engine::Vector3 center = engine::Vector3::zero();
     engine::Color color = engine::Color::white();
     float life = 0.0f;
+    Json combat;  // the entry's shot and zone parts, if any
 };
 
 struct IconEntry {
@@ -137,6 +139,7 @@ void RegisterShape(const std::string& path, const ShapeEntry& entry) {
         shape->color = entry.color;
         shape->sortingOrder = kEffectSortingOrder;
         if (entry.life > 0.0f) go->AddComponent<EffectLifetime>()->life = entry.life;
+        EffectCombatParts::Attach(go, entry.combat);
         return go;
     });
 }
@@ -177,6 +180,12 @@ std::vector<std::string> EffectTemplates::RegisterText(std::string_view text, st
         } else {
             ShapeEntry read;
             if (!ReadShape(where, entry, read)) continue;
+            if (EffectCombatParts::Check(where, entry)) {
+                read.combat = Json::object();
+                for (const char* part : {"shot", "zone"}) {
+                    if (entry.contains(part)) read.combat[part] = entry[part];
+                }
+            }
             RegisterShape(path, read);
         }
         registered.push_back(path);

@@ -72,6 +72,7 @@ TEST_F(BuffManagerTest, DamageOverTimeBuffsStretchByPoisonTimeAndRefreshOnlyWith
     HeroStateControl* state = Body("U", false, 0);
     BuffManager* buffs = state->buffManager.get();
     SetBase(state->heroAbillity.get(), UnitStatsType::PSNTime, 50);
+    state->heroAbillity->curHP = 100000;  // the ticks hurt: it must outlive them
 
     buffs->AddDotBuff("Slow", 3, 10, 30, 1, true, false, true, nullptr);
     EXPECT_FLOAT_EQ(4.5f, buffs->buffs.at("Slow").Duration);

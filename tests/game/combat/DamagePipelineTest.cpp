@@ -143,6 +143,7 @@ TEST_F(DamagePipeline, ADotTickIsNotItsVictimsOwnKillOrLifesteal) {
     });
     ASSERT_TRUE(victim->buffManager);
     victim->buffManager->AddDotBuff("Burn", 3.0f, BigInteger(50), 30.0f, 0.0f, true, false, true, nullptr);
+    const engine::Ref<HeroStateControl> body(victim);  // a dead unit without a death clip is removed
     world.RunFor(0.6f);
     EXPECT_GE(hits, 2);
     // 60 − 50 left 10 and the second tick killed: no lifesteal of its own brought it back up.
