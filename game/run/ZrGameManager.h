@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,13 @@ private:
     bool exitRequested_ = false;  // PopUpPlayerLosePanel runs for the exit control
 
     void StopRunning(engine::Coroutine& coroutine);
+    // Logs `what` once when a scene field it names is not set.
+    void NoteMissing(bool present, const std::string& what);
+    std::set<std::string> missingLogged_;
+    // The first steps of both result paths: the tutorial check, the panel's bars hidden,
+    // the last countdown stopped, the panel's sound.
+    void OpenResult(const engine::Ref<engine::GameObject>& heroBars, const engine::Ref<engine::GameObject>& otherBar,
+                    const engine::AudioClip* sound);
     // True (logged) when no battle runs: a result path then does nothing.
     bool RefuseOutsideBattle(const char* what);
     // The stage manager's after-battle step for the result.

@@ -117,14 +117,26 @@ bool ZrGameManager::RefuseOutsideBattle(const char* what) {
     return true;
 }
 
+void ZrGameManager::NoteMissing(bool present, const std::string& what) {
+    if (present || !missingLogged_.insert(what).second) return;
+    engine::Debug::LogError(what + ": what it lacks is skipped.");
+}
+
+void ZrGameManager::OpenResult(const engine::Ref<engine::GameObject>& heroBars,
+                              const engine::Ref<engine::GameObject>& otherBar, const engine::AudioClip* sound) {
+    if (TutorialManager::instance) TutorialManager::instance->CheckFirstTutorial("tutorial13");
+    SetActive(heroBars, false);
+    SetActive(otherBar, false);
+    StopRunning(closeCoroutine);
+    if (sound) AudioManager::PlaySound(sound, engine::Vector3::zero(), 0);
+}
+
 void ZrGameManager::PopUpPlayerWinPanel() {
     if (RefuseOutsideBattle("win")) return;
     engine::Debug::Log("The stage is won.");
-    if (TutorialManager::instance) TutorialManager::instance->CheckFirstTutorial("tutorial13");
-    SetActive(heroExpSlotWin, false);
-    SetActive(castleExpSlotWin, false);
-    StopRunning(closeCoroutine);
-    if (winSound) AudioManager::PlaySound(winSound, engine::Vector3::zero(), 0);
+    OpenResult(heroExpSlotWin, castleExpSlotWin, winSound);
+    NoteMissing(panelPlayerWin && countTextWin && winReward && castleExpSlotWin && heroExpSlotWin,
+                "The win panel lacks its panel, countdown, reward row, account bar or hero bars");
 
     SaveManager* save = SaveManager::instance.get();
     StageManager* stages = StageManager::instance.get();
@@ -173,11 +185,9 @@ void ZrGameManager::PopUpPlayerLosePanel() {
     const bool leaving = exitRequested_;
     exitRequested_ = false;
     if (RefuseOutsideBattle("lose")) return;
-    if (TutorialManager::instance) TutorialManager::instance->CheckFirstTutorial("tutorial13");
-    SetActive(heroExpSlotLose, false);
-    SetActive(playerHPSlotLose, false);
-    StopRunning(closeCoroutine);
-    if (loseSound) AudioManager::PlaySound(loseSound, engine::Vector3::zero(), 0);
+    OpenResult(heroExpSlotLose, playerHPSlotLose, loseSound);
+    NoteMissing(panelPlayerLose && countTextLose && loseReward && playerHPSlotLose && heroExpSlotLose,
+                "The lose panel lacks its panel, countdown, reward row, lives row or hero bars");
 
     RewardManager* reward = RewardManager::instance.get();
     if (curGameMode != GAME_MODE::GAME_STATE_SINGLE) {

@@ -198,26 +198,15 @@ std::string StageLabel() {
     return std::to_string(stage / perChapter + 1) + "-" + std::to_string(stage % perChapter + 1);
 }
 
-const char* OutcomeText(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::Won:
-            return "won in";
-        case Outcome::ChapterCleared:
-            return "won in";
-        default:
-            return "lost in";
-    }
-}
-
-const char* OutcomeNote(Outcome outcome) {
-    switch (outcome) {
-        case Outcome::ChapterCleared:
-            return " (chapter cleared)";
-        case Outcome::RunOver:
-            return " (the last life: run over)";
-        default:
-            return "";
-    }
+// "won in 64.3 s", with the note of a chapter clear or of the run's end.
+std::string OutcomeWords(Outcome outcome, float seconds) {
+    char time[32];
+    std::snprintf(time, sizeof time, " in %.1f s", static_cast<double>(seconds));
+    const bool won = outcome == Outcome::Won || outcome == Outcome::ChapterCleared;
+    const char* note = outcome == Outcome::ChapterCleared ? " (chapter cleared)"
+                       : outcome == Outcome::RunOver      ? " (the last life: run over)"
+                                                          : "";
+    return std::string(won ? "won" : "lost") + time + note;
 }
 
 }  // namespace
@@ -264,9 +253,9 @@ int HeadlessBattle::Run(float frameTime, int stages) {
             break;
         }
         if (result.outcome == Outcome::Won || result.outcome == Outcome::ChapterCleared) ++won;
-        std::printf("Stage %s: %s %.1f s%s | %d enemies killed | rewards: %s | %s\n", label.c_str(),
-                    OutcomeText(result.outcome), seconds, OutcomeNote(result.outcome), kills.kills(),
-                    result.rewards.c_str(), HeadlessGuest::Report().c_str());
+        std::printf("Stage %s: %s | %d enemies killed | rewards: %s | %s\n", label.c_str(),
+                    OutcomeWords(result.outcome, seconds).c_str(), kills.kills(), result.rewards.c_str(),
+                    HeadlessGuest::Report().c_str());
     }
     std::printf("Played %d stages: %d won, %d lost.\n", played, won, played - won);
     return status;

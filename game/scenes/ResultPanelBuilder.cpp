@@ -28,24 +28,6 @@ namespace {
 
 engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(&c->transform()); }
 
-// A result panel over the whole lobby: a shade that takes the pointer, a window, a title
-// and the countdown in the window's corner.
-PanelBase* ResultPanel(const std::string& name, engine::Transform* canvas, const std::string& title,
-                       engine::Ref<engine::Text>& countdown) {
-    engine::Image* shade = Picture(name, canvas, {0, 0}, {0, 0}, "UI/Shade", true, UiPalette::kShade);
-    UiPalette::Stretch(RectOf(shade));
-    auto* overlay = shade->gameObject()->AddComponent<engine::Canvas>();
-    overlay->overrideSorting = true;
-    overlay->sortingOrder = UiPalette::kPopupSortingOrder;
-    engine::Transform* root = &shade->transform();
-    Picture("Window", root, {0, 0}, {1100, 760}, "UI/Window", true, UiPalette::kWindow);
-    Label("Title", root, {0, 320}, {800, 80}, title, 56, UiPalette::kHeading);
-    countdown = Label("Count", root, {480, 320}, {100, 80}, "", 44, UiPalette::kText);
-    auto* panel = shade->gameObject()->AddComponent<PanelBase>();
-    panel->isOpenSound = false;
-    return panel;
-}
-
 engine::Transform* RewardRow(engine::Transform* root, float y = 200) {
     engine::RectTransform* row = Rect("Rewards", root, {0, y}, {1000, 130});
     row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 16.0f;
@@ -99,6 +81,16 @@ engine::Transform* Popup(const std::string& name, engine::Transform* canvas, eng
     Label("Title", root, {0, window.y / 2 - 70}, {window.x - 100, 80}, title, 48, UiPalette::kHeading);
     shade->gameObject()->SetActive(false);
     return root;
+}
+
+// A result panel: a popup with its countdown in the window's corner.
+PanelBase* ResultPanel(const std::string& name, engine::Transform* canvas, const std::string& title,
+                       engine::Ref<engine::Text>& countdown) {
+    engine::Transform* root = Popup(name, canvas, {1100, 760}, title);
+    countdown = Label("Count", root, {480, 310}, {100, 80}, "", 44, UiPalette::kText);
+    auto* panel = root->gameObject()->AddComponent<PanelBase>();
+    panel->isOpenSound = false;
+    return panel;
 }
 
 // The run-over popup: the lives going out, the lose description, the reset reward, the
@@ -173,7 +165,6 @@ void ResultPanelBuilder::Build(ZrGameManager* game, PanelController* panels, eng
     Button("BtnNext", winRoot, {180, -300}, {300, 90}, "Next stage", [manager] {
         if (manager) manager->CloseStagePopupAndStartCurrentStage();
     });
-    win->gameObject()->SetActive(false);
     game->panelPlayerWin = win->gameObject();
 
     // The lose panel: the loss reward, the lives going out, the hero bars, the close control.
@@ -196,7 +187,6 @@ void ResultPanelBuilder::Build(ZrGameManager* game, PanelController* panels, eng
             if (manager) manager->CloseStagePopup(false);
         },
         UiPalette::kCloseButton);
-    lose->gameObject()->SetActive(false);
     game->panelPlayerLose = lose->gameObject();
 
     game->winSound = engine::AudioClip::Get("PlayerWon");
