@@ -70,5 +70,5 @@ void HeroMoveControl::SetGrid(GridSlot* nextGrid) {
 bool HeroMoveControl::IsGridOn() const {
     const GridSlot* cell = curGridSlot.get();
     if (!cell) return false;
-    return engine::Vector3::Distance(transform().position(), cell->pos) < 1.5f;
+    return GroundDistance(transform().position(), cell->pos) < 1.5f;  // height does not count
 }

@@ -31,7 +31,7 @@ public:
     GridSlot* FindNextGrid(const engine::Vector3& dir);
     // Leaves the current cell for nextGrid.
     void SetGrid(GridSlot* nextGrid);
-    // Within 1.5 of the current cell's centre.
+    // Within 1.5 of the current cell's centre on the ground plane.
     bool IsGridOn() const;
 
 private:

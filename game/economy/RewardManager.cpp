@@ -351,7 +351,11 @@ void RewardManager::GetEnemyKillReward(int stageLv, int isRuby, int isDia, int i
         engine::Debug::LogError("No save manager: the kill reward is not granted.");
         return;
     }
-    ClearPoint();
+    // A kill landing after the battle ended (a hit later in the frame of its end) grants its
+    // drops from a record of its own: the result waiting on its panel stays as it is.
+    const bool resultPending = ZrGameManager::instance && ZrGameManager::instance->HasPendingResult();
+    RewardInfo late;
+    if (!resultPending) ClearPoint();
     int percent = forceCount;
     if (enemyType == EnemyType::RANDOMBOSS) percent = forceCount * 5;
     else if (enemyType == EnemyType::STAGEBOSS) percent = forceCount * 200;
@@ -361,7 +365,7 @@ void RewardManager::GetEnemyKillReward(int stageLv, int isRuby, int isDia, int i
     const BigInteger gold = Utility::MultiWithFloat(GetSingleStateRewardGold(stageLv, false), factor);
     if (enemyType == EnemyType::STAGEBOSS) tempBossGold = engine::Mathf::ToInt(static_cast<double>(gold));
 
-    RewardInfo& r = curRewardInfo;
+    RewardInfo& r = resultPending ? late : curRewardInfo;
     r.gold = gold;
     r.contact = isContact;
     r.steel = isSkill;
@@ -374,6 +378,11 @@ void RewardManager::GetEnemyKillReward(int stageLv, int isRuby, int isDia, int i
     save->UseGem(-r.ruby);
     save->UseContact(-r.contact);
     save->UseStone(-r.steel);
-    AddChest();
+    if (resultPending) {
+        std::vector<RandomReward>& offers = save->equippedInfo.chestReward;
+        for (size_t i = 0; i < r.chest.size() && i < offers.size(); ++i) offers[i].rewardCount += r.chest[i];
+    } else {
+        AddChest();
+    }
     if (PointMenu::instance) PointMenu::instance->InitMenu();
 }

@@ -36,6 +36,7 @@ protected:
         return engine::Template("TestBar", [withDebuff](engine::Transform* parent) {
             engine::GameObject* root = engine::GameObject::Create("Bar", parent);
             for (const char* part : {"Hp", "Mana", "SH"}) Child(part, &root->transform())->AddComponent<engine::Slider>();
+            Child("Fill", root->transform().Find("Hp"))->AddComponent<engine::Image>();  // takes the side colour
             Child("Lv", &Child("Info", &root->transform())->transform())->AddComponent<engine::Text>();
             if (withDebuff) Child("Debuff", &root->transform());
             root->AddComponent<OverlayHP>();

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
+#include "game/combat/AnimationContol.h"
 #include "game/combat/HeroItem.h"
 #include "game/foundation/Utility.h"
 #include "game/skills/PassiveEffect.h"
@@ -158,6 +161,16 @@ TEST_F(UnitRuntimeTest, WithoutAFreeCellTheUnitHeadsHome) {
     EXPECT_FALSE(unit->isGridMoving);
 }
 
+TEST_F(UnitRuntimeTest, ACellIsReachedByGroundDistanceWhateverTheHeight) {
+    Row(1);
+    HeroStateControl* unit = Body("U", true, 0.5f);
+    ASSERT_NE(nullptr, MoveOf(unit)->curGridSlot.get());
+    unit->transform().SetPosition(Vector3(1.4f, 3, 0));  // a flyer's height above the cell
+    EXPECT_TRUE(MoveOf(unit)->IsGridOn());
+    unit->transform().SetPosition(Vector3(1.5f, 0, 0));
+    EXPECT_FALSE(MoveOf(unit)->IsGridOn());
+}
+
 TEST_F(UnitRuntimeTest, HealingIsRaisedCappedAndSkippedWhileDying) {
     HeroStateControl* unit = Body("U", true, 0);
     HeroAbillity* ability = unit->heroAbillity.get();
@@ -221,6 +234,73 @@ TEST_F(UnitRuntimeTest, ADyingBodySinksToTheGroundWithinASecond) {
 
 TEST_F(UnitRuntimeTest, WithoutAnAnimationControllerAUnitNeverActs) {
     HeroStateControl* unit = Body("U", true, 0);
+    EXPECT_FALSE(unit->StunAndFrozen());
+}
+
+TEST_F(UnitRuntimeTest, AStunOrFreezeHoldsTheUnitUntilItsEndThenReplaysItsPoseAndDropsItsMarker) {
+    const engine::AnimationClip* stunClip = engine::AnimationClip::Define("Test/Stun", 0.6f, true);
+    const engine::AnimationClip* frozenClip = engine::AnimationClip::Define("Test/Frozen", 0.6f, true);
+    HeroStateControl* unit = Body("U", true, 0, 1, false);
+    engine::GameObject* model = engine::GameObject::Create("Model", &unit->transform());
+    model->SetActive(false);  // filled before it wakes, as a template copy would be
+    auto* animator = model->AddComponent<engine::Animator>();
+    auto* control = model->AddComponent<AnimationContol>();
+    control->_ClipIdle = engine::AnimationClip::Define("Test/Idle", 1.0f, true);
+    control->stun = stunClip;
+    control->frozen = frozenClip;
+    model->SetActive(true);
+    world.Step();
+    unit->StartInit();
+    unit->GameStart();
+    MoveOf(unit)->heroMoveType = MoveType::HERO_MOVE_TYPE_HOLD;  // searches, never walks
+    HeroStateControl* enemy = Body("E", false, 6);
+    HeroBuffAbillity* buffs = unit->heroBuffAbillity.get();
+
+    struct Hold {
+        std::string what;
+        bool HeroStateControl::*flag;
+        float HeroStateControl::*until;
+        const engine::AnimationClip* pose;
+        engine::Ref<engine::GameObject> HeroBuffAbillity::*marker;
+    };
+    const Hold holds[] = {
+        {"stun", &HeroStateControl::isStun, &HeroStateControl::stunLastTime, stunClip,
+         &HeroBuffAbillity::stunObjectInstance},
+        {"freeze", &HeroStateControl::isFrozen, &HeroStateControl::frozenLastTime, frozenClip,
+         &HeroBuffAbillity::frozenObjectInstance},
+    };
+    for (const Hold& h : holds) {
+        SCOPED_TRACE(h.what);
+        unit->target = nullptr;
+        unit->*h.flag = true;
+        unit->*h.until = engine::Time::time + 0.3f;
+        if (h.flag == &HeroStateControl::isStun) buffs->ActiveStunEffect(true);
+        else buffs->ActiveFrozenEffect(true, 10.0f);
+        animator->Play("Idle");
+        world.RunFor(0.2f);
+        EXPECT_TRUE(unit->*h.flag);
+        EXPECT_EQ(nullptr, unit->target.get()) << "no search while held";
+        EXPECT_NE(nullptr, (buffs->*h.marker).get());
+        EXPECT_EQ("Idle", animator->currentStateName());
+        world.RunFor(0.2f);
+        EXPECT_FALSE(unit->*h.flag);
+        EXPECT_EQ(enemy->gameObject(), unit->target.get()) << "acts again in the same step";
+        EXPECT_EQ(nullptr, (buffs->*h.marker).get());
+        EXPECT_EQ(animator->FindStateOfClip(h.pose), animator->currentStateName());
+    }
+
+    // A marker without its hold goes at the next step; a dying body drops both.
+    buffs->ActiveStunEffect(true);
+    world.RunFor(0.05f);
+    EXPECT_EQ(nullptr, buffs->stunObjectInstance.get());
+    unit->isStun = true;
+    unit->stunLastTime = engine::Time::time + 10.0f;
+    buffs->ActiveStunEffect(true);
+    buffs->ActiveFrozenEffect(true, 10.0f);
+    unit->isDying = true;
+    world.RunFor(0.05f);
+    EXPECT_EQ(nullptr, buffs->stunObjectInstance.get());
+    EXPECT_EQ(nullptr, buffs->frozenObjectInstance.get());
     EXPECT_FALSE(unit->StunAndFrozen());
 }
 
