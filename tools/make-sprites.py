@@ -288,6 +288,9 @@ def main():
           lambda x, y: lit((0.88, 0.12, 0.25), x, y))
     shape("Sprite/Gem", 64, polygon([(-0.55, 0.7), (0.55, 0.7), (0.9, 0.2), (0, -0.9), (-0.9, 0.2)]),
           lambda x, y: lit((0.3, 0.85, 0.95), x, y))
+    # Prices in Gem name their currency by its saved field: the same picture.
+    shape("Sprite/Diamond", 64, polygon([(-0.55, 0.7), (0.55, 0.7), (0.9, 0.2), (0, -0.9), (-0.9, 0.2)]),
+          lambda x, y: lit((0.3, 0.85, 0.95), x, y))
     shape("Sprite/Steel", 64, polygon([(-0.6, 0.35), (0.6, 0.35), (0.9, -0.45), (-0.9, -0.45)]),
           lambda x, y: lit((0.7, 0.74, 0.8), x, y))
     star = polygon([(math.cos(math.pi / 2 + i * math.pi / 5) * (0.95 if i % 2 == 0 else 0.42),

@@ -16,11 +16,13 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Utility.h"
 #include "game/roster/ItemGrade.h"
+#include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
 #include "game/roster/UnitGradeType.h"
 #include "game/run/StageManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/PlayerInfoUpdater.h"
+#include "game/run/ZrGameManager.h"
 #include "game/shell/PointMenu.h"
 
 using engine::BigInteger;
@@ -126,9 +128,10 @@ void RewardManager::GetReward(bool isOffline) {
     const RewardInfo record = isOffline ? curRewardInfoOffLine : curRewardInfo;
 
     GrantCurrencies(record);
+    bool heroLevelUp = false;
     if (!isOffline && LegionManager::instance) {
         for (const std::string& key : std::vector<std::string>(equipped.heroList)) {
-            LegionManager::instance->AddExpHero(key, record.heroExp);
+            if (LegionManager::instance->AddExpHero(key, record.heroExp)) heroLevelUp = true;
         }
     }
     const size_t chests = isOffline ? std::min<size_t>(5, record.chest.size()) : record.chest.size();
@@ -147,7 +150,17 @@ void RewardManager::GetReward(bool isOffline) {
 
     // Account experience last: a level-up grants its own reward through a nested call.
     if (PlayerInfoUpdater::instance) PlayerInfoUpdater::instance->AddExp(record.exp);
-    if (!isOffline && PointMenu::instance) PointMenu::instance->InitMenu();  // the new chests and level cards
+    if (!isOffline) {
+        if (heroLevelUp) {
+            ZrGameManager* game = ZrGameManager::instance.get();
+            if (game && game->toastLevelUp) {
+                game->toastLevelUp->SetActive(true);
+            } else {
+                LogOnce("The level-up toast is not in the scene; a hero's new run level is not announced.");
+            }
+        }
+        if (PointMenu::instance) PointMenu::instance->InitMenu();  // the new chests and level cards
+    }
     curRewardInfo.Clear();
 }
 
@@ -165,7 +178,21 @@ T* ChildComponent(engine::GameObject* go, int index) {
     return child ? child->gameObject()->GetComponent<T>() : nullptr;
 }
 
+// The glow picture (child 6) takes the colour at half alpha.
+void TintGlow(engine::GameObject* slot, const engine::Color& colour) {
+    if (auto* glow = ChildComponent<engine::Image>(slot, 6)) glow->color = engine::Color(colour.r, colour.g, colour.b, 0.5f);
+}
+
 }  // namespace
+
+const engine::Color* RewardManager::GradeColour(int index) const {
+    const ItemManager* items = ItemManager::instance.get();
+    if (!items || index < 0 || index >= static_cast<int>(items->gradeColorList.size())) {
+        LogOnce("The grade colour list has no colour " + std::to_string(index) + "; the reward badge keeps its tint.");
+        return nullptr;
+    }
+    return &items->gradeColorList[static_cast<size_t>(index)];
+}
 
 engine::GameObject* RewardManager::MakeSlot(const engine::Sprite* sprite, const std::string& countString,
                                             engine::Transform* root, bool isGradeText, bool isSkillGrade, int gradeType,
@@ -184,12 +211,18 @@ engine::GameObject* RewardManager::MakeSlot(const engine::Sprite* sprite, const 
     }
     if (auto* count = ChildComponent<engine::Text>(slot, 2)) count->text = countString;
     if (isGradeText) {
+        const int colour = isCharacter ? 2 * gradeType : gradeType;
+        const engine::Color* tint = GradeColour(colour);
         if (engine::Transform* badge = Child(slot, 5)) {
             badge->gameObject()->SetActive(true);
             const std::string term = isCharacter ? engine::EnumToString(static_cast<UnitGradeType>(gradeType))
                                                  : engine::EnumToString(static_cast<ItemGrade>(gradeType));
-            if (auto* text = ChildComponent<engine::Text>(badge->gameObject(), 0)) Utility::SetLocalizeTerm(term, text);
+            if (auto* text = ChildComponent<engine::Text>(badge->gameObject(), 0)) {
+                Utility::SetLocalizeTerm(term, text);
+                if (tint) text->color = *tint;
+            }
         }
+        if (tint) TintGlow(slot, *tint);
     }
     if (isSkillGrade) {
         if (engine::Transform* badge = Child(slot, 4)) {
@@ -200,6 +233,7 @@ engine::GameObject* RewardManager::MakeSlot(const engine::Sprite* sprite, const 
                                  : std::to_string(gradeType);
             }
         }
+        if (const engine::Color* tint = GradeColour(gradeType)) TintGlow(slot, *tint);
     }
     if (root) slot->transform().SetParent(root, false);
     slot->transform().SetLocalScale(engine::Vector3::one());
@@ -251,6 +285,7 @@ void RewardManager::MakeCurrentRewardIcon(engine::Transform* root, bool isOfflin
     }
     StopAllCoroutines();
     StartCoroutine(EnableIcons(engine::Ref<engine::Transform>(root), 0.5f));
+    if (isOffline) StartCoroutine(CloseTap());
 }
 
 engine::Co RewardManager::EnableIcons(engine::Ref<engine::Transform> root, float delay) {
@@ -316,7 +351,11 @@ void RewardManager::GetEnemyKillReward(int stageLv, int isRuby, int isDia, int i
         engine::Debug::LogError("No save manager: the kill reward is not granted.");
         return;
     }
-    ClearPoint();
+    // A kill landing after the battle ended (a hit later in the frame of its end) grants its
+    // drops from a record of its own: the result waiting on its panel stays as it is.
+    const bool resultPending = ZrGameManager::instance && ZrGameManager::instance->HasPendingResult();
+    RewardInfo late;
+    if (!resultPending) ClearPoint();
     int percent = forceCount;
     if (enemyType == EnemyType::RANDOMBOSS) percent = forceCount * 5;
     else if (enemyType == EnemyType::STAGEBOSS) percent = forceCount * 200;
@@ -326,7 +365,7 @@ void RewardManager::GetEnemyKillReward(int stageLv, int isRuby, int isDia, int i
     const BigInteger gold = Utility::MultiWithFloat(GetSingleStateRewardGold(stageLv, false), factor);
     if (enemyType == EnemyType::STAGEBOSS) tempBossGold = engine::Mathf::ToInt(static_cast<double>(gold));
 
-    RewardInfo& r = curRewardInfo;
+    RewardInfo& r = resultPending ? late : curRewardInfo;
     r.gold = gold;
     r.contact = isContact;
     r.steel = isSkill;
@@ -339,6 +378,11 @@ void RewardManager::GetEnemyKillReward(int stageLv, int isRuby, int isDia, int i
     save->UseGem(-r.ruby);
     save->UseContact(-r.contact);
     save->UseStone(-r.steel);
-    AddChest();
+    if (resultPending) {
+        std::vector<RandomReward>& offers = save->equippedInfo.chestReward;
+        for (size_t i = 0; i < r.chest.size() && i < offers.size(); ++i) offers[i].rewardCount += r.chest[i];
+    } else {
+        AddChest();
+    }
     if (PointMenu::instance) PointMenu::instance->InitMenu();
 }

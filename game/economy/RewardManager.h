@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,10 +9,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
+#include "engine/math/Color.h"
 #include "engine/text/BigInteger.h"
 #include "engine/ui/Sprite.h"
 #include "game/combat/EnemyType.h"
+#include "game/foundation/Rewards.h"
 #include "game/foundation/data/BossModeData.h"
+
+struct GeneralData;
+struct SingleModeData;
+struct SingleStageRewardData;
 
 // The one place rewards pass through: a formula fills a reward record, a row of icons
 // shows it and GetReward moves it into the balances and the saved offer slots.
@@ -104,6 +111,60 @@ public:
     // Hides the children of `root`, then shows them one by one, `delay` seconds apart.
     engine::Co EnableIcons(engine::Ref<engine::Transform> root, float delay);
 
+    // The reward popup and the row that receives its icons; the offline popup and its row.
+    engine::Ref<engine::GameObject> popupReward;
+    engine::Ref<engine::Transform> popupRewardTrans;
+    engine::Ref<engine::GameObject> popupOffLineReward;
+    engine::Ref<engine::Transform> offLineReward;
+    // TODO(PopupItem): popupItem, the read-only item popup that PopupItemPanel opens.
+
+    // Grants a key list straight to the balances and offer slots, without a record.
+    void AddRewardList(const std::vector<std::string>& keys, const std::vector<int>& counts);
+
+    // Amounts of a stage, a boss level or a chapter (no side effects).
+    int GetSingleStateRewardRuby(int stageLv, bool force) const;
+    int GetSingleStateRewardGem(int stageLv) const;
+    int GetSingleStateRewardSteel(int stageLv) const;
+    int GetSingleStateRewardContact(int stageLv) const;
+    float GetStageRewardFactor(int stageLv) const;
+    engine::BigInteger GetStageRewardFactorExp(int stageLv, bool isFull) const;
+    int GetBossModeRewardRuby(int stageLv) const;
+    int GetBossModeRewardHeroExp(int stageLv) const;
+    int GetBossModeRewardGem(int stageLv) const;
+    int GetBossModeRewardGold(int stageLv) const;
+    int GetBossModeRewardChest(int stageLv) const;
+    float GetBossModeRewardExp(int stageLv) const;
+    int GetRaidModeRewardRuby(int stageLv) const;
+    int GetRaidModeRewardHeroExp(int stageLv) const;
+    int GetRaidModeRewardGem(int stageLv) const;
+    int GetRaidModeRewardGold(int stageLv) const;
+    int GetRaidModeRewardChest(int stageLv) const;
+    float GetRaidModeRewardExp(int stageLv) const;
+    // The Steel for clearing chapter modeIdx.
+    int GetStageClearReward(int modeIdx) const;
+
+    // Result formulas: each clears both records and fills the current one (the offline
+    // formula fills the offline one).
+    void SetSingleStageReward(int stageLv, bool isClear);
+    void SetBossStageReward(int stageLv, bool isClear, bool isRaid);
+    void SetStageClearReward(int modeIdx);
+    void SetResetReward(int stageLv);
+    void SetOffLineReward(double timeDifferenceSeconds);
+    // The offline popup: opened when the player was away for more than five minutes.
+    void CheckOffLineReward();
+    void OnOffLineReward();
+    void OnCloseOffReward();
+
+    // Waits five seconds, then hides the offline popup.
+    engine::Co CloseTap();
+    // Stops the reveal and the offline auto-close.
+    void CloseRewardPanel();
+    // Opens the reward popup for a record (a copy) or for hero and skill rewards.
+    void PopupRewardPanel(RewardInfo record);
+    void PopupRewardPanel(const std::vector<Rewards>& rewardList);
+    // Opens the read-only item popup for the item reward rewards.rewardName.
+    void PopupItemPanel(const Rewards& rewards);
+
 protected:
     void Awake() override {
         if (!instance) instance = this;
@@ -111,4 +172,22 @@ protected:
 
 private:
     void GrantCurrencies(const RewardInfo& record);
+
+    // The General row of key, or null (logged once per key).
+    const GeneralData* GeneralRow(const std::string& key) const;
+    // The stage reward row of a stage, the chapter row of a chapter index (past the table:
+    // its last row; negative: the first); null when the table is missing (logged once).
+    const SingleStageRewardData* StageRow(int stageLv) const;
+    const SingleModeData* ChapterRow(int modeIdx) const;
+    // The boss-mode table's row 0 (boss) or 1 (raid) when it lists key with both counts.
+    const BossModeData* BossRow(int row, const std::string& key) const;
+    int BossModeValue(int row, const std::string& key, int stageLv) const;
+    float BossModeExp(int row, int stageLv, float cap) const;
+    void LogOnce(const std::string& message) const;
+    // Colour `index` of the item manager's grade colours, or null (logged once).
+    const engine::Color* GradeColour(int index) const;
+    // Registers and shows the reward popup with an empty row; false when it is missing.
+    bool OpenRewardPopup();
+    void RevealRewardPopup();
+    mutable std::set<std::string> loggedOnce_;
 };

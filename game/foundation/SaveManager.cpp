@@ -612,6 +612,7 @@ void SaveManager::Awake() {
     quitHook_ = engine::Application::quitting().Add([] {
         SaveManager* save = SaveManager::instance.get();
         if (!save) return;
+        SettleBattleResult();
         save->userDataPlayer.lastRewardTime = DateTime::UtcNow();
         save->QuitSave();
     });
@@ -639,6 +640,11 @@ void SaveManager::Start() {
     }
 }
 
+engine::Co SaveManager::CheckReward() {
+    co_await engine::WaitForSeconds(1.0f);
+    if (RewardManager::instance) RewardManager::instance->CheckOffLineReward();
+}
+
 engine::Co SaveManager::StartGame() {
     for (;;) {
         while (isLoading) co_await engine::WaitForSeconds(1.0f);
@@ -663,7 +669,10 @@ void SaveManager::OnApplicationPause(bool paused) {
     QuitSave();
 }
 
-void SaveManager::OnApplicationQuit() { QuitSave(); }
+void SaveManager::OnApplicationQuit() {
+    SettleBattleResult();
+    QuitSave();
+}
 
 void SaveManager::OnDestroy() {
     // The hook acts on the shared instance; one per live manager keeps quits to one save each.
@@ -672,6 +681,12 @@ void SaveManager::OnDestroy() {
 }
 
 // ---- exit, logout, back to the title ----------------------------------------------------
+
+void SaveManager::SettleBattleResult() {
+    // A result panel still counting down has not granted its result: that comes first, so
+    // the save holds it.
+    if (ZrGameManager::instance) ZrGameManager::instance->SettlePendingResult();
+}
 
 void SaveManager::SaveLoadedState() {
     // A state that never finished loading is not the player's: writing it would replace the save.
@@ -683,6 +698,7 @@ void SaveManager::SaveLoadedState() {
 }
 
 void SaveManager::SaveAndExit() {
+    SettleBattleResult();
     if (isSaving) {
         engine::Application::Quit();
         return;
@@ -697,6 +713,7 @@ void SaveManager::SaveAndExit() {
 }
 
 void SaveManager::SaveAndLogout() {
+    SettleBattleResult();
     if (isSaving) {
         LogOut();
         return;

@@ -149,6 +149,9 @@ public:
     static bool IsSeverLogin();
     // Passes the balances to the currency bar.
     void UpdateTopList();
+    // The reward check: a second after it starts, the offline reward when it is due.
+    // Nothing in the game starts it.
+    engine::Co CheckReward();
 
     // The save entry point of every save point: nothing before the state is loaded, and
     // a request while another save is in flight is dropped.
@@ -168,6 +171,8 @@ public:
     // The settings panel's exit, the lobby's logout and the ways back to the title scene.
     void SaveAndExit();
     void SaveAndLogout();
+    // Grants a battle result still waiting on its panel, before a quit or logout save.
+    static void SettleBattleResult();
     void LogOut();
     void LogOutForce();
     void OnClickGoIntro();

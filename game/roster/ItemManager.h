@@ -31,7 +31,7 @@ public:
     SpriteList itemImg;                      // picture per item-table row
     SpriteList gradeImgList;                 // rarity frame per ItemGrade
     SpriteList gradeBackImageList;           // rarity background per ItemGrade
-    std::vector<engine::Color> gradeColorList;  // rarity colour per ItemGrade
+    std::vector<engine::Color> gradeColorList;  // rarity colour per ItemGrade, then hero reward grades
     const engine::Sprite* emptyImg = nullptr;      // shown for a key the catalogue lacks
     const engine::Sprite* defaultBgImg = nullptr;  // background of an empty key
     engine::Template gradeStar;                    // one star icon

@@ -11,6 +11,7 @@
 #include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/economy/QuestManager.h"
+#include "game/economy/RewardManager.h"
 #include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Utility.h"
@@ -406,7 +407,7 @@ std::string LegionManager::MergeHero(const std::string& heroIdx) {
     record->count -= *copies;
     const std::string& picked = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
     const std::string granted = AddHero(picked, 1, 0, 0);
-    // TODO(RewardManager): PopupRewardPanel with one Rewards line {"Character", picked, 1}
+    if (RewardManager::instance) RewardManager::instance->PopupRewardPanel({Rewards{"Character", picked, 1, ""}});
     return granted;
 }
 

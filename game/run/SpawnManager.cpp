@@ -12,6 +12,7 @@
 #include "game/combat/HeroInfo.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/economy/QuestManager.h"
+#include "game/economy/RewardManager.h"
 #include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Utility.h"
@@ -233,7 +234,7 @@ engine::Co SpawnManager::CheckWave() {
             StartCoroutine(GenCorutineWave(1));
             StartCoroutine(BossGenTime(bossKey, 1));
         } else if (IsWon()) {
-            // TODO(RewardManager): RewardManager::instance->SetSingleStageReward(curStage, true).
+            if (RewardManager::instance) RewardManager::instance->SetSingleStageReward(CurStage(), true);
             if (ZrGameManager::instance) ZrGameManager::instance->PopUpPlayerWinPanel();
             co_return;
         }

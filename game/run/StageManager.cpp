@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/economy/QuestManager.h"
+#include "game/economy/PopupReset.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Utility.h"
@@ -105,6 +106,8 @@ void StageManager::InitStage(GAME_MODE mode, int stage) {
 
 void StageManager::AfterStageClear(bool isClear) {
     SaveManager* save = SaveManager::instance.get();
+    // The result waiting on a panel is settled by this step.
+    if (ZrGameManager::instance) ZrGameManager::instance->ClearPendingResult();
     if (isClear) {
         // TODO(EventManager): EventManager::instance->GetAddReward().
     }
@@ -322,8 +325,8 @@ engine::Co StageManager::CameraShakeSequence() {
 void StageManager::ShowStageClear() {
     RewardManager* reward = RewardManager::instance.get();
     if (reward) reward->ClearPoint();
-    // TODO(RewardManager): reward->SetStageClearReward(userDataPlayer.curSelectMode).
-    // TODO(PopupReset): popupReset->curSteel = the chapter-clear reward's steel.
+    if (reward && SaveManager::instance) reward->SetStageClearReward(SaveManager::instance->userDataPlayer.curSelectMode);
+    if (reward && popupReset) popupReset->curSteel = reward->curRewardInfo.steel;
     if (reward && popupRewards) reward->MakeCurrentRewardIcon(&popupRewards->transform(), false);
     if (reward) reward->GetReward(false);
     SetActive(popupStageClear, true);
@@ -340,12 +343,13 @@ void StageManager::ShowStageClear() {
 
 void StageManager::CloseStageClear() {
     SetActive(popupStageClear, false);
-    // TODO(PopupReset): popupReset->ResetAndStartNew().
+    if (popupReset) popupReset->ResetAndStartNew();
 }
 
 void StageManager::CloseAdAndStageClear() {
     SetActive(popupStageClear, false);
-    // TODO(PopupReset): popupReset->ResetAndStartNew(); popupReset->GetTwoReward().
+    if (popupReset) popupReset->ResetAndStartNew();
+    // TODO(PopupReset): popupReset->GetTwoReward(), the chapter Steel a second time through an ad.
 }
 
 std::string StageManager::GetStageText(int stage) const {

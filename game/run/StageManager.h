@@ -15,6 +15,7 @@
 #include "game/run/ZrGameManager.h"
 
 class HeroStateControl;
+class PopupReset;
 class StageInfoUI;
 namespace engine {
 class Transform;
@@ -61,7 +62,7 @@ public:
     engine::Ref<engine::GameObject> popupRewards;
     engine::Ref<engine::GameObject> closeBtn;
     engine::Ref<engine::GameObject> adButton;
-    // TODO(PopupReset): popupReset, the run-over popup started after a chapter clear.
+    engine::Ref<PopupReset> popupReset;  // the run-over popup, whose new run follows a chapter clear
 
     // State.
     int curStage = 0;  // the stage of the battle (the boss index in boss and raid modes)

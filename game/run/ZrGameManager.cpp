@@ -11,6 +11,7 @@
 #include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
+#include "game/economy/PopupReset.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/Utility.h"
 #include "game/roster/UpgradeManager.h"
@@ -62,8 +63,14 @@ void ZrGameManager::AfterLoad() {
         return;
     }
     if (PointMenu::instance) PointMenu::instance->InitMenu();
-    // The perk panel, the ticket buttons and the pending-card check join here with their
-    // panels.
+    // TODO(HeroBuildManager): HeroBuildManager::instance->UpdatePanel().
+    // TODO(TicketManager): TicketManager::instance->InitBtn().
+    StartCoroutine(CardOpenSequence());
+}
+
+engine::Co ZrGameManager::CardOpenSequence() {
+    co_await engine::WaitForSeconds(0.5f);
+    if (PointMenu::instance) PointMenu::instance->CheckCardOpen();
 }
 
 void ZrGameManager::EnableStageUI(int curStage) {
@@ -82,8 +89,11 @@ engine::Co ZrGameManager::TutorialSequence() {
 
 engine::Co ZrGameManager::ResetSequence() {
     co_await engine::WaitForSeconds(0.5f);
-    // The run-over popup's new-run reset is started from here once the popup exists.
-    engine::Debug::Log("The run has no lives left; the new-run reset is not available yet.");
+    if (resetPanel) {
+        resetPanel->ResetAndStartNew();
+    } else {
+        engine::Debug::LogError("The run has no lives left, but the run-over popup is not in the scene; no new run starts.");
+    }
 }
 
 namespace {
@@ -105,6 +115,8 @@ void SetAllActive(const std::vector<engine::Ref<engine::GameObject>>& list, bool
 void ZrGameManager::StartStage(GAME_MODE gameMode) {
     if (TutorialManager::instance) TutorialManager::instance->CheckTutorial("tutorial3");
     if (battleSound) AudioManager::PlaySound(battleSound, engine::Vector3{}, 0);
+    // The last battle's result, when its panel is still up, is granted before this one starts.
+    SettlePendingResult();
     ClosePanelIfOpen(panelPlayerWin.get());
     ClosePanelIfOpen(panelPlayerLose.get());
     GridIndexer* grid = GridIndexer::instance.get();
@@ -232,14 +244,4 @@ void ZrGameManager::PopupAddRewardToast(const engine::Sprite* reward, const std:
 
 void ZrGameManager::SetBossHpSlider() {
     if (bossHpSlider) bossHpSlider->InitSlider();
-}
-
-void ZrGameManager::PopUpPlayerWinPanel() {
-    if (SpawnManager::instance) SpawnManager::instance->StopGen();
-    engine::Debug::Log("The stage is won.");
-}
-
-void ZrGameManager::PopUpPlayerLosePanel() {
-    if (SpawnManager::instance) SpawnManager::instance->StopGen();
-    engine::Debug::Log("The battle is lost.");
 }

@@ -302,17 +302,9 @@ using scene_parts::Button;
 using scene_parts::Label;
 using scene_parts::Picture;
 using scene_parts::Rect;
+using scene_parts::Bar;
 
 engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(&c->transform()); }
-
-engine::Image* Bar(const std::string& name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
-                   const char* sprite, engine::Color color) {
-    engine::Image* image = Picture(name, parent, pos, size, sprite, false, color);
-    image->type = engine::ImageType::Filled;
-    image->fillMethod = engine::FillMethod::Horizontal;
-    image->fillAmount = 0.0f;
-    return image;
-}
 
 // A chapter's scenery: the land around the board in the chapter's colour.
 GameObject* BackgroundTemplate(int chapter, engine::Transform* parent, const engine::Color& land) {

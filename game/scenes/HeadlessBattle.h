@@ -1,15 +1,19 @@
 #pragma once
 
-// The headless player of a battle: after the lobby report it presses the play button
-// through the pointer and watches the battle, one line at its start (stage, mode, waves,
-// squads per wave, enemy level and grade), one per wave as it starts and one per boss
-// that comes. The battle's end belongs to a later build: after 20 minutes of game time it
-// stops watching with "still running" and the living enemies.
+#include <string>
+
+// The headless player of stages. Before each battle it buys unit-type upgrades in the unit
+// panel, cheapest first, while one is affordable; then it presses the play control, gives
+// no input while the battle runs, waits out the result panel's countdown (closing a
+// chapter-clear or run-over popup with its close control) and prints one line: the stage,
+// won or lost in how many seconds of game time, the enemies killed, the rewards the panel
+// showed and the player's state after the grant. Only game time is printed, so a seed and
+// a starting save replay the same text.
 class HeadlessBattle {
 public:
     static constexpr float kWatchSeconds = 20.0f * 60.0f;
 
-    // Plays `stages` battles (0: none); the exit status (0, or 1 when the battle did not
-    // start).
+    // Plays `stages` battles (0: none) and prints how many were won and lost; the exit
+    // status (0, or 1 when a battle did not start or did not end within kWatchSeconds).
     static int Run(float frameTime, int stages);
 };

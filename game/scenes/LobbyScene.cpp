@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
@@ -26,9 +27,11 @@
 #include "game/foundation/data/GameData.h"
 #include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/run/ZrGameManager.h"
 #include "game/scenes/BattlefieldBuilder.h"
 #include "game/scenes/ItemManagerBuilder.h"
 #include "game/scenes/PointMenuBuilder.h"
+#include "game/scenes/ResultPanelBuilder.h"
 #include "game/scenes/UnitPanelBuilder.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackBtnManager.h"
@@ -59,15 +62,6 @@ namespace {
 const engine::Sprite* SpriteNamed(const char* name) { return name ? engine::Sprite::Get(name) : nullptr; }
 
 engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(&c->transform()); }
-
-engine::Image* Bar(const std::string& name, engine::Transform* parent, Vector2 pos, Vector2 size, const char* sprite,
-                   engine::Color color) {
-    engine::Image* image = Picture(name, parent, pos, size, sprite, false, color);
-    image->type = engine::ImageType::Filled;
-    image->fillMethod = engine::FillMethod::Horizontal;  // bars grow from the left
-    image->fillAmount = 0.0f;
-    return image;
-}
 
 // A full-screen panel with a background that takes the pointer.
 template <class T>
@@ -448,6 +442,8 @@ void LobbyScene::Build() {
     LobbyStartup::Build(save, hub, legion, canvas);
     // The battle on the board, once the game and stage managers exist.
     BattlefieldBuilder::BuildBattle(board, controller, hud, canvas);
+    // The result panels and the battle layout's exit, over the board and the panels.
+    if (auto* game = engine::FindObjectOfType<ZrGameManager>(true)) ResultPanelBuilder::Build(game, controller, canvas);
 
     // Toasts and banners over everything else on the lobby canvas, tutorial prompts too.
     UIMessageBuilder::Build(canvas);

@@ -43,6 +43,25 @@ PointMenu* PointMenuBuilder::Build(engine::Transform* managers, engine::Transfor
         button->gameObject()->SetActive(false);  // shown by the menu while the slot holds picks
         menu->lvCardBtn.emplace_back(button->gameObject());
     }
+    // The pending chests, in a column along the home's right edge: Icon, Count, Caption.
+    engine::Ref<PointMenu> self(menu);
+    using ChestAction = void (PointMenu::*)();
+    constexpr std::array<ChestAction, PointMenu::kChestSlots> kOpen{&PointMenu::OnChest1, &PointMenu::OnChest2,
+                                                                    &PointMenu::OnChest3, &PointMenu::OnChest4,
+                                                                    &PointMenu::OnChest5};
+    for (int i = 0; i < PointMenu::kChestSlots; ++i) {
+        const std::string name = "Chest" + std::to_string(i + 1);
+        const ChestAction open = kOpen[static_cast<size_t>(i)];
+        ButtonBase* button = Button(name, home, {895, 330.0f - 100.0f * static_cast<float>(i)}, {100, 90}, "", [self, open] {
+            if (self) (self.get()->*open)();
+        });
+        engine::Transform* root = &button->transform();
+        Picture("Icon", root, {0, 10}, {56, 56}, ("Sprite/" + name).c_str());
+        Label("Count", root, {30, 26}, {40, 30}, "", 22, UiPalette::kHeading);
+        Label("Caption", root, {0, -32}, {96, 26}, "Chest " + std::to_string(i + 1), 18);
+        button->gameObject()->SetActive(false);  // shown by the menu while the slot holds chests
+        menu->chestBtn.emplace_back(button->gameObject());
+    }
     engine::Transform* hero = home->Find("BtnHero");
     if (hero) {
         menu->heroRedDot = Badge("RedDot", hero, {96, 26});

@@ -34,6 +34,15 @@ engine::Image* Picture(const std::string& name, engine::Transform* parent, engin
     return image;
 }
 
+engine::Image* Bar(const std::string& name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
+                   const char* sprite, engine::Color color) {
+    engine::Image* image = Picture(name, parent, pos, size, sprite, false, color);
+    image->type = engine::ImageType::Filled;
+    image->fillMethod = engine::FillMethod::Horizontal;
+    image->fillAmount = 0.0f;
+    return image;
+}
+
 engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
                     const std::string& text, int fontSize, engine::Color color) {
     auto* label = Rect(name, parent, pos, size)->gameObject()->AddComponent<engine::Text>();

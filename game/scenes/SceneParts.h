@@ -29,6 +29,10 @@ engine::RectTransform* Fill(const std::string& name, engine::Transform* parent);
 engine::Image* Picture(const std::string& name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
                        const char* sprite, bool raycast = false, engine::Color color = engine::Color::white());
 
+// A bar: a filled picture that grows from the left, empty at first.
+engine::Image* Bar(const std::string& name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
+                   const char* sprite, engine::Color color);
+
 // Labels never catch the pointer: the control under them does.
 engine::Text* Label(const std::string& name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size,
                     const std::string& text = "", int fontSize = 32, engine::Color color = UiPalette::kText);

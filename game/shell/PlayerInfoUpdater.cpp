@@ -12,6 +12,7 @@
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Utility.h"
 #include "game/roster/LegionManager.h"
+#include "game/run/ZrGameManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/LevelLock.h"
 
@@ -34,8 +35,6 @@ BigInteger CurrentNeed() {
 
 int MaxLevel() { return GoogleDataManager::instance->GetGeneralValue<int>("MaxLevel"); }
 
-std::string ExpText(float fill) { return "Exp. " + engine::NumberFormat::F(static_cast<double>(fill * 100.0f), 0) + "%"; }
-
 // A player name is shown as typed: markup in it is never interpreted.
 void ShowName(const engine::Ref<engine::Text>& label, const std::string& name) {
     if (!label) return;
@@ -44,6 +43,10 @@ void ShowName(const engine::Ref<engine::Text>& label, const std::string& name) {
 }
 
 }  // namespace
+
+std::string PlayerInfoUpdater::ExpText(float fill) {
+    return "Exp. " + engine::NumberFormat::F(static_cast<double>(fill * 100.0f), 0) + "%";
+}
 
 float PlayerInfoUpdater::ExpFill(const BigInteger& exp, const BigInteger& need) {
     if (need.Sign() <= 0) return 1.0f;
@@ -217,4 +220,14 @@ void PlayerInfoUpdater::AddExpLoop(const BigInteger& exp) {
         RefreshLocks();
     }
     UpdateState();
+}
+
+void PlayerInfoUpdater::PopupRewardPanel(bool isPlayerWin) {
+    ZrGameManager* game = ZrGameManager::instance.get();
+    if (!game) {
+        engine::Debug::LogWarning("No game manager: the result panel is not opened.");
+        return;
+    }
+    if (isPlayerWin) game->PopUpPlayerWinPanel();
+    else game->PopUpPlayerLosePanel();
 }

@@ -75,6 +75,8 @@ public:
     void TestResetCool();
     // Gains that may carry several levels, without level rewards.
     void AddExpLoop(const engine::BigInteger& exp);
+    // Opens the battle's win panel (true) or lose panel (false).
+    void PopupRewardPanel(bool isPlayerWin);
     void SetRankImage() {}
     void UpdateInfoBtn() {}
     void UpdateNamePvP() {}
@@ -82,6 +84,8 @@ public:
     // The fill of the experience bar: experience over the level's need, within 0 to 1;
     // full when the need is 0 or less.
     static float ExpFill(const engine::BigInteger& exp, const engine::BigInteger& need);
+    // "Exp. {0}%" with the fill times 100, without decimals.
+    static std::string ExpText(float fill);
 
 protected:
     void Awake() override {

@@ -77,6 +77,36 @@ void PointMenu::OnLvCard(int idx) {
     // TODO(CardManager): CardManager::instance->OpenLevelSelect(idx, false);
     if (!offerMissingLogged_) {
         offerMissingLogged_ = true;
-        engine::Debug::Log("Level-card offers cannot be opened yet; the pending cards stay saved.");
+        engine::Debug::Log("Level-card offers cannot be opened yet (slot " + std::to_string(idx) +
+                           "); the pending cards stay saved.");
     }
 }
+
+void PointMenu::CheckCardOpen() {
+    SaveManager* save = SaveManager::instance.get();
+    if (!save) return;
+    const auto& offers = save->equippedInfo.lvReward;
+    // The heroes' picks come first, then the general ones.
+    for (int step = 0; step < kLvCardSlots; ++step) {
+        const int slot = (kFirstHeroSlot + step) % kLvCardSlots;
+        if (slot < static_cast<int>(offers.size()) && offers[static_cast<size_t>(slot)].rewardCount > 0) {
+            OnLvCard(slot);
+            return;
+        }
+    }
+}
+
+void PointMenu::OnChest(int slot) {
+    // TODO(CardManager): CardManager::instance->OpenRewardSelect(slot);
+    if (!chestOfferMissingLogged_) {
+        chestOfferMissingLogged_ = true;
+        engine::Debug::Log("Chest offers cannot be opened yet (slot " + std::to_string(slot) +
+                           "); the pending chests stay saved.");
+    }
+}
+
+void PointMenu::OnChest1() { OnChest(0); }
+void PointMenu::OnChest2() { OnChest(1); }
+void PointMenu::OnChest3() { OnChest(2); }
+void PointMenu::OnChest4() { OnChest(3); }
+void PointMenu::OnChest5() { OnChest(4); }

@@ -33,11 +33,21 @@ public:
     void CheckAndSetButton(engine::GameObject* button, int idx, int count);
     // Opens the level-card offer of slot idx.
     void OnLvCard(int idx);
+    // Opens the next pending level card: the heroes' slots 5 to 9 first, then 0 to 4.
+    void CheckCardOpen();
+    // Open the chest offer of slot 0 to 4; the chest buttons are bound to them.
+    void OnChest1();
+    void OnChest2();
+    void OnChest3();
+    void OnChest4();
+    void OnChest5();
 
 protected:
     void Awake() override { instance = this; }
     void Start() override { InitMenu(); }
 
 private:
+    void OnChest(int slot);
     bool offerMissingLogged_ = false;
+    bool chestOfferMissingLogged_ = false;
 };

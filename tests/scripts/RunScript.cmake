@@ -3,6 +3,7 @@
 #   cmake -DGAME=<keepfront> -DSCRIPTS=<a.txt|b.txt|...> -DWORK=<scratch folder>
 #         [-DSEED=<folder>] -P RunScript.cmake
 # The data folder starts empty, or as a copy of SEED's files. In each script:
+#   "# seed: N"                     the run plays with --seed N (the same battles each time);
 #   "# expected failure at line N"  the run must exit 1 naming "<file>:N:" on standard error;
 #   "# expected exit status N"      the run must run to its end and exit N (a failed save: 3)
 #                                   (else it must run to its end, exit 0);
@@ -51,8 +52,14 @@ foreach(script IN LISTS SCRIPTS)
   math(EXPR run "${run} + 1")
   set(log "${WORK}/run-${run}.log")
   message("---- run ${run}: ${script}")
+  file(STRINGS "${script}" seedMarker REGEX "^# seed: [0-9]+$")
+  set(seedArgs "")
+  if(seedMarker)
+    string(REGEX REPLACE "^# seed: ([0-9]+)$" "\\1" seedValue "${seedMarker}")
+    set(seedArgs --seed ${seedValue})
+  endif()
   execute_process(
-    COMMAND "${GAME}" --headless --data-dir "${WORK}/data" --log "${log}" --script "${script}"
+    COMMAND "${GAME}" --headless --data-dir "${WORK}/data" --log "${log}" ${seedArgs} --script "${script}"
     RESULT_VARIABLE status
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err

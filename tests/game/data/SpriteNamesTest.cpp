@@ -90,6 +90,10 @@ TEST(DataCheck, EveryPictureTheScenesAndTheirManagersAskForIsInTheSpriteFolder) 
                           rewards->dungeonChestSprite}) {
         names.Add(s, "RewardManager");
     }
+    // Every currency a cost button can be priced in shows "Sprite/" and its key.
+    for (const char* costType : {"Ruby", "Diamond", "Steel", "Contact", "Gold", "HeroExp"}) {
+        names.Add(std::string("Sprite/") + costType, "ButtonCost price currency");
+    }
     names.AddAll(rewards->chestSprite, "RewardManager.chestSprite");
     names.AddAll(rewards->lvCardSprite, "RewardManager.lvCardSprite");
     names.AddAll(rewards->gradeSprite, "RewardManager.gradeSprite");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/run/StageManager.h"
+#include "game/run/ZrGameManager.h"
 #include "tests/game/shell/HudFixture.h"
 
 using engine::BigInteger;
@@ -231,4 +232,23 @@ TEST_F(KillRewardTest, TheChestValuePicksOneTier) {
     rewards->GetEnemyKillReward(23, 0, 0, 30, 0, 0, false, EnemyType::NORMAL, 1);
     rewards->GetEnemyKillReward(23, 0, 0, 30, 0, 0, false, EnemyType::NORMAL, 1);
     EXPECT_EQ(save->equippedInfo.chestReward[2].rewardCount, held + 2);
+}
+
+TEST_F(KillRewardTest, AKillAfterTheBattleEndedGrantsItsDropsAndLeavesTheWaitingResult) {
+    auto* game = engine::GameObject::Create("game")->AddComponent<ZrGameManager>();
+    rewards->curRewardInfo.gold = 500;  // the lost stage's reward, waiting on its panel
+    rewards->curRewardInfo.lvCard[0] = 1;
+    game->StartCoroutine(game->CountDown(false, 10));
+    ASSERT_TRUE(game->HasPendingResult());
+
+    user().gold = 1000;
+    const int ruby = user().gem;
+    const int chests = save->equippedInfo.chestReward[2].rewardCount;
+    rewards->GetEnemyKillReward(23, 2, 0, 30, 0, 0, false, EnemyType::NORMAL, 1);
+    EXPECT_EQ(user().gold, BigInteger(1000 + 88));
+    EXPECT_EQ(user().gem, ruby + 2);
+    EXPECT_EQ(save->equippedInfo.chestReward[2].rewardCount, chests + 1);
+    EXPECT_EQ(rewards->curRewardInfo.gold, BigInteger(500)) << "the waiting result is kept";
+    EXPECT_EQ(rewards->curRewardInfo.lvCard[0], 1);
+    EXPECT_EQ(rewards->curRewardInfo.chest[2], 0);
 }

@@ -351,8 +351,15 @@ TEST_F(Roster, AMergeSpendsCopiesOnAHeroOfTheNextGrade) {
     StartRoster();
     CountQuest("Upgrade Hero");
     Stored("HeroL").count = 3;
+    // The reward popup shows the new hero.
+    engine::GameObject* popup = engine::GameObject::Create("PopupReward");
+    popup->SetActive(false);
+    rewards->popupReward = popup;
+    rewards->popupRewardTrans = &engine::GameObject::Create("Row", &popup->transform())->transform();
     EXPECT_TRUE(legion->CanUpgradeHero("HeroL"));
     EXPECT_EQ(legion->MergeHero("HeroL"), "HeroM") << "the only Myth template";
+    EXPECT_TRUE(popup->activeSelf());
+    EXPECT_EQ(rewards->popupRewardTrans->childCount(), 1);
     EXPECT_EQ(Record("HeroL").count, 1);
     EXPECT_EQ(Record("HeroM").lv, 1);
     EXPECT_FALSE(legion->CanUpgradeHero("HeroL"));

@@ -58,6 +58,8 @@ protected:
         if (spawn->randomPos.empty()) spawn->randomPos = FarCells();
         ASSERT_GE(spawn->randomPos.size(), 5u);
         ZrGameManager::instance->curGameMode = GAME_MODE::GAME_STATE_SINGLE;
+        // The waves run in a battle: the win path does nothing outside one.
+        ZrGameManager::instance->gameState = ZrGameManager::GAME_STATE::GAME_STATE_PLAY;
     }
     void TearDown() override { GoogleDataManager::instance->general = &GameData::Get().general; }
 

@@ -10,6 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/economy/PopupReset.h"
+#include "game/economy/RewardManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
 #include "engine/ui/Button.h"
@@ -395,6 +397,29 @@ TEST_F(StageFixture, ANegativeSavedStageStartsTheFirstChapterAndKeepsItsText) {
     EXPECT_TRUE(world.log().Contains(engine::LogType::Warning, "negative"));
 }
 
+TEST_F(StageFixture, AChapterClearPaysItsRewardKeepsItsSteelForTheRunOverPopupAndClosesIntoTheNewRun) {
+    auto* rewards = GameObject::Create("rewards")->AddComponent<RewardManager>();
+    auto* reset = GameObject::Create("PopupReset")->AddComponent<PopupReset>();
+    stages->popupReset = reset;
+    user().curStage = 9;
+    user().curSelectMode = 0;
+    user().clearStageMode = 0;
+    user().gem = 100;
+    const int stone = user().stone;
+    const int diamond = user().diamond;
+    game->curGameMode = GAME_MODE::GAME_STATE_SINGLE;
+    stages->AfterStageClear(true);
+    ASSERT_TRUE(stages->popupStageClear->activeSelf());
+    // Chapter 0, not cleared before: its Gem (10) and Steel max(40, 2 × 10) + 20, plus 5 % of the Ruby.
+    EXPECT_EQ(user().diamond, diamond + 10);
+    EXPECT_EQ(user().stone, stone + 65);
+    EXPECT_EQ(reset->curSteel, 65);
+    EXPECT_EQ(rewards->curRewardInfo.steel, 0) << "granted as the popup opens";
+    stages->CloseStageClear();
+    EXPECT_FALSE(stages->popupStageClear->activeSelf());
+    EXPECT_TRUE(world.log().Contains("new run is not built yet"));
+}
+
 TEST_F(StageFixture, AfterLoadWithNoLivesLeftShowsTheStageAndBackgroundAndStartsTheReset) {
     engine::Text* label = GameObject::Create("label")->AddComponent<engine::Text>();
     stages->stageTextUIInfo = label;
@@ -406,6 +431,7 @@ TEST_F(StageFixture, AfterLoadWithNoLivesLeftShowsTheStageAndBackgroundAndStarts
     GameObject* root = GameObject::Create("root");
     stages->stageBackRoot = &root->transform();
     stages->lastcurBackGround = -1;
+    game->resetPanel = GameObject::Create("PopupReset")->AddComponent<PopupReset>();
     user().playerHP = 0;
     user().curStage = 12;
     game->AfterLoad();
@@ -413,8 +439,10 @@ TEST_F(StageFixture, AfterLoadWithNoLivesLeftShowsTheStageAndBackgroundAndStarts
     EXPECT_EQ(label->text, stages->GetStageText(13));
     EXPECT_EQ(root->transform().childCount(), 1);
     EXPECT_EQ(stages->lastcurBackGround, 1);
-    world.RunFor(0.6f);
-    EXPECT_TRUE(world.log().Contains("new-run reset"));
+    world.RunFor(0.4f);
+    EXPECT_FALSE(world.log().Contains("new run is not built yet"));
+    world.RunFor(0.2f);
+    EXPECT_TRUE(world.log().Contains("new run is not built yet")) << "the run-over popup's new-run step, half a second on";
 }
 
 TEST_F(StageFixture, TheBattleStartRegistersTheUnitsOnTheFieldUnderTheirOwnSide) {

@@ -57,7 +57,7 @@ TEST_F(LobbyItems, TheLobbysItemManagerWakesFirstWithAPictureForEveryRowRarityAn
     EXPECT_EQ(items->itemImg.size(), data.item.dataArray.size());
     EXPECT_EQ(items->gradeImgList.size(), 5u);
     EXPECT_EQ(items->gradeBackImageList.size(), 5u);
-    EXPECT_EQ(items->gradeColorList.size(), 5u);
+    EXPECT_EQ(items->gradeColorList.size(), 9u) << "the item grades, then the hero rewards' grade colours";
     EXPECT_EQ(items->itemTypeList.size(), 4u);
     EXPECT_TRUE(items->gradeStar.valid());
     EXPECT_NE(items->emptyImg, nullptr);

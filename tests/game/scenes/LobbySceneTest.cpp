@@ -3,6 +3,7 @@
 #include "engine/io/Application.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/foundation/SaveManager.h"
 #include "game/shell/BackBtnManager.h"
 #include "game/shell/ButtonBase.h"
@@ -11,6 +12,7 @@
 #include "game/shell/PlayController.h"
 #include "game/shell/UIMessage.h"
 #include "game/shell/PlayerInfoUpdater.h"
+#include "game/shell/PointMenu.h"
 #include "tests/game/scenes/LobbyFixture.h"
 
 using P = PanelController;
@@ -206,4 +208,20 @@ TEST_F(LobbyTest, TappingBesideTheLanguageWindowClosesIt) {
         if (engine::GameObject::Find("Canvas/Panels/PanelSetting/LanguagePopup"))
             Click("Canvas/Panels/PanelSetting/LanguagePopup/BtnClose");
     }
+}
+
+TEST_F(LobbyTest, TheHomeShowsAChestButtonPerPendingChestOfferWithItsCount) {
+    SaveManager& save = *SaveManager::instance;
+    save.equippedInfo.chestReward[1].rewardCount = 2;
+    save.equippedInfo.chestReward[4].rewardCount = 1;
+    ASSERT_NE(PointMenu::instance.get(), nullptr);
+    PointMenu::instance->InitMenu();
+    for (int i = 1; i <= 5; ++i) {
+        const std::string path = "Canvas/Panels/PanelBasic/Chest" + std::to_string(i);
+        EXPECT_EQ(engine::GameObject::Find(path) != nullptr, i == 2 || i == 5) << path;
+    }
+    EXPECT_EQ(Object("Canvas/Panels/PanelBasic/Chest2/Count")->GetComponent<engine::Text>()->text, "2");
+    Click("Canvas/Panels/PanelBasic/Chest5");
+    EXPECT_TRUE(world.log().Contains("Chest offers cannot be opened yet (slot 4)"));
+    EXPECT_EQ(save.equippedInfo.chestReward[4].rewardCount, 1) << "the chest stays saved";
 }

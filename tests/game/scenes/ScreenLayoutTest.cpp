@@ -18,7 +18,9 @@
 #include "engine/render/window/FontBook.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "game/foundation/SaveManager.h"
 #include "game/shell/PlayerInfoUpdater.h"
+#include "game/shell/PointMenu.h"
 #include "game/shell/UIMessage.h"
 #include "tests/game/scenes/LobbyFixture.h"
 #include "tests/game/scenes/TitleSceneFixture.h"
@@ -222,6 +224,9 @@ TEST_F(LobbyTest, LobbyButtonsAreTappedWhereTheyAreDrawnAndNeverOverlap) {
     // The longest name the name popup and the settings field let through, in wide letters.
     ASSERT_NE(PlayerInfoUpdater::instance.get(), nullptr);
     PlayerInfoUpdater::instance->UpdateName(std::string(16, 'W'));
+    // Every chest offer pending: the home's row of chest buttons shows whole.
+    for (auto& chest : SaveManager::instance->equippedInfo.chestReward) chest.rewardCount = 1;
+    PointMenu::instance->InitMenu();
     for (ScreenSize s : kScreens) {
         SCOPED_TRACE(Describe(s));
         OnScreen screen(s);
@@ -230,7 +235,8 @@ TEST_F(LobbyTest, LobbyButtonsAreTappedWhereTheyAreDrawnAndNeverOverlap) {
         for (const char* path : {"Canvas/Tabs/TabHome", "Canvas/Tabs/TabShop", "Canvas/Tabs/TabSetting",
                                  "Canvas/Panels/PanelBasic/BtnHero", "Canvas/Panels/PanelBasic/BtnStage",
                                  "Canvas/Panels/PanelBasic/BtnUnit", "Canvas/Panels/PanelBasic/BtnQuickUpgrade",
-                                 "Canvas/Panels/PanelBasic/LvCard3"}) {
+                                 "Canvas/Panels/PanelBasic/LvCard3", "Canvas/Panels/PanelBasic/Chest1",
+                                 "Canvas/Panels/PanelBasic/Chest5"}) {
             ExpectHitWhereDrawn(path);
         }
         ExpectNoOverlappingButtons();

@@ -141,4 +141,42 @@ TEST_F(PointMenuTest, AGrantedLevelCardShowsAtOnce) {
     EXPECT_EQ(CardCount(cards[3]), "2");
 }
 
+TEST_F(PointMenuTest, TheCardOpenCheckOffersHeroPicksBeforeTheOthers) {
+    struct Case {
+        const char* what;
+        std::vector<int> picks;
+        const char* opened;  // the slot named by the first open, or null for none
+    };
+    const std::vector<Case> cases = {
+        {"a hero slot before a lower general one", {0, 0, 1, 0, 0, 0, 0, 1, 0, 0}, "(slot 7)"},
+        {"hero slots in their order", {0, 0, 0, 0, 0, 0, 0, 0, 2, 1}, "(slot 8)"},
+        {"general slots after every hero slot", {0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, "(slot 4)"},
+        {"the first general slot", {1, 0, 0, 0, 1, 0, 0, 0, 0, 0}, "(slot 0)"},
+        {"nothing pending", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SetPicks(c.picks);
+        const int before = Lines(world, "Level-card offers cannot be opened yet");
+        // A new menu each time: each says once that offers cannot open yet.
+        auto* check = GameObject::Create("PointMenu")->AddComponent<PointMenu>();
+        check->CheckCardOpen();
+        if (c.opened) {
+            EXPECT_EQ(Lines(world, "Level-card offers cannot be opened yet") - before, 1) << c.what;
+            EXPECT_EQ(Lines(world, std::string("Level-card offers cannot be opened yet ") + c.opened), 1) << c.what;
+        } else {
+            EXPECT_EQ(Lines(world, "Level-card offers cannot be opened yet") - before, 0) << c.what;
+        }
+        EXPECT_EQ(save->equippedInfo.lvReward[7].rewardCount, c.picks[7]) << "the picks stay saved: " << c.what;
+    }
+}
+
+TEST_F(PointMenuTest, TheChestControlsOpenNothingYetAndKeepTheChests) {
+    save->equippedInfo.chestReward[2].rewardCount = 2;
+    menu->OnChest3();
+    menu->OnChest1();
+    EXPECT_EQ(Lines(world, "Chest offers cannot be opened yet (slot 2)"), 1);
+    EXPECT_EQ(Lines(world, "Chest offers cannot be opened yet"), 1) << "said once";
+    EXPECT_EQ(save->equippedInfo.chestReward[2].rewardCount, 2);
+}
+
 }  // namespace
