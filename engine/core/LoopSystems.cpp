@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/ScratchList.h"
 
 namespace engine::detail {
 
@@ -58,8 +59,9 @@ void LoopSystems::Remove(int id) {
 }
 
 void LoopSystems::Run(Loop::Phase phase) {
-    std::vector<SystemEntry> copy = All().systems;
-    for (auto& e : copy) {
+    ScratchList<SystemEntry> copy;  // runs every phase of every frame: no fresh list
+    *copy = All().systems;
+    for (auto& e : *copy) {
         // One removed by an earlier system of this pass does not run.
         if (e.phase == phase && Registered(All().systems, e.id)) RunGuarded(*e.fn, "engine system");
     }

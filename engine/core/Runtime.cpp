@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/TransformChanges.h"
 #include "engine/core/SceneRegistry.h"
 #include "engine/core/Time.h"
@@ -56,14 +57,17 @@ void Guard(const Behaviour* b, const char* hook, F&& f) {
 }
 
 // The behaviours of an object as they are now: hooks may add or remove components while
-// the caller walks them.
-std::vector<Ref<Behaviour>> BehavioursOf(GameObject* go) {
-    std::vector<Ref<Behaviour>> out;
-    for (const auto& c : go->components()) {
-        if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+// the caller walks them. The list is borrowed (objects of a pool go on and off every hit).
+struct BehavioursOf {
+    ScratchList<Ref<Behaviour>> list;
+    explicit BehavioursOf(GameObject* go) {
+        for (const auto& c : go->components()) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) list->emplace_back(b);
+        }
     }
-    return out;
-}
+    auto begin() const { return list->begin(); }
+    auto end() const { return list->end(); }
+};
 
 void CollectSubtree(GameObject* go, std::vector<Ref<GameObject>>& out) {
     out.emplace_back(go);
@@ -168,20 +172,21 @@ void Runtime::PropagateActive(GameObject* go) {
     if (now == go->activeInHierarchy_) return;
 
     // Settle the whole subtree's state first so every hook sees the final picture.
-    std::vector<Ref<GameObject>> changed;
-    std::function<void(GameObject*)> mark = [&](GameObject* g) {
+    // The list is borrowed: pooled effects go on and off with every hit.
+    ScratchList<Ref<GameObject>> changed;
+    auto mark = [&](auto& self, GameObject* g) -> void {
         g->activeInHierarchy_ = now;
-        changed.emplace_back(g);
+        changed->emplace_back(g);
         for (Transform* child : g->transform_->children_) {
             GameObject* c = child->gameObject_;
-            if (now ? (c->activeSelf_ && !c->destroyed_) : c->activeInHierarchy_) mark(c);
+            if (now ? (c->activeSelf_ && !c->destroyed_) : c->activeInHierarchy_) self(self, c);
         }
     };
-    mark(go);
+    mark(mark, go);
     // The physics keeps whether each collider's object is active: it files the subtree again.
     TransformChanges::Touch(*go->transform_);
 
-    for (auto& ref : changed) {
+    for (auto& ref : *changed) {
         GameObject* g = ref.get();
         if (!g || g->activeInHierarchy_ != now) continue;  // a hook changed it again
         if (now) {

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "game/cards/CardManager.h"
@@ -84,12 +85,8 @@ bool HasTag(const AttackInfo& info, std::string_view tag) {
 
 BigInteger Scaled(const BigInteger& value, float factor) { return Utility::MultiWithFloat(value, factor); }
 
-// Buffers of the near-damage queries, one per nesting depth, reused from hit to hit.
-std::vector<std::vector<engine::GameObject*>>& NearBuffers() {
-    static std::vector<std::vector<engine::GameObject*>> buffers;
-    return buffers;
-}
-int nearDepth = 0;
+// Tags the buffers of the near-damage queries, reused from hit to hit.
+struct NearQuery {};
 
 }  // namespace
 
@@ -484,13 +481,11 @@ void HeroStateControl::NearDamage(AttackInfo* attackInfo, float range, const eng
     TargetFinder* finder = TargetFinder::instance.get();
     if (!finder) return;
     const AttackInfoHandle keep(attackInfo);
-    auto& buffers = NearBuffers();
-    if (static_cast<int>(buffers.size()) <= nearDepth) buffers.resize(static_cast<size_t>(nearDepth) + 1);
-    std::vector<engine::GameObject*>& found = buffers[static_cast<size_t>(nearDepth)];
+    // A hit below may reach here again: it borrows a buffer of its own, and this one stays put.
+    const engine::ScratchList<engine::GameObject*, NearQuery> found;
     const DetectInfo query(range, false, true, false, true, true, FINDFIRST::NONE);
-    finder->DetectRange(query, gameObject(), isPlayer, found);
-    ++nearDepth;
-    for (engine::GameObject* unit : found) {
+    finder->DetectRange(query, gameObject(), isPlayer, *found);
+    for (engine::GameObject* unit : *found) {
         HeroStateControl* victim = unit ? unit->GetComponent<HeroStateControl>() : nullptr;
         if (!victim) continue;
         if (hitEffect) {
@@ -502,7 +497,6 @@ void HeroStateControl::NearDamage(AttackInfo* attackInfo, float range, const eng
         attackInfo->tgtUnit = unit;
         victim->GetDamage(*attackInfo);
     }
-    --nearDepth;
 }
 
 void HeroStateControl::DamageOverlay(const AttackInfo& info, const BigInteger& damage, const BigInteger& magicDamage,

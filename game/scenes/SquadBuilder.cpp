@@ -172,7 +172,7 @@ const engine::AnimationClip* Clip(const std::string& path) {
     return path.empty() ? nullptr : engine::AnimationClip::Get(path);
 }
 
-const engine::Template* Effect(const std::string& path) {
+const engine::Template* EffectTemplate(const std::string& path) {
     return path.empty() ? nullptr : engine::Resources::Load(path);
 }
 
@@ -180,9 +180,11 @@ const engine::AudioClip* Sound(const std::string& path) {
     return path.empty() ? nullptr : engine::AudioClip::Get(path);
 }
 
+}  // namespace
+
 // The body's model: animation controller and weapon class, with the bones the effects and
 // weapons attach to. Hands and back stand higher on a flyer.
-void BuildModel(engine::GameObject* body, const SquadBuilder::Squad& squad) {
+void SquadBuilder::BuildModel(engine::GameObject* body, const Squad& squad) {
     engine::Transform* found = AnimationContol::FindInChildren(&body->transform(), "Model");
     engine::GameObject* model = found ? found->gameObject() : engine::GameObject::Create("Model", &body->transform());
     const float height = squad.slotType == SLOTTYPE::AIR ? 2.2f : 1.0f;
@@ -206,17 +208,15 @@ void BuildModel(engine::GameObject* body, const SquadBuilder::Squad& squad) {
     control->die = Clip(squad.die);
     control->hitEffectKey = squad.hitEffectKey;
     control->hitSound = Sound(squad.hitSound);
-    control->basicShashEffect = Effect(squad.basicShashEffect);
-    control->genEffect = Effect(squad.genEffect);
-    control->dieEffect = Effect(squad.dieEffect);
+    control->basicShashEffect = EffectTemplate(squad.basicShashEffect);
+    control->genEffect = EffectTemplate(squad.genEffect);
+    control->dieEffect = EffectTemplate(squad.dieEffect);
     control->onSlashListName = squad.onSlashListName;
     auto* weapon = model->GetComponent<ClassAttack>();
     if (!weapon) weapon = model->AddComponent<ClassAttack>();
     weapon->type = squad.classType;
     weapon->attackHitSound = Sound(squad.attackHitSound);
 }
-
-}  // namespace
 
 SquadBuilder::Table SquadBuilder::Parse(const std::string& text, const std::string& source) {
     Table table;

@@ -14,6 +14,10 @@
 
 class LegionManager;
 
+namespace engine {
+class GameObject;
+}
+
 
 // The squad values of the unit templates, kept in data/squads.json: a default and, by
 // unit key, what differs from it (group type, forced body count, body places, where the
@@ -75,4 +79,7 @@ public:
     // animation controller (which gives the body its animator when it starts), the weapon
     // class and the bones "RightHand", "LeftHand" and "+ Back". Templates of hero and unit rows are the player's.
     static void Build(LegionManager* legion, const Table& table, const CharactorHero& heroes);
+    // The body's model child "Model" (made when absent): the animation controller with the
+    // squad's clips, effects and sounds, the weapon class and the bones.
+    static void BuildModel(engine::GameObject* body, const Squad& squad);
 };
