@@ -29,6 +29,7 @@
 #include "game/roster/LegionManager.h"
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/BattlefieldBuilder.h"
+#include "game/scenes/DragManagerBuilder.h"
 #include "game/scenes/ItemManagerBuilder.h"
 #include "game/scenes/PointMenuBuilder.h"
 #include "game/scenes/ResultPanelBuilder.h"
@@ -444,6 +445,8 @@ void LobbyScene::Build() {
     BattlefieldBuilder::BuildBattle(board, controller, hud, canvas);
     // The result panels and the battle layout's exit, over the board and the panels.
     if (auto* game = engine::FindObjectOfType<ZrGameManager>(true)) ResultPanelBuilder::Build(game, controller, canvas);
+    // The camera and the drag of squads over the board and the battle layout.
+    DragManagerBuilder::Build(board.grid, controller, &managers->transform());
 
     // Toasts and banners over everything else on the lobby canvas, tutorial prompts too.
     UIMessageBuilder::Build(canvas);
