@@ -30,20 +30,38 @@ void DragManagerBuilder::Build(GridIndexer* grid, PanelController* panels, engin
     drag->townCameraPos = engine::Vector3(6, 34, -18);
     drag->prevMat = engine::Color(0.55f, 0.85f, 1.0f, 0.45f);
 
-    // Squads of slot type ALL may be dropped on the castle's cells.
     if (grid) {
+        // Squads of slot type ALL may be dropped on the castle's cells.
         for (const auto* list : {&grid->castleRocateGridList, &grid->castleRocateGridListHero}) {
             for (const auto& cell : *list) {
                 if (cell) cell->canRocate = true;
             }
         }
+        // The placement markers show only while a squad is dragged or a summon waits.
+        for (engine::GameObject* head : {grid->GridPlayerHead.get(), grid->GridEnemyHead.get()}) {
+            if (!head) continue;
+            for (GridSlot* cell : head->GetComponentsInChildren<GridSlot>(true)) {
+                if (cell->transform().childCount() > 0) cell->transform().GetChild(0)->gameObject()->SetActive(false);
+            }
+        }
+        for (const auto* list : {&grid->castleRocateGridList, &grid->castleRocateGridListHero}) {
+            for (const auto& cell : *list) {
+                if (cell && cell->transform().childCount() > 0) {
+                    cell->transform().GetChild(0)->gameObject()->SetActive(false);
+                }
+            }
+        }
     }
 
     if (!panels || panels->panelBase.size() <= PanelController::PanelPlay) return;
+    // Taps go through the clear backs of the home screen (where squads are dragged between
+    // battles) and of the battle layout to the board.
+    for (int panel : {PanelController::PanelBasic, PanelController::PanelPlay}) {
+        PanelBase* base = panels->panelBase[static_cast<size_t>(panel)].get();
+        if (auto* back = base ? base->GetComponent<engine::Image>() : nullptr) back->raycastTarget = false;
+    }
     PanelBase* field = panels->panelBase[PanelController::PanelPlay].get();
     if (!field) return;
-    // Taps pass through the battle layout's clear back to the battlefield.
-    if (auto* back = field->GetComponent<engine::Image>()) back->raycastTarget = false;
     // A summon waiting for its cell hides the exit, so the tap cannot leave the battle.
     if (engine::Transform* exit = field->transform().Find("BtnExit")) drag->selectModeHideUIList.emplace_back(exit->gameObject());
 }

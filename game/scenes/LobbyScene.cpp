@@ -300,10 +300,10 @@ void LobbyScene::Build() {
         "Home",     "Town",   "Castle", "Battle", "Shop",    "Heroes",    "Collection",
         "Settings", "Stages", "Skills", "Items",  "Dungeon", "Level Pass"};
     for (int i = 0; i < static_cast<int>(kPanelNames.size()); ++i) {
-        // The battle screen lets the battlefield behind it show.
-        const engine::Color back = i == PanelController::PanelBasic ? UiPalette::kHomePanel
-                                   : i == PanelController::PanelPlay ? engine::Color(0, 0, 0, 0)
-                                                                      : UiPalette::kPanel;
+        // The home and battle screens let the battlefield behind them show.
+        const engine::Color back = i == PanelController::PanelBasic || i == PanelController::PanelPlay
+                                       ? engine::Color(0, 0, 0, 0)
+                                       : UiPalette::kPanel;
         PanelBase* panel = i == PanelController::PanelSetting
                                ? BuildSettings(panels)
                                : Panel<PanelBase>(kPanelNames[static_cast<size_t>(i)], panels, back);
