@@ -19,6 +19,7 @@
 #include "game/combat/HeroStateControl.h"
 #include "game/foundation/SaveManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/roster/UpgradeManager.h"
 #include "game/run/DragManager.h"
 #include "game/run/GridIndexer.h"
 #include "game/run/GridSlot.h"
@@ -369,6 +370,32 @@ TEST_F(DragTest, InterfaceReleasesFocusChangesAndRedeploysEndTheDrag) {
     EXPECT_EQ(CellOf("NormalHuman1"), 22);
     EXPECT_EQ(SavedCell("NormalHuman1"), 22);
     EXPECT_EQ(world.log().Failures(), 0);
+}
+
+// The camera heads home when a battle starts and when it ends, and to the squad that a
+// bought unit-type step deploys (its x, within the limits).
+TEST_F(DragTest, TheCameraGoesHomeForBattlesAndLooksAtABoughtSquad) {
+    const Vector3 home = drag->oriCameraPos;
+    const Vector3 away = home + Vector3(-10, 0, 6);
+    drag->targetCamarePos = away;
+    Click("Canvas/Panels/PanelBasic/BtnPlay");
+    ASSERT_EQ(ZrGameManager::instance->gameState, ZrGameManager::GAME_STATE::GAME_STATE_PLAY);
+    EXPECT_EQ(drag->targetCamarePos, home);
+    drag->targetCamarePos = away;
+    ZrGameManager::instance->ExitMode();
+    EXPECT_EQ(drag->targetCamarePos, home);
+    ZrGameManager::instance->CloseStagePopupLast();
+    world.Step();
+
+    ASSERT_TRUE(UpgradeManager::instance);
+    UpgradeManager::instance->Upgrade(UNIYTYPE::SHIELD);
+    world.Step();
+    const UnitSet* shield = Squad("UnitShield0");
+    ASSERT_NE(shield, nullptr);
+    const float x = std::clamp(shield->transform().position().x, home.x + DragManagerBuilder::kMinX,
+                               home.x + DragManagerBuilder::kMaxX);
+    EXPECT_EQ(drag->targetCamarePos, Vector3(x, home.y, home.z));
+    EXPECT_NE(x, home.x);
 }
 
 // A summon in play waits 0.1 s, then hides the battle's exit and shows the free cells'
