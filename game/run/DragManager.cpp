@@ -72,30 +72,22 @@ void DragManager::OnDestroy() { ComponentSingleton::OnDestroy(); }
 
 void DragManager::StopPan() { cameraDragging = false; }
 
+void DragManager::ViewTo(const engine::Vector3& pos) {
+    StopPan();
+    targetCamarePos = pos;
+    cameraMoveStart = false;
+    isViewTrans = true;
+    isDragModeOn = true;
+}
+
 void DragManager::SetFocus(const engine::Vector3& pos) {
-    StopPan();
     const float x = std::clamp(pos.x, oriCameraPos.x + minX, oriCameraPos.x + maxX);
-    targetCamarePos = engine::Vector3(x, oriCameraPos.y, oriCameraPos.z);
-    cameraMoveStart = false;
-    isViewTrans = true;
-    isDragModeOn = true;
+    ViewTo(engine::Vector3(x, oriCameraPos.y, oriCameraPos.z));
 }
 
-void DragManager::SetTownView() {
-    StopPan();
-    targetCamarePos = townCameraPos;
-    cameraMoveStart = false;
-    isViewTrans = true;
-    isDragModeOn = true;
-}
+void DragManager::SetTownView() { ViewTo(townCameraPos); }
 
-void DragManager::SetFieldView() {
-    StopPan();
-    targetCamarePos = oriCameraPos;
-    cameraMoveStart = false;
-    isViewTrans = true;
-    isDragModeOn = true;
-}
+void DragManager::SetFieldView() { ViewTo(oriCameraPos); }
 
 // ---- summons --------------------------------------------------------------------------
 

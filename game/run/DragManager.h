@@ -104,4 +104,6 @@ private:
     void EndSelectMode();
     void MakeDragCopy(UnitSet& picked);
     void StopPan();
+    // A view change: no pan, input held until the camera arrives.
+    void ViewTo(const engine::Vector3& pos);
 };
