@@ -19,6 +19,7 @@ class CoroutineScheduler;
 //  Start       once, before its first FixedUpdate/Update;
 //  FixedUpdate each fixed step; Update and LateUpdate each frame;
 //  OnDisable   when it stops being active and enabled; OnDestroy when destroyed.
+//  OnApplicationPause, OnApplicationFocus and OnApplicationQuit when the loop sends them.
 // A hook that throws is logged and ends only that call.
 class Behaviour : public Component {
 public:
@@ -48,6 +49,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
     virtual void OnApplicationQuit() {}
 
 private:

@@ -21,6 +21,8 @@ int Loop::AddResetHook(std::function<void()> hook) { return detail::LoopSystems:
 
 void Loop::SendApplicationPause(bool paused) { detail::Runtime::Get().SendApplicationPause(paused); }
 
+void Loop::SendApplicationFocus(bool hasFocus) { detail::Runtime::Get().SendApplicationFocus(hasFocus); }
+
 void Loop::Reset() { detail::Runtime::ResetWorld(); }
 
 void Loop::Shutdown() { detail::Runtime::Get().DestroyAll(); }

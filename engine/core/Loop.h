@@ -26,6 +26,9 @@ public:
 
     // Sends the application pause or resume to every awake, active behaviour.
     static void SendApplicationPause(bool paused);
+    // Sends the gain (true) or loss (false) of the application's focus to every awake,
+    // active behaviour.
+    static void SendApplicationFocus(bool hasFocus);
 
     // Destroys every object (with OnDisable and OnDestroy) and starts a new empty world:
     // time, scenes, sequences, pending work and scene event handlers are cleared.

@@ -610,6 +610,13 @@ void Runtime::SendApplicationPause(bool paused) {
     });
 }
 
+void Runtime::SendApplicationFocus(bool hasFocus) {
+    ForEachBehaviour([hasFocus](Behaviour* b) {
+        if (b->awoken_ && b->enabledState_)
+            Guard(b, "OnApplicationFocus", [b, hasFocus] { b->OnApplicationFocus(hasFocus); });
+    });
+}
+
 void Runtime::ResetWorld() {
     Runtime& r = Get();
     r.DestroyAll();

@@ -67,6 +67,7 @@ public:
     long long fixedStepCount() const { return fixedStepCount_; }
     CoroutineScheduler& coroutines() { return coroutines_; }
     void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool hasFocus);
     void DestroyAll();
 
     // Starts a new world (the old one is destroyed with callbacks).

@@ -33,6 +33,12 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     return Vector3((nx + 1.0f) * 0.5f * pixelWidth(), (ny + 1.0f) * 0.5f * pixelHeight(), depth);
 }
 
+Vector3 Camera::ScreenToViewportPoint(const Vector3& screen) const {
+    const float w = static_cast<float>(pixelWidth());
+    const float h = static_cast<float>(pixelHeight());
+    return Vector3(w > 0.0f ? screen.x / w : 0.0f, h > 0.0f ? screen.y / h : 0.0f, screen.z);
+}
+
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     const Vector3 onNear = ScreenToWorldPoint(Vector3(screen.x, screen.y, nearClipPlane));
     if (orthographic) return Ray(onNear, transform().forward());

@@ -22,6 +22,9 @@ public:
 
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
     Vector3 WorldToScreenPoint(const Vector3& world) const;
+    // A screen point as fractions of the view, (0, 0) at the lower left and (1, 1) at the
+    // upper right; z is kept.
+    Vector3 ScreenToViewportPoint(const Vector3& screen) const;
     // The ray from the near plane through a screen point (its z is not used): out from the
     // eye for a perspective camera, along the view for an orthographic one.
     Ray ScreenPointToRay(const Vector3& screen) const;

@@ -23,6 +23,8 @@
 #include "engine/core/Time.h"
 #include "engine/io/Application.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/script/KeyNames.h"
 #include "engine/script/ScriptDump.h"
 #include "engine/script/ScriptError.h"
@@ -426,28 +428,44 @@ GameObject* ScriptDriver::RequireActive(const std::string& path, const char* wha
 
 Vector2 ScriptDriver::PointOf(const std::string& pathOrPoint) const {
     if (auto p = Point(pathOrPoint)) return *p;
-    GameObject* go = RequireActive(pathOrPoint, "drag");
-    auto centre = RectTransform::ScreenCenterOf(go);
-    if (!centre) throw ScriptError(Quoted(pathOrPoint) + " is not on the screen (no rectangle under a screen-space canvas)");
-    return *centre;
+    return ScreenPointOf(RequireActive(pathOrPoint, "drag"), pathOrPoint);
+}
+
+Vector2 ScriptDriver::ScreenPointOf(const GameObject* go, const std::string& path) {
+    if (dynamic_cast<const RectTransform*>(&go->transform())) {
+        auto centre = RectTransform::ScreenCenterOf(go);
+        if (!centre) throw ScriptError(Quoted(path) + " is not on the screen (no rectangle under a screen-space canvas)");
+        return *centre;
+    }
+    // An object of the world: where the main camera shows its position.
+    const Camera* camera = Camera::main();
+    if (!camera) throw ScriptError(Quoted(path) + " is in the world and there is no main camera to see it through");
+    const Vector3 at = camera->WorldToScreenPoint(go->transform().position());
+    if (!(at.z >= camera->nearClipPlane)) throw ScriptError(Quoted(path) + " is behind the main camera");
+    if (!(at.x >= 0.0f && at.x < static_cast<float>(Screen::width) && at.y >= 0.0f &&
+          at.y < static_cast<float>(Screen::height))) {
+        throw ScriptError(fmt::format("{} is off the screen (at {:.0f},{:.0f} of {}x{})", Quoted(path), at.x, at.y,
+                                      Screen::width, Screen::height));
+    }
+    return {at.x, at.y};
 }
 
 void ScriptDriver::Click(const std::string& path) {
     GameObject* go = RequireActive(path, "click");
-    auto centre = RectTransform::ScreenCenterOf(go);
-    if (!centre) throw ScriptError(Quoted(path) + " is not on the screen (no rectangle under a screen-space canvas)");
+    const Vector2 centre = ScreenPointOf(go, path);
     // The click goes wherever the event system sends it; say so when that is elsewhere.
     if (EventSystem* es = EventSystem::current()) {
-        auto hits = es->RaycastAll(*centre);
+        auto hits = es->RaycastAll(centre);
         GameObject* top = hits.empty() ? nullptr : hits.front().gameObject.get();
-        if (!top || !top->transform().IsChildOf(&go->transform())) {
+        const bool onUi = dynamic_cast<const RectTransform*>(&go->transform()) != nullptr;
+        if (onUi ? !top || !top->transform().IsChildOf(&go->transform()) : top != nullptr) {
             Debug::Log(fmt::format("script: the click on {} lands on {}", path,
                                    top ? Quoted(ScriptPath::Of(*top)) : std::string("nothing")));
         }
     } else {
         Debug::LogWarning("script: there is no event system; the click on " + path + " reaches nothing");
     }
-    Input::SimulateClick(*centre);
+    Input::SimulateClick(centre);
     Frame();
 }
 

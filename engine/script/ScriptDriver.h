@@ -26,6 +26,8 @@ struct ScriptLine;
 //   wait-for PATH [SECONDS]     until PATH is active in the hierarchy (real time, 30 s)
 //   click PATH                  press and release at its centre, through the event system
 //   drag FROM to TO [SECONDS]   FROM and TO are a PATH or screen pixels "X,Y"
+//   (a PATH of a world object, one without a rectangle, stands for where the main camera
+//   shows its position; behind the camera or off the screen fails the line)
 //   key NAME                    down for one frame, up the next ("Back" is Escape)
 //   type PATH TEXT              clicks the input field, replaces its text, presses Return
 //   dump PATH                   the subtree as one line of JSON (see ScriptDump)
@@ -126,6 +128,9 @@ private:
 
     GameObject* RequireActive(const std::string& path, const char* what) const;
     Vector2 PointOf(const std::string& pathOrPoint) const;
+    // The screen point of an active object: a rectangle's centre, or a world object's
+    // position through the main camera.
+    static Vector2 ScreenPointOf(const GameObject* go, const std::string& path);
 
     StepFunction step_;
     std::ostream* out_;

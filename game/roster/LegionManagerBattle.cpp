@@ -47,8 +47,14 @@ bool Living(const HeroAbillity& body) {
 int SavedCell(int rocateIdx) { return rocateIdx > 0 ? rocateIdx : -1; }
 
 // Another squad or body stands on the cell (one on its way out, as a redeployment leaves
-// them until the frame ends, does not count).
-bool Held(const GridSlot& cell) { return cell.rocateUnit && !cell.rocateUnit->IsDestroyPending(); }
+// them until the frame ends, does not count: a body of a squad on its way out neither).
+bool Held(const GridSlot& cell) {
+    if (!cell.rocateUnit) return false;
+    for (const engine::Transform* t = &cell.rocateUnit->transform(); t; t = t->parent()) {
+        if (t->gameObject()->IsDestroyPending()) return false;
+    }
+    return true;
+}
 
 }  // namespace
 

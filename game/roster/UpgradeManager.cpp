@@ -17,6 +17,7 @@
 #include "game/foundation/Utility.h"
 #include "game/roster/LegionManager.h"
 #include "game/roster/UpgradeSlot.h"
+#include "game/run/DragManager.h"
 #include "game/run/ZrGameManager.h"
 #include "game/shell/ButtonBase.h"
 #include "game/shell/PlayerInfoUpdater.h"
@@ -176,8 +177,9 @@ void UpgradeManager::Upgrade(UNIYTYPE type) {
         if (key.empty()) return;  // no record or template (logged by the roster)
     }
     engine::GameObject* unit = legion->GenerateCharactorHeroDataOnlyUnit(key);
-    // TODO(DragManager): if (unit) DragManager::instance->SetFocus(unit->transform().position());
-    (void)unit;
+    if (unit) {
+        if (DragManager* drag = DragManager::Instance()) drag->SetFocus(unit->transform().position());
+    }
 }
 
 void UpgradeManager::UpgradeAll(UNIYTYPE type) {

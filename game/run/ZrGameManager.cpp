@@ -17,6 +17,7 @@
 #include "game/roster/UpgradeManager.h"
 #include "game/run/BossHPSlider.h"
 #include "game/run/BossModeManager.h"
+#include "game/run/DragManager.h"
 #include "game/run/GridIndexer.h"
 #include "game/run/HeroBuildManager.h"
 #include "game/run/MeterManager.h"
@@ -167,7 +168,7 @@ void ZrGameManager::StartStage(GAME_MODE gameMode) {
         perks->unitDie = 0;
     }
     SetBossHpSlider();
-    // TODO(DragManager): DragManager::instance->SetFocus(DragManager::instance->oriCameraPos).
+    if (DragManager* drag = DragManager::Instance()) drag->SetFocus(drag->oriCameraPos);
 }
 
 void ZrGameManager::StartStageGen(GAME_MODE gameMode) {

@@ -24,6 +24,7 @@
 #include "game/roster/LegionManager.h"
 #include "game/roster/RenderUnitManager.h"
 #include "game/run/BossModeManager.h"
+#include "game/run/DragManager.h"
 #include "game/run/MeterManager.h"
 #include "game/run/SpawnManager.h"
 #include "game/run/StageManager.h"
@@ -243,7 +244,7 @@ void ZrGameManager::ExitMode() {
 }
 
 void ZrGameManager::EndGame(bool isPlayerWin) {
-    // TODO(DragManager): DragManager::instance->SetFocus(DragManager::instance->oriCameraPos).
+    if (DragManager* drag = DragManager::Instance()) drag->SetFocus(drag->oriCameraPos);
     if (SpawnManager::instance) SpawnManager::instance->StopGen();
     if (MeterManager* meter = MeterManager::instance.get()) meter->EndPlay();
     ClearStage();

@@ -29,6 +29,7 @@
 #include "game/roster/LegionManager.h"
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/BattlefieldBuilder.h"
+#include "game/scenes/DragManagerBuilder.h"
 #include "game/scenes/ItemManagerBuilder.h"
 #include "game/scenes/PointMenuBuilder.h"
 #include "game/scenes/ResultPanelBuilder.h"
@@ -299,10 +300,10 @@ void LobbyScene::Build() {
         "Home",     "Town",   "Castle", "Battle", "Shop",    "Heroes",    "Collection",
         "Settings", "Stages", "Skills", "Items",  "Dungeon", "Level Pass"};
     for (int i = 0; i < static_cast<int>(kPanelNames.size()); ++i) {
-        // The battle screen lets the battlefield behind it show.
-        const engine::Color back = i == PanelController::PanelBasic ? UiPalette::kHomePanel
-                                   : i == PanelController::PanelPlay ? engine::Color(0, 0, 0, 0)
-                                                                      : UiPalette::kPanel;
+        // The home and battle screens let the battlefield behind them show.
+        const engine::Color back = i == PanelController::PanelBasic || i == PanelController::PanelPlay
+                                       ? engine::Color(0, 0, 0, 0)
+                                       : UiPalette::kPanel;
         PanelBase* panel = i == PanelController::PanelSetting
                                ? BuildSettings(panels)
                                : Panel<PanelBase>(kPanelNames[static_cast<size_t>(i)], panels, back);
@@ -444,6 +445,8 @@ void LobbyScene::Build() {
     BattlefieldBuilder::BuildBattle(board, controller, hud, canvas);
     // The result panels and the battle layout's exit, over the board and the panels.
     if (auto* game = engine::FindObjectOfType<ZrGameManager>(true)) ResultPanelBuilder::Build(game, controller, canvas);
+    // The camera and the drag of squads over the board and the battle layout.
+    DragManagerBuilder::Build(board.grid, controller, &managers->transform());
 
     // Toasts and banners over everything else on the lobby canvas, tutorial prompts too.
     UIMessageBuilder::Build(canvas);

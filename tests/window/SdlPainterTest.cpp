@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/UIDrawItem.h"
+#include "engine/render/WorldDrawItem.h"
 #include "engine/render/window/SdlPainter.h"
 #include "tests/support/World.h"
 
@@ -120,6 +121,35 @@ TEST_F(SdlPainterTest, APicturedImageTakesItsTintAndAlphaUnderEveryFill) {
         EXPECT_LT(p.g, 10) << c.name;
         EXPECT_NEAR(128, p.b, 4) << c.name;
     }
+}
+
+// A see-through world shape is blended over what was drawn before it: blue at 40 % over a
+// red ground reads as a mix of the two, and a solid one covers it.
+TEST_F(SdlPainterTest, SeeThroughWorldShapesBlendOverWhatIsBehind) {
+    auto quad = [](float x0, float x1, const Color& c) {
+        WorldDrawItem item;
+        item.points = {{x0, 10}, {x1, 10}, {x1, 70}, {x0, 70}};
+        item.color = c;
+        return item;
+    };
+    painter_->BeginFrame(kWidth, kHeight, Color(0, 0, 0, 1));
+    painter_->DrawWorld({quad(0, 120, Color(1, 0, 0, 1)), quad(10, 50, Color(0, 0, 1, 0.4f)),
+                         quad(70, 110, Color(0, 0, 1, 1))});
+    painter_->EndFrame();
+    int w = 0;
+    int h = 0;
+    std::vector<uint8_t> rgb = painter_->ReadPixels(w, h);
+    ASSERT_EQ(static_cast<size_t>(kWidth * kHeight * 3), rgb.size());
+    auto at = [&](int x, int y) {
+        size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 3;
+        return Pixel{rgb[i], rgb[i + 1], rgb[i + 2]};
+    };
+    Pixel seen = at(30, 40);
+    EXPECT_NEAR(153, seen.r, 4);
+    EXPECT_NEAR(102, seen.b, 4);
+    Pixel solid = at(90, 40);
+    EXPECT_LT(solid.r, 4);
+    EXPECT_GT(solid.b, 250);
 }
 
 // Sprite names come from data: only pictures inside the sprite folder are loaded. A name

@@ -648,8 +648,10 @@ TEST(WindowScreenshot, AScreenshotWithoutADisplayIsTakenOffScreenOrReportedAsFai
     }
 }
 
-// The battle screen over the board of a returning player's army: the placement markers
-// across the middle, the castle's stone on the left and the hero's gold body on its cell.
+// The battle screen over the board of a returning player's army, the hero dragged three
+// cells forward: the placement markers of the free cells across the middle (they show while
+// a squad is dragged), the castle's stone on the left, the hero's gold body still on its
+// cell and its see-through copy, the ground's green tinted by the copy's pale blue.
 TEST(WindowScreenshot, TheBattleScreenShowsTheBoardTheCastleAndTheArmy) {
     SKIP_WITHOUT_XVFB();
     World world;
@@ -659,7 +661,7 @@ TEST(WindowScreenshot, TheBattleScreenShowsTheBoardTheCastleAndTheArmy) {
         << R"({"es_isFirstOpen": {"type": "bool", "value": false},)"
         << R"( "esJsonList_HeroSaveList": {"type": "string", "value": "[{\"unitStringKey\":\"NormalHuman1\",)"
         << R"(\"lv\":1,\"enhanceGrade\":1,\"isGenerated\":true,\"rocateIdx\":7}]"}})";
-    auto pic = ShootLobby(world, "board.png", 1280, 720, {"--board"});
+    auto pic = ShootLobby(world, "board.png", 1280, 720, {"--board", "--drag"});
     ASSERT_TRUE(pic.has_value());
     auto count = [&](float x0, float x1, auto is) {
         int n = 0;
@@ -674,6 +676,9 @@ TEST(WindowScreenshot, TheBattleScreenShowsTheBoardTheCastleAndTheArmy) {
     EXPECT_GT(count(300, 1000, marker), 5000) << "the placement markers";
     EXPECT_GT(count(0, 300, stone), 1500) << "the castle";
     EXPECT_GT(count(0, 1280, gold), 20) << "the hero's body";
+    // The copy's pale blue at under half strength over the hero's gold and the green ground.
+    auto seeThrough = [](const Picture::Pixel& p) { return p.b > p.r + 20 && p.b > 120 && p.g > 120 && p.r > 90; };
+    EXPECT_GT(count(0, 1280, seeThrough), 20) << "the dragged hero's see-through copy";
 }
 
 }  // namespace engine::testing

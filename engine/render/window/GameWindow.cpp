@@ -123,6 +123,8 @@ struct GameWindow::Impl {
                         case SDL_WINDOWEVENT_RESTORED:
                             if (Application::isPaused()) Loop::SendApplicationPause(false);
                             break;
+                        case SDL_WINDOWEVENT_FOCUS_GAINED: Loop::SendApplicationFocus(true); break;
+                        case SDL_WINDOWEVENT_FOCUS_LOST: Loop::SendApplicationFocus(false); break;
                         default: break;
                     }
                     break;

@@ -25,7 +25,8 @@ struct WindowOptions {
 // through the main camera and the UI on top, then shows the frame. The window runs at
 // 60 frames a second in real time; resizing it resizes the Screen (and so the canvases);
 // closing it (or Ctrl+C) quits through Application::Quit, so quit hooks and saves run;
-// minimising it pauses the game and restoring resumes it.
+// minimising it pauses the game and restoring resumes it; gaining and losing the focus
+// are sent to the behaviours (Loop::SendApplicationFocus).
 class GameWindow {
 public:
     GameWindow();

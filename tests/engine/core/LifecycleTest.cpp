@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Loop.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Resources.h"
 #include "tests/support/World.h"
@@ -60,6 +61,30 @@ std::vector<std::string> Take() {
 }
 
 }  // namespace
+
+// Counts the application's focus changes it hears.
+class FocusWatcher : public Behaviour {
+public:
+    std::vector<bool> heard;
+
+protected:
+    void OnApplicationFocus(bool hasFocus) override { heard.push_back(hasFocus); }
+};
+
+// A focus change reaches every awake behaviour that is active and enabled, in turn.
+TEST_F(LifecycleTest, FocusChangesReachActiveEnabledBehavioursOnly) {
+    auto* shown = GameObject::Create("shown")->AddComponent<FocusWatcher>();
+    auto* disabled = GameObject::Create("disabled")->AddComponent<FocusWatcher>();
+    disabled->SetEnabled(false);
+    GameObject* hiddenObject = GameObject::Create("hidden");
+    hiddenObject->SetActive(false);
+    auto* hidden = hiddenObject->AddComponent<FocusWatcher>();
+    engine::Loop::SendApplicationFocus(false);
+    engine::Loop::SendApplicationFocus(true);
+    EXPECT_EQ(shown->heard, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(disabled->heard.empty());
+    EXPECT_TRUE(hidden->heard.empty());
+}
 
 TEST_F(LifecycleTest, FollowsTheEngineOrderFromAddToDestroy) {
     GameObject* go = GameObject::Create("a");

@@ -112,6 +112,26 @@ TEST_F(WorldDrawListTest, BoxesShowTheFacesTurnedToTheCameraShadedFromAbove) {
     EXPECT_FLOAT_EQ(1.0f, front.color.a);
 }
 
+// A see-through box keeps its alpha on the faces it shows (the top and the front), so the
+// window blends it over what is behind.
+TEST_F(WorldDrawListTest, ASeeThroughBoxKeepsItsAlphaOnEveryFace) {
+    FieldCamera();
+    Shape("Copy", ShapeType::Box, {17.5f, 1.0f, 5.0f}, {2.0f, 2.0f, 2.0f}, Color(0.5f, 0.8f, 1.0f, 0.4f));
+    world.Step();
+    auto items = WorldDrawList::Build();
+    ASSERT_EQ(2u, items.size());
+    for (const auto& item : items) EXPECT_FLOAT_EQ(0.4f, item.color.a);
+}
+
+// Screen points as fractions of the view, from the lower left; the depth is kept.
+TEST_F(WorldDrawListTest, ScreenPointsReadAsViewportFractions) {
+    const Camera* cam = FieldCamera();
+    EXPECT_EQ(cam->ScreenToViewportPoint({0, 0, 3}), Vector3(0, 0, 3));
+    EXPECT_EQ(cam->ScreenToViewportPoint({1000, 500, 0}), Vector3(1, 1, 0));
+    EXPECT_EQ(cam->ScreenToViewportPoint({250, 400, 0}), Vector3(0.25f, 0.8f, 0));
+    EXPECT_EQ(cam->ScreenToViewportPoint({-100, 750, 0}), Vector3(-0.1f, 1.5f, 0)) << "beyond the view too";
+}
+
 TEST_F(WorldDrawListTest, FarShapesComeFirstUnlessTheirOrderSaysOtherwise) {
     FieldCamera();
     Shape("Near", ShapeType::Capsule, {17.5f, 1.0f, 2.0f}, {1, 2, 1}, Color::red());

@@ -14,6 +14,7 @@
 #include "engine/io/Application.h"
 #include "engine/io/FileIO.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/script/ScriptError.h"
 #include "tests/engine/script/ScriptFixture.h"
 
@@ -232,9 +233,9 @@ TEST_F(ScriptTest, AClickOnAMissingOrHiddenElementFailsTheLine) {
     EXPECT_FALSE(missing.ok);
     EXPECT_TRUE(Has(missing.reason, "no object at 'Canvas/Quit'")) << missing.reason;
 
-    auto offscreen = Run("click Watcher");
+    auto offscreen = Run("click Watcher");  // in the world, with no camera to see it through
     EXPECT_FALSE(offscreen.ok);
-    EXPECT_TRUE(Has(offscreen.reason, "is not on the screen")) << offscreen.reason;
+    EXPECT_TRUE(Has(offscreen.reason, "no main camera")) << offscreen.reason;
 
     ScriptPath::Find("Canvas/Popup")->SetActive(true);
     ASSERT_TRUE(Run("click Canvas/Popup/Close").ok);
@@ -262,6 +263,59 @@ TEST_F(ScriptTest, DragMovesTheSliderThroughTheEventSystem) {
     auto bad = Run("drag Canvas/Popup/Close to 0,0");
     EXPECT_FALSE(bad.ok);
     EXPECT_TRUE(Has(bad.reason, "is not active (nothing to drag)")) << bad.reason;
+}
+
+// Where button 0 went down and up, frame by frame.
+class PointerLog : public Behaviour {
+public:
+    std::vector<Vector2> downs;
+    std::vector<Vector2> ups;
+
+protected:
+    void Update() override {
+        const Vector3 p = Input::mousePosition();
+        if (Input::GetMouseButtonDown(0)) downs.emplace_back(p.x, p.y);
+        if (Input::GetMouseButtonUp(0)) ups.emplace_back(p.x, p.y);
+    }
+};
+
+// A world object's path stands for where the main camera shows it; one behind the camera
+// or off the screen fails the line.
+TEST_F(ScriptTest, ClicksAndDragsOnWorldObjectsGoWhereTheMainCameraShowsThem) {
+    GameObject* eye = GameObject::Create("Eye");
+    eye->tag = "MainCamera";
+    eye->transform().SetPosition(Vector3(0, 0, -10));
+    auto* camera = eye->AddComponent<Camera>();
+    auto place = [](const char* name, Vector3 at) {
+        GameObject* go = GameObject::Create(name);
+        go->transform().SetPosition(at);
+        return go;
+    };
+    place("Rock", Vector3(-3, -2, 0));
+    place("Tree", Vector3(4, -1, 5));
+    place("Behind", Vector3(0, 0, -20));
+    place("Far", Vector3(100, 0, 0));
+    auto* log = GameObject::Create("PointerLog")->AddComponent<PointerLog>();
+    auto screen = [camera](const char* name) {
+        const Vector3 s = camera->WorldToScreenPoint(ScriptPath::Find(name)->transform().position());
+        return Vector2(s.x, s.y);
+    };
+
+    ASSERT_TRUE(Run("click Rock\ndrag Rock to Tree 0").ok);
+    ASSERT_EQ(log->downs.size(), 2u);
+    ASSERT_EQ(log->ups.size(), 2u);
+    EXPECT_EQ(log->downs[0], screen("Rock"));
+    EXPECT_EQ(log->ups[0], screen("Rock"));
+    EXPECT_EQ(log->downs[1], screen("Rock"));
+    EXPECT_EQ(log->ups[1], screen("Tree"));
+
+    auto behind = Run("click Behind");
+    EXPECT_FALSE(behind.ok);
+    EXPECT_TRUE(Has(behind.reason, "'Behind' is behind the main camera")) << behind.reason;
+    auto far = Run("drag Rock to Far");
+    EXPECT_FALSE(far.ok);
+    EXPECT_TRUE(Has(far.reason, "'Far' is off the screen")) << far.reason;
+    EXPECT_EQ(log->downs.size(), 2u) << "a failed line presses nothing";
 }
 
 // ---- keys and text ----------------------------------------------------------------------
