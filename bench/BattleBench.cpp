@@ -2,7 +2,8 @@
 // operations on the shipped data, the headless run's frame loop): whole headless stages,
 // battles held at N bodies, the physics step and the target searches in them, the heap
 // allocations of steady hits and of warm frames, and the lobby's ready time. The bench's
-// main (BenchMain.cpp) turns the medians into the goal summary.
+// main (BenchMain.cpp) turns the medians into the goal summary. The figures are CPU time of
+// the bench's thread (the machine may be shared); the wall clock comes with them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -49,18 +50,20 @@ void CountBodies(benchmark::State& state, const scenario::BattleAtUnits& battle)
 // Three stages of a new save (chapter 1's first stage and the next two), each from battle
 // start to EndGame: simulated seconds per real second over their frames.
 void BM_HeadlessStage(benchmark::State& state) {
-    double game = 0.0, real = 0.0, frames = 0.0, hits = 0.0, kills = 0.0;
+    double game = 0.0, real = 0.0, cpu = 0.0, frames = 0.0, hits = 0.0, kills = 0.0;
     for (auto _ : state) {
         for (const HeadlessBattle::BattleClock& battle : scenario::HeadlessStage(3)) {
             game += battle.gameSeconds;
             real += battle.realSeconds;
+            cpu += battle.cpuSeconds;
             frames += battle.frames;
             hits += static_cast<double>(battle.hits);
             kills += static_cast<double>(battle.kills);
         }
     }
     const double runs = static_cast<double>(state.iterations());
-    state.counters["sim_per_real"] = real > 0.0 ? game / real : 0.0;
+    state.counters["sim_per_real"] = cpu > 0.0 ? game / cpu : 0.0;
+    state.counters["sim_per_wall"] = real > 0.0 ? game / real : 0.0;
     state.counters["frames"] = frames / runs;
     state.counters["hits"] = hits / runs;
     state.counters["kills"] = kills / runs;
@@ -74,13 +77,16 @@ void BM_BattleAtUnits(benchmark::State& state) {
     if (!battle) return;
     const double fixedFrom = engine::Time::fixedTimeAsDouble;
     const auto start = Clock::now();
+    const double cpuStart = scenario::ThreadSeconds();
     for (auto _ : state) battle->Frame();
+    const double cpu = scenario::ThreadSeconds() - cpuStart;
     const double real = Seconds(start);
     const double frames = static_cast<double>(state.iterations());
     const double fixedSteps = (engine::Time::fixedTimeAsDouble - fixedFrom) / engine::Time::fixedDeltaTime;
-    state.counters["sim_per_real"] = frames * scenario::kFrameTime / real;
-    state.counters["us_per_frame"] = real * 1e6 / frames;
-    state.counters["us_per_fixed_step"] = fixedSteps > 0 ? real * 1e6 / fixedSteps : 0.0;
+    state.counters["sim_per_real"] = frames * scenario::kFrameTime / cpu;
+    state.counters["us_per_frame"] = cpu * 1e6 / frames;
+    state.counters["us_per_fixed_step"] = fixedSteps > 0 ? cpu * 1e6 / fixedSteps : 0.0;
+    state.counters["wall_us_per_frame"] = real * 1e6 / frames;
     state.counters["resident_mb"] = scenario::ResidentMB();
     CountBodies(state, *battle);
 }
@@ -169,16 +175,20 @@ BENCHMARK(BM_SteadyHits)->Iterations(600)->Repetitions(3)->Unit(benchmark::kMicr
 // fresh copy of the save each time.
 void BM_LobbyReady(benchmark::State& state) {
     const std::filesystem::path& save = scenario::MidGameSave();
+    double wallMs = 0.0;
     for (auto _ : state) {
         scenario::DataFolder folder(save);
+        const double cpuStart = scenario::ThreadSeconds();
         const double ms = scenario::LobbyReady(folder.path());
         if (ms < 0) {
             state.SkipWithError("the lobby did not come up");
             break;
         }
-        state.SetIterationTime(ms / 1000.0);
+        state.SetIterationTime(scenario::ThreadSeconds() - cpuStart);
+        wallMs += ms;
         engine::Loop::Reset();
     }
+    state.counters["wall_ms"] = state.iterations() > 0 ? wallMs / static_cast<double>(state.iterations()) : 0.0;
 }
 BENCHMARK(BM_LobbyReady)->UseManualTime()->Iterations(3)->Repetitions(3)->Unit(benchmark::kMillisecond);
 

@@ -22,6 +22,7 @@ namespace {
 // several, else the run itself.
 struct Measured {
     double realTime = 0.0;  // per iteration, in the benchmark's unit
+    double cpuTime = 0.0;
     std::map<std::string, double> counters;
     bool median = false;
 };
@@ -40,6 +41,7 @@ public:
             Measured& m = measured[name];
             if (m.median && !isMedian) continue;
             m.realTime = run.GetAdjustedRealTime();
+            m.cpuTime = run.GetAdjustedCPUTime();
             m.median = isMedian;
             m.counters.clear();
             for (const auto& [key, counter] : run.counters) m.counters[key] = counter.value;
@@ -102,15 +104,15 @@ nlohmann::json Summary(const std::map<std::string, Measured>& measured, std::vec
     Goal& physics = goals[1];
     if (const Measured* m = get("BM_PhysicsStep/300")) {
         physics.found = true;
-        physics.value = m->realTime;
+        physics.value = m->cpuTime;
         physics.met = physics.value <= 100.0;
     }
     Goal& exponent = goals[2];
     const Measured* t100 = get("BM_TargetQueries/100");
     const Measured* t1000 = get("BM_TargetQueries/1000");
-    if (t100 && t1000 && t100->realTime > 0) {
+    if (t100 && t1000 && t100->cpuTime > 0) {
         exponent.found = true;
-        exponent.value = std::log10(t1000->realTime / t100->realTime);
+        exponent.value = std::log10(t1000->cpuTime / t100->cpuTime);
         exponent.met = exponent.value < 1.3;
     }
     Goal& allocs = goals[3];
@@ -129,6 +131,7 @@ nlohmann::json Summary(const std::map<std::string, Measured>& measured, std::vec
     if (summary["commit"].get<std::string>().empty()) summary["commit"] = "unknown";
     summary["build"] = KEEPFRONT_BUILD_TYPE;
     summary["machine"] = CpuModel() + ", " + std::to_string(std::thread::hardware_concurrency()) + " cores";
+    summary["clock"] = "CPU time of the bench's thread (medians of the repetitions)";
     summary["goals"] = nlohmann::json::array();
     for (const Goal& g : goals) {
         summary["goals"].push_back({{"name", g.name},
@@ -145,11 +148,13 @@ nlohmann::json Summary(const std::map<std::string, Measured>& measured, std::vec
             continue;
         }
         nlohmann::json row = nlohmann::json::object();
-        for (const char* key : {"sim_per_real", "us_per_frame", "us_per_fixed_step", "resident_mb", "players", "enemies"}) {
+        for (const char* key : {"sim_per_real", "us_per_frame", "us_per_fixed_step", "wall_us_per_frame", "resident_mb",
+                                "players", "enemies"}) {
             auto it = m->counters.find(key);
             if (it != m->counters.end()) row[key] = it->second;
         }
-        if (const Measured* p = get(std::string("BM_PhysicsStep/") + n)) row["physics_step_us"] = p->realTime;
+        if (const Measured* p = get(std::string("BM_PhysicsStep/") + n)) row["physics_step_us"] = p->cpuTime;
+        if (const Measured* t = get(std::string("BM_TargetQueries/") + n)) row["target_queries_us"] = t->cpuTime;
         byUnits[n] = row;
     }
     summary["speed_by_units"] = byUnits;

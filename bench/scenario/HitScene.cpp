@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/io/Application.h"
 #include "engine/physics/SphereCollider.h"
@@ -53,6 +54,7 @@ SquadBuilder::Table BattleManagers() {
     engine::Loop::Reset();
     engine::Application::ResetForTests();
     engine::Application::SetPersistentDataPath(std::filesystem::temp_directory_path() / "keepfront-bench");
+    engine::Random::InitState(1);  // the same criticals, dodges and blocks every time
     GameData::EnsureLoaded();
     GameLayers::Register();
     const GameData& data = GameData::Get();

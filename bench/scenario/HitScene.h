@@ -16,12 +16,12 @@ namespace scenario {
 // Runs frames of the headless run's length for that much game time.
 void Run(float seconds);
 
-// Runs `step` until two hundred runs in a row allocate nothing (at most `limit` runs): the
+// Runs `step` until `quietRuns` runs in a row allocate nothing (at most `limit` runs): the
 // pools, sequence records and buffers have then grown to what the case needs at its peaks.
 template <class Step>
-void WarmUp(Step&& step, int limit) {
+void WarmUp(Step&& step, int limit, int quietRuns = 200) {
     int quiet = 0;
-    for (int i = 0; i < limit && quiet < 200; ++i) {
+    for (int i = 0; i < limit && quiet < quietRuns; ++i) {
         const bench::AllocationMark from = bench::AllocationsSoFar();
         step();
         quiet = bench::AllocationsBetween(from, bench::AllocationsSoFar()).calls == 0 ? quiet + 1 : 0;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -255,7 +256,9 @@ SteadyHits::SteadyHits() {
         stats.StatsBuff(UnitStatsType::Dodge, 20.0f, false);
         stats.StatsBuff(UnitStatsType::Block, 20.0f, false);
     }
-    WarmUp([] { engine::Loop::Step(kFrameTime); }, 30000);
+    // The effects of hits that come together (criticals at once) set the pools' peaks:
+    // half a minute of play in a row without a new allocation.
+    WarmUp([] { engine::Loop::Step(kFrameTime); }, 100000, 1800);
 }
 
 SteadyHits::~SteadyHits() { engine::Loop::Reset(); }
@@ -263,6 +266,12 @@ SteadyHits::~SteadyHits() { engine::Loop::Reset(); }
 void SteadyHits::Frame() const { engine::Loop::Step(kFrameTime); }
 
 std::uint64_t SteadyHits::hits() const { return HitCounter::counts().hits; }
+
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 double ResidentMB() {
     std::ifstream status("/proc/self/status");

@@ -76,7 +76,7 @@ private:
 
 // Two groups in range that neither move nor die (swords and bows against sturdy enemies
 // with their models, every unit attacking on its own), after a warm-up that fills every
-// pool: frames until two hundred in a row allocate nothing.
+// pool: frames until half a minute of play in a row allocates nothing.
 class SteadyHits {
 public:
     SteadyHits();
@@ -88,6 +88,10 @@ public:
     // Hits applied by the damage pipeline since the scene was made.
     std::uint64_t hits() const;
 };
+
+// CPU seconds of the calling thread so far: what the bench times with, as the machine
+// may be shared.
+double ThreadSeconds();
 
 // Resident memory of the process now, in MB (VmRSS of /proc/self/status; 0 when unknown).
 double ResidentMB();

@@ -1,5 +1,7 @@
 #include "game/scenes/HeadlessBattle.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -211,6 +213,12 @@ std::string OutcomeWords(Outcome outcome, float seconds) {
     return std::string(won ? "won" : "lost") + time + note;
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 std::vector<HeadlessBattle::BattleClock>& Battles() {
     static std::vector<HeadlessBattle::BattleClock> battles;
     return battles;
@@ -252,6 +260,7 @@ int HeadlessBattle::Run(float frameTime, int stages, const Timing& timing) {
         const float start = engine::Time::time;
         const int startFrame = engine::Time::frameCount;
         const auto realStart = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadSeconds();
         KillCounter kills;
         kills.Look(true, false);
         while (InPlay() && engine::Time::time - start < kWatchSeconds) {
@@ -264,6 +273,7 @@ int HeadlessBattle::Run(float frameTime, int stages, const Timing& timing) {
         BattleClock clock;
         clock.gameSeconds = seconds;
         clock.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+        clock.cpuSeconds = ThreadSeconds() - cpuStart;
         clock.frames = engine::Time::frameCount - startFrame;
         clock.hits = HitCounter::counts().hits;
         clock.kills = HitCounter::counts().enemyDeaths;

@@ -19,6 +19,7 @@ public:
     struct BattleClock {
         float gameSeconds = 0.0f;
         double realSeconds = 0.0;
+        double cpuSeconds = 0.0;  // of the thread that ran them
         int frames = 0;
         unsigned long long hits = 0;
         unsigned long long kills = 0;  // enemy bodies

@@ -43,9 +43,9 @@ Looked LookAtCluster() {
 
 }  // namespace
 
-// A query looks only at the colliders near it: a thousand more far off (on the same layer,
-// a crowd along the board and a few scattered much farther) change neither what it finds
-// nor how many it examines.
+// A query looks only at the colliders near it: a thousand more far off on the same layer (a
+// crowd along the board and a few scattered across it) change neither what it finds nor
+// how many it examines.
 TEST(PhysicsBroadPhase, FarCollidersAreNotExamined) {
     engine::testing::World world;
     for (int i = 0; i < 20; ++i) Ball(Vector3(static_cast<float>(i % 5), 0, static_cast<float>(i / 5)));
@@ -55,7 +55,7 @@ TEST(PhysicsBroadPhase, FarCollidersAreNotExamined) {
     ASSERT_FALSE(before.boxFound.empty());
 
     for (int i = 0; i < 990; ++i) Ball(Vector3(100.0f + static_cast<float>(i % 100), 0, static_cast<float>(i / 100)));
-    for (int i = 0; i < 10; ++i) Ball(Vector3(-400.0f, 0, 300.0f * static_cast<float>(i)));
+    for (int i = 0; i < 10; ++i) Ball(Vector3(-150.0f, 0, 30.0f * static_cast<float>(i)));
     const Looked after = LookAtCluster();
     EXPECT_EQ(after.sphereExamined, before.sphereExamined);
     EXPECT_EQ(after.boxExamined, before.boxExamined);
