@@ -5,10 +5,12 @@
 // as a PNG. With --script FILE (or - for standard input) it plays the script instead
 // (headless) and exits 1 when a line fails; --log FILE keeps the whole engine log (exit 2
 // when it cannot be written). A headless run whose last save failed says so and where, and
-// exits 3. A scripted run without --data-dir plays on a new empty data folder, removed at
+// exits 3. With --fast the headless stages also report their real time and speed, and
+// how long the lobby took to be ready. A scripted run without --data-dir plays on a new empty data folder, removed at
 // the end, so it neither reads nor changes the player's own files.
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -49,6 +51,7 @@ struct Options {
     int seed = 0;
     bool seeded = false;
     int stages = 1;
+    bool fast = false;    // --fast: timings after the stage lines
     std::string script;   // --script FILE ("-": standard input)
     std::string logFile;  // --log FILE
     std::string error;    // a bad command line
@@ -74,6 +77,7 @@ Options ParseOptions() {
             value(options.seed);
             options.seeded = true;
         } else if (a == "--stages") value(options.stages);
+        else if (a == "--fast") options.fast = true;
         else if (a == "--script" || a == "--log") {
             if (i + 1 >= args.size() || args[i + 1].empty()) options.error = a + " needs a file name";
             else (a == "--script" ? options.script : options.logFile) = args[++i];
@@ -149,6 +153,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
     engine::Application::Init(argc, argv);
     engine::Debug::SetConsoleLevel(engine::LogType::Warning);
     Options options = ParseOptions();
@@ -209,7 +214,12 @@ int main(int argc, char** argv) {
         status = RunScript(options.script, frameTime, log);
     } else {
         status = HeadlessGuest::Run(frameTime);
-        if (status == 0 && options.stages > 0) status = HeadlessBattle::Run(frameTime, options.stages);
+        HeadlessBattle::Timing timing;
+        timing.fast = options.fast;
+        // From the start to the lobby with the save loaded: tables, scenes, save.
+        timing.lobbyReadyMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        if (status == 0 && options.stages > 0) status = HeadlessBattle::Run(frameTime, options.stages, timing);
     }
 
     engine::Application::Quit();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +34,11 @@ public:
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const;
 
+    // Type tests asked of every component on every frame, kept once worked out (the type of
+    // a component never changes): 0 until then. The UI walks keep theirs here.
+    std::uint8_t typeTags() const { return typeTags_; }
+    void SetTypeTags(std::uint8_t tags) const { typeTags_ = tags; }
+
 protected:
     Component() = default;
     // The copy belongs to no object until it is attached.
@@ -46,6 +53,7 @@ private:
     friend class detail::ObjectCopy;
     friend class detail::Runtime;
     GameObject* gameObject_ = nullptr;
+    mutable std::uint8_t typeTags_ = 0;
 };
 
 }  // namespace engine

@@ -6,18 +6,19 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/core/ScratchList.h"
 
 namespace engine::detail {
 
 namespace {
 
-// Shared, so a pass over a copy of the list calls the registered callable itself (its
-// captured state carries over) and keeps it alive if it is removed while it runs.
+// The callable lives apart from the entry, so it stays where it is while the list grows
+// under a running pass. A system removed during a pass is only marked; the list drops it
+// once no pass walks it any more.
 struct SystemEntry {
     int id;
     Loop::Phase phase;
     std::shared_ptr<std::function<void()>> fn;
+    bool removed = false;
 };
 
 bool Registered(const std::vector<SystemEntry>& list, int id) {
@@ -28,6 +29,8 @@ struct Systems {
     std::vector<SystemEntry> systems;
     std::vector<SystemEntry> resetHooks;
     int nextId = 1;
+    int walking = 0;        // passes over `systems` under way (a system may run a frame itself)
+    bool dropLater = false;  // some entry was marked removed during a pass
 };
 
 Systems& All() {
@@ -54,16 +57,35 @@ int LoopSystems::Add(Loop::Phase phase, std::function<void()> system) {
 }
 
 void LoopSystems::Remove(int id) {
-    std::erase_if(All().systems, [id](const SystemEntry& e) { return e.id == id; });
+    Systems& all = All();
+    if (all.walking > 0) {
+        for (SystemEntry& e : all.systems) {
+            if (e.id != id) continue;
+            e.removed = true;
+            all.dropLater = true;
+        }
+    } else {
+        std::erase_if(all.systems, [id](const SystemEntry& e) { return e.id == id; });
+    }
     std::erase_if(All().resetHooks, [id](const SystemEntry& e) { return e.id == id; });
 }
 
 void LoopSystems::Run(Loop::Phase phase) {
-    ScratchList<SystemEntry> copy;  // runs every phase of every frame: no fresh list
-    *copy = All().systems;
-    for (auto& e : *copy) {
-        // One removed by an earlier system of this pass does not run.
-        if (e.phase == phase && Registered(All().systems, e.id)) RunGuarded(*e.fn, "engine system");
+    // Runs every phase of every frame: walks the list in place, by index (a system may add
+    // one, which moves the list). One added during the pass waits for the next pass; one
+    // removed by an earlier system of this pass does not run.
+    Systems& all = All();
+    ++all.walking;
+    const size_t count = all.systems.size();
+    for (size_t i = 0; i < count; ++i) {
+        const SystemEntry& e = all.systems[i];
+        if (e.phase != phase || e.removed) continue;
+        const std::function<void()>* fn = e.fn.get();
+        RunGuarded(*fn, "engine system");
+    }
+    if (--all.walking == 0 && all.dropLater) {
+        all.dropLater = false;
+        std::erase_if(all.systems, [](const SystemEntry& e) { return e.removed; });
     }
 }
 

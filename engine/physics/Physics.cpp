@@ -57,6 +57,8 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, i
     return hits;
 }
 
+int Physics::LastOverlapExamined() { return detail::PhysicsWorld::Get().lastExamined(); }
+
 void Physics::SyncTransforms() { detail::PhysicsWorld::Get().Sync(); }
 
 }  // namespace engine

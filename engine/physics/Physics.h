@@ -43,6 +43,10 @@ public:
     static std::vector<RaycastHit> RaycastAll(const Ray& ray, float maxDistance = Mathf::Infinity,
                                               int layerMask = AllLayers);
 
+    // How many colliders the last overlap query looked at before its exact tests: what the
+    // broad phase left of the layers' colliders.
+    static int LastOverlapExamined();
+
     // Files the colliders that moved again; the frame loop does it once per physics step,
     // and each query does it first.
     static void SyncTransforms();

@@ -305,7 +305,9 @@ void PhysicsWorld::Overlap(const Shape& query, int layerMask, std::vector<Collid
     const Vector3 hi = area.max();
     hits_.clear();
     const bool sphereQuery = query.kind == Shape::Kind::Sphere;
+    int examined = 0;
     Candidates(area, false, layerMask, [&](Collider* c, const Entry* e) {
+        ++examined;
         if (sphereQuery && e && e->radius >= 0.0f) {
             // Sphere against sphere from the cell's own copy: the collider is read for hits only.
             const float reach = query.radius + e->radius;
@@ -320,6 +322,7 @@ void PhysicsWorld::Overlap(const Shape& query, int layerMask, std::vector<Collid
         if (!Findable(*c) || !Overlaps(query, c->shape_)) return;
         hits_.emplace_back(c->order_, c);
     });
+    lastExamined_ = examined;
     PutInOrder(out);
 }
 

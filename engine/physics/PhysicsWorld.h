@@ -37,6 +37,8 @@ public:
 
     // Clears `out` and fills it with the colliders on `layerMask` that overlap `query`.
     void Overlap(const Shape& query, int layerMask, std::vector<Collider*>& out);
+    // The colliders the last overlap query looked at (the broad phase's candidates).
+    int lastExamined() const { return lastExamined_; }
     // Every collider on `layerMask` the ray meets within maxDistance, in no particular order.
     void Cast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
               std::vector<RaycastHit>& out);
@@ -109,6 +111,7 @@ private:
     std::vector<std::uint64_t> orderBits_;  // the hits' creation orders as bits above the lowest
     std::vector<Collider*> slots_;  // the hit of each order above the lowest
     std::uint64_t stamp_ = 0;
+    int lastExamined_ = 0;
 };
 
 }  // namespace engine::detail

@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,28 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+namespace {
+
+// Never freed: canvases may still go away while statics are released at exit.
+std::vector<Canvas*>& Listed() {
+    static auto* list = new std::vector<Canvas*>();
+    return *list;
+}
+
+}  // namespace
+
+Canvas::Canvas() { Listed().push_back(this); }
+
+Canvas::~Canvas() {
+    auto& list = Listed();
+    if (auto it = std::find(list.begin(), list.end(), this); it != list.end()) {
+        *it = list.back();
+        list.pop_back();
+    }
+}
+
+const std::vector<Canvas*>& Canvas::All() { return Listed(); }
 
 float Canvas::scaleFactor() const {
     const Canvas* root = rootCanvas();

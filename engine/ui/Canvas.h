@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector2.h"
@@ -23,6 +25,15 @@ public:
     float matchWidthOrHeight = 0.0f;
     int sortingOrder = 0;
     bool overrideSorting = false;
+
+    Canvas();
+    ~Canvas() override;
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    // Every canvas there is (enabled or not, on any object), in no particular order: the
+    // UI walks start from the trees that hold one.
+    static const std::vector<Canvas*>& All();
 
     // Screen pixels per canvas unit (1 for a world-space canvas); nested canvases use
     // their root's.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/math/Rect.h"
@@ -7,7 +8,18 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
+
+// What the UI walks look for on a component (bits of UIKindsOf), worked out once for each.
+enum UIKind : std::uint8_t {
+    kUIKnown = 1,
+    kUICanvas = 2,
+    kUICanvasGroup = 4,
+    kUIRectMask = 8,
+    kUIGraphic = 16,
+};
+std::uint8_t UIKindsOf(const Component& c);
 
 // What is handed down the hierarchy while walking the screen-space canvases. The window's
 // drawing and the event system's hit test both walk through here, so they always see the

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Runtime.h"
+#include "engine/core/ScratchList.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasWalk.h"
@@ -36,14 +37,19 @@ void Prune() {
     std::erase_if(Enabled(), [](const Ref<EventSystem>& r) { return r.get() == nullptr; });
 }
 
+// The lists the hit test borrows from frame to frame.
+struct CanvasTreesTag {};
+struct CanvasRootsTag {};
+
 class Raycaster {
 public:
-    explicit Raycaster(const Vector2& point) : point_(point) {}
+    Raycaster(const Vector2& point, std::vector<RaycastResult>& hits) : point_(point), hits_(hits) { hits_.clear(); }
 
     void Visit(GameObject& go, const Rect& area, const CanvasWalkState& s) {
         for (const auto& c : go.components()) {
-            auto* g = dynamic_cast<Graphic*>(c.get());
-            if (!g || !g->enabled() || !g->raycastTarget || !s.raycasts) continue;
+            if (!(UIKindsOf(*c) & kUIGraphic)) continue;
+            auto* g = static_cast<Graphic*>(c.get());
+            if (!g->enabled() || !g->raycastTarget || !s.raycasts) continue;
             int depth = depth_++;
             if (!Inside(area, s)) continue;
             hits_.push_back({Ref<GameObject>(&go), point_, s.sortingOrder, depth});
@@ -51,12 +57,13 @@ public:
         }
     }
 
-    std::vector<RaycastResult> Results() {
-        std::stable_sort(hits_.begin(), hits_.end(), [](const RaycastResult& a, const RaycastResult& b) {
+    // Topmost first. No two hits have the same order and depth, so a plain sort (which
+    // needs no buffer) orders them as a stable one would.
+    void Sort() {
+        std::sort(hits_.begin(), hits_.end(), [](const RaycastResult& a, const RaycastResult& b) {
             if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
             return a.depth > b.depth;
         });
-        return std::move(hits_);
     }
 
 private:
@@ -68,7 +75,7 @@ private:
 
     Vector2 point_;
     int depth_ = 0;
-    std::vector<RaycastResult> hits_;
+    std::vector<RaycastResult>& hits_;
 };
 
 // The nearest common ancestor of two objects (either may be null).
@@ -138,19 +145,38 @@ void EventSystem::SetSelectedGameObject(GameObject* go) {
 // ---- hit testing ----------------------------------------------------------------------
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPosition) const {
-    Raycaster raycaster(screenPosition);
-    std::vector<Ref<GameObject>> roots;
-    for (const auto& go : detail::Runtime::Get().objects()) {
-        if (go && !go->transform().parent()) roots.emplace_back(go.get());
+    std::vector<RaycastResult> hits;
+    RaycastInto(screenPosition, hits);
+    return hits;
+}
+
+void EventSystem::RaycastInto(const Vector2& screenPosition, std::vector<RaycastResult>& hits) const {
+    Raycaster raycaster(screenPosition, hits);
+    // Only a tree that holds a canvas has anything to hit: the others (the battlefield's
+    // bodies with their models) are not walked. The roots keep the objects' order.
+    ScratchList<const GameObject*, CanvasTreesTag> trees;
+    for (const Canvas* canvas : Canvas::All()) {
+        const GameObject* go = canvas->gameObject();
+        if (!go) continue;
+        const Transform* top = &go->transform();
+        while (top->parent()) top = top->parent();
+        if (std::find(trees->begin(), trees->end(), top->gameObject()) == trees->end()) {
+            trees->push_back(top->gameObject());
+        }
     }
-    for (auto& root : roots) {
+    ScratchList<Ref<GameObject>, CanvasRootsTag> roots;
+    for (const auto& go : detail::Runtime::Get().objects()) {
+        if (!go || go->transform().parent()) continue;
+        if (std::find(trees->begin(), trees->end(), go.get()) != trees->end()) roots->emplace_back(go.get());
+    }
+    for (auto& root : *roots) {
         GameObject* go = root.get();
         if (!go) continue;
         WalkCanvases(*go, [&raycaster](GameObject& o, const Rect& area, const CanvasWalkState& state) {
             raycaster.Visit(o, area, state);
         });
     }
-    return raycaster.Results();
+    raycaster.Sort();
 }
 
 bool EventSystem::IsPointerOverGameObject() const {
@@ -195,8 +221,8 @@ void EventSystem::ProcessPointer(const Vector2& position, bool down) {
     pointer_.position = position;
     hasPointer_ = true;
     pointer_.Reset();
-    auto hits = RaycastAll(position);
-    pointer_.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    RaycastInto(position, pointerHits_);
+    pointer_.pointerCurrentRaycast = pointerHits_.empty() ? RaycastResult{} : pointerHits_.front();
     GameObject* over = pointer_.pointerCurrentRaycast.gameObject.get();
 
     HandleEnterExit(over);

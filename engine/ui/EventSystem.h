@@ -68,6 +68,9 @@ private:
 
     PointerEventData pointer_;
     bool hasPointer_ = false;
+    // The hits of the pointer's test each frame, sorted; kept so a frame allocates nothing.
+    std::vector<RaycastResult> pointerHits_;
+    void RaycastInto(const Vector2& screenPosition, std::vector<RaycastResult>& hits) const;
     Ref<GameObject> selected_;
     bool selecting_ = false;
 };

@@ -23,6 +23,7 @@
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroBuffAbillity.h"
 #include "game/combat/HeroShootObj.h"
+#include "game/combat/HitCounter.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/HighNumber.h"
@@ -142,6 +143,7 @@ void HeroStateControl::GetDamage(AttackInfo& info) {
     }
 
     info.totalDmg = total;
+    HitCounter::CountHit();
     OnEventHit.Invoke(info);
 
     HeroStateControl* attacker = srcRef.get();
@@ -164,6 +166,7 @@ void HeroStateControl::GetDamage(AttackInfo& info) {
         if (isDying) return;  // a nested hit has killed the unit already
         if (OverlayHP* bar = overLay.get()) bar->UpdateHP(0.0f);
         isDying = true;
+        HitCounter::CountKill(isPlayer);
         const engine::Vector3 deathPos = ColliderCenter() + engine::Vector3(0.0f, 1.0f, 0.0f);
         for (const engine::Template& effect : dieEffectList) {
             if (!effect.valid()) continue;

@@ -11,6 +11,7 @@
 #include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
+#include "game/combat/HitCounter.h"
 #include "game/economy/PopupReset.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/Utility.h"
@@ -125,6 +126,7 @@ void ZrGameManager::StartStage(GAME_MODE gameMode) {
     // A countdown still running from the last battle closes nothing and advances nothing.
     isOpenPanel = false;
     SetCurMode(gameMode);
+    HitCounter::Reset();
     // TODO(CardManager): CardManager::instance->InitSkillStartStage().
     // TODO(ActiveManager): ActiveManager::instance->InitBtn().
     // TODO(PotionManager): PotionManager::instance->InitBtn().

@@ -1,6 +1,9 @@
 #include "game/scenes/HeadlessBattle.h"
 
+#include <time.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <set>
@@ -15,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/combat/HeroStateControl.h"
+#include "game/combat/HitCounter.h"
 #include "game/economy/PopupReset.h"
 #include "game/foundation/SaveManager.h"
 #include "game/run/StageManager.h"
@@ -209,9 +213,33 @@ std::string OutcomeWords(Outcome outcome, float seconds) {
     return std::string(won ? "won" : "lost") + time + note;
 }
 
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::vector<HeadlessBattle::BattleClock>& Battles() {
+    static std::vector<HeadlessBattle::BattleClock> battles;
+    return battles;
+}
+
+// " [real 0.052 s, 1236x real time]" after a stage line.
+std::string RealTime(const HeadlessBattle::BattleClock& clock) {
+    char text[64];
+    std::snprintf(text, sizeof text, " [real %.3f s, %.0fx real time]", clock.realSeconds,
+                  clock.realSeconds > 0.0 ? static_cast<double>(clock.gameSeconds) / clock.realSeconds : 0.0);
+    return text;
+}
+
 }  // namespace
 
-int HeadlessBattle::Run(float frameTime, int stages) {
+const std::vector<HeadlessBattle::BattleClock>& HeadlessBattle::battles() { return Battles(); }
+
+int HeadlessBattle::Run(float frameTime, int stages) { return Run(frameTime, stages, Timing()); }
+
+int HeadlessBattle::Run(float frameTime, int stages, const Timing& timing) {
+    Battles().clear();
     int played = 0;
     int won = 0;
     int status = 0;
@@ -230,6 +258,9 @@ int HeadlessBattle::Run(float frameTime, int stages) {
             break;
         }
         const float start = engine::Time::time;
+        const int startFrame = engine::Time::frameCount;
+        const auto realStart = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadSeconds();
         KillCounter kills;
         kills.Look(true, false);
         while (InPlay() && engine::Time::time - start < kWatchSeconds) {
@@ -239,6 +270,14 @@ int HeadlessBattle::Run(float frameTime, int stages) {
             kills.Look(runs, wonNow);
         }
         const float seconds = engine::Time::time - start;
+        BattleClock clock;
+        clock.gameSeconds = seconds;
+        clock.realSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+        clock.cpuSeconds = ThreadSeconds() - cpuStart;
+        clock.frames = engine::Time::frameCount - startFrame;
+        clock.hits = HitCounter::counts().hits;
+        clock.kills = HitCounter::counts().enemyDeaths;
+        Battles().push_back(clock);
         if (InPlay()) {
             std::printf("Stage %s: still running after %.0f minutes of play | %d enemies killed\n", label.c_str(),
                         kWatchSeconds / 60.0f, kills.kills());
@@ -253,10 +292,19 @@ int HeadlessBattle::Run(float frameTime, int stages) {
             break;
         }
         if (result.outcome == Outcome::Won || result.outcome == Outcome::ChapterCleared) ++won;
-        std::printf("Stage %s: %s | %d enemies killed | rewards: %s | %s\n", label.c_str(),
+        std::printf("Stage %s: %s | %d enemies killed | rewards: %s | %s%s\n", label.c_str(),
                     OutcomeWords(result.outcome, seconds).c_str(), kills.kills(), result.rewards.c_str(),
-                    HeadlessGuest::Report().c_str());
+                    HeadlessGuest::Report().c_str(), timing.fast ? RealTime(clock).c_str() : "");
     }
     std::printf("Played %d stages: %d won, %d lost.\n", played, won, played - won);
+    if (timing.fast) {
+        double game = 0.0, real = 0.0;
+        for (const BattleClock& battle : Battles()) {
+            game += battle.gameSeconds;
+            real += battle.realSeconds;
+        }
+        std::printf("Simulated %.1f s of play in %.2f s: %.0fx real time; lobby ready in %.0f ms\n", game, real,
+                    real > 0.0 ? game / real : 0.0, timing.lobbyReadyMs);
+    }
     return status;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The headless player of stages. Before each battle it buys unit-type upgrades in the unit
 // panel, cheapest first, while one is affordable; then it presses the play control, gives
@@ -13,7 +14,30 @@ class HeadlessBattle {
 public:
     static constexpr float kWatchSeconds = 20.0f * 60.0f;
 
+    // One battle's frames from its start to its end (EndGame): game and real time, and
+    // what the damage pipeline counted.
+    struct BattleClock {
+        float gameSeconds = 0.0f;
+        double realSeconds = 0.0;
+        double cpuSeconds = 0.0;  // of the thread that ran them
+        int frames = 0;
+        unsigned long long hits = 0;
+        unsigned long long kills = 0;  // enemy bodies
+    };
+
+    // With `fast` (--fast) each stage line ends with its battle's real time and speed, and a
+    // last line sums the battles up with the lobby's ready time (`lobbyReadyMs`). The play
+    // is the same either way.
+    struct Timing {
+        bool fast = false;
+        double lobbyReadyMs = 0.0;
+    };
+
     // Plays `stages` battles (0: none) and prints how many were won and lost; the exit
     // status (0, or 1 when a battle did not start or did not end within kWatchSeconds).
+    static int Run(float frameTime, int stages, const Timing& timing);
     static int Run(float frameTime, int stages);
+
+    // The battles of the last Run, in the order played.
+    static const std::vector<BattleClock>& battles();
 };

@@ -44,6 +44,9 @@ engine::GameObject* SceneObjectPool::Pull(engine::Transform* parent) {
         item = detail::MakeInactiveCopy(_template, parent);
         if (!item) return nullptr;
         item->name = _baseObject->name;
+        // Room for every copy to come back, so a push never grows the list once warm.
+        ++_made;
+        if (_pool.capacity() < _made + 1) _pool.reserve(std::max(_made + 1, 2 * _pool.capacity()));
     }
     Pose().ApplyTo(item->transform());
     item->SetActive(true);

@@ -37,6 +37,7 @@ private:
     detail::LocalPose Pose() const;
 
     std::vector<engine::Ref<engine::GameObject>> _pool;
+    size_t _made = 0;  // copies made by Pull: the idle list has room for all of them
     engine::Ref<engine::GameObject> _baseObject;
     engine::Ref<engine::Transform> _owner;
     engine::Template _template;

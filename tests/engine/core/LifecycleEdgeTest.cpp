@@ -567,6 +567,31 @@ TEST_F(LifecycleEdgeTest, FrameSystemRemovedMidPhaseDoesNotRun) {
     EXPECT_EQ(ran, 0);
 }
 
+// Changes to the systems while a phase walks them take effect from the next pass: one added
+// during the pass waits, one removing itself finishes its run, and the removed one's place
+// does not make the walk skip the system after it.
+TEST_F(LifecycleEdgeTest, FrameSystemsChangedMidPhaseTakeEffectNextPass) {
+    std::vector<std::string> calls;
+    int added = 0;
+    int self = 0;
+    self = engine::Loop::AddSystem(engine::Loop::Phase::PostUpdate, [&] {
+        calls.push_back("self");
+        engine::Loop::RemoveSystem(self);
+        calls.push_back("self still running");
+    });
+    const int adder = engine::Loop::AddSystem(engine::Loop::Phase::PostUpdate, [&] {
+        calls.push_back("adder");
+        if (added == 0) added = engine::Loop::AddSystem(engine::Loop::Phase::PostUpdate, [&] { calls.push_back("new"); });
+    });
+    world.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"self", "self still running", "adder"}));
+    calls.clear();
+    world.Step();
+    EXPECT_EQ(calls, (std::vector<std::string>{"adder", "new"}));
+    engine::Loop::RemoveSystem(adder);
+    engine::Loop::RemoveSystem(added);
+}
+
 // A handler keeps its own state across invocations, even when other handlers subscribe
 // while an invocation is running.
 TEST(EventState, HandlerStateSurvivesSubscriptionsDuringAnInvoke) {

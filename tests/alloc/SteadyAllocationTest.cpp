@@ -1,0 +1,50 @@
+// Once warm, a battle's frames and the lobby's frames allocate nothing: the heap is counted
+// by the bench's allocator, which replaces the global operator new and delete in this
+// binary only.
+#include <gtest/gtest.h>
+
+#include "bench/CountingAllocator.h"
+#include "bench/scenario/HitScene.h"
+#include "bench/scenario/Scenarios.h"
+#include "engine/core/Loop.h"
+#include "game/scenes/HeadlessGuest.h"
+
+namespace {
+
+bench::AllocationMark Since(const bench::AllocationMark& from) {
+    return bench::AllocationsBetween(from, bench::AllocationsSoFar());
+}
+
+}  // namespace
+
+// Two groups hit each other frame after frame (swords against sturdy enemies, criticals,
+// dodges and blocks); after the warm-up a window of at least a hundred hits, whole frames
+// with everything else a battle frame does, allocates nothing.
+TEST(SteadyAllocations, AWindowOfHitsAllocatesNothing) {
+    scenario::SteadyHits scene;
+    const std::uint64_t firstHit = scene.hits();
+    const bench::AllocationMark from = bench::AllocationsSoFar();
+    int frames = 0;
+    while (scene.hits() - firstHit < 100 && frames < 6000) {
+        scene.Frame();
+        ++frames;
+    }
+    const bench::AllocationMark used = Since(from);
+    ASSERT_GE(scene.hits() - firstHit, 100u) << "the groups did not hit each other (" << frames << " frames)";
+    EXPECT_EQ(used.calls, 0u) << used.bytes << " bytes over " << frames << " frames and "
+                              << scene.hits() - firstHit << " hits";
+}
+
+// The lobby of a new game, idle: once its first frames have run, a window of ten seconds of
+// frames allocates nothing.
+TEST(SteadyAllocations, LobbyFramesAllocateNothing) {
+    scenario::DataFolder folder;
+    ASSERT_TRUE(scenario::Boot(folder.path()));
+    ASSERT_TRUE(HeadlessGuest::EnterLobby(scenario::kFrameTime));
+    scenario::WarmUp([] { engine::Loop::Step(scenario::kFrameTime); }, 3000);
+    const bench::AllocationMark from = bench::AllocationsSoFar();
+    for (int i = 0; i < 600; ++i) engine::Loop::Step(scenario::kFrameTime);
+    const bench::AllocationMark used = Since(from);
+    EXPECT_EQ(used.calls, 0u) << used.bytes << " bytes in 600 lobby frames";
+    engine::Loop::Reset();
+}
