@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Application.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -46,6 +47,7 @@
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/GameLayers.h"
+#include "game/scenes/OverlayBuilder.h"
 #include "game/scenes/SquadBuilder.h"
 #include "game/shell/OverlayHP.h"
 #include "game/shell/OverlayHPManager.h"
@@ -61,9 +63,10 @@ void Run(float seconds) {
 const engine::Template* Load(const std::string& path) { return path.empty() ? nullptr : engine::Resources::Load(path); }
 
 // A battle's managers on the shipped tables, in the play state: the effect templates with
-// their registry and pool, a target finder and the bar manager the buffs need. A sword unit
-// and a bow unit (their squads' clips, effects and sounds) face twenty sturdy enemies: one in
-// the sword's reach, ten in a cluster for the zone, nine further off.
+// their registry and pool, a target finder, the bar manager the buffs need and the floating
+// texts every hit shows. A sword unit and a bow unit (their squads' clips, effects and sounds)
+// face twenty sturdy enemies: one in the sword's reach, ten in a cluster for the zone, nine
+// further off.
 struct HitScene {
     SquadBuilder::Table squads;
     std::vector<HeroStateControl*> enemies;
@@ -109,6 +112,9 @@ struct HitScene {
             root->AddComponent<OverlayHP>();
             return root;
         });
+        // The bars and the floating texts are placed through a camera, as in the battle scene.
+        bars->curCamara = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+        OverlayBuilder::Texts(nullptr);
         game->gameState = ZrGameManager::GAME_STATE::GAME_STATE_PLAY;
         squads = SquadBuilder::Load();
         zoneTemplate = engine::Resources::Load("Effect/AoeMagicCircle");
