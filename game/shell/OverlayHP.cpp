@@ -117,7 +117,7 @@ void OverlayHP::UpdateSH(const engine::BigInteger& curHP, const engine::BigInteg
     if (ZrGameManager::InMenu()) return;
     // The boss of the battle also shows on the big bar.
     if (BossHPSlider* boss = ZrGameManager::instance->bossHpSlider.get();
-        boss && boss->gameObject()->activeSelf() && boss->boss && heroAbillity && boss->bossAbility == heroAbillity) {
+        boss && boss->gameObject()->activeInHierarchy() && boss->boss && heroAbillity && boss->bossAbility == heroAbillity) {
         boss->UpdateSlider(curHP, maxHP);
     }
     float hp = 0.0f;

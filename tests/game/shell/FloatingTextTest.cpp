@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/AttackInfo.h"
+#include "game/scenes/OverlayBuilder.h"
 #include "game/shell/UIOverlayState.h"
 #include "game/shell/UITextOverlayState.h"
 #include "tests/game/combat/LifeFixture.h"
@@ -20,8 +21,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-// A battle with the text pool as the scene builds it (label, icon, fade group), a player
-// victim and an enemy attacker next to it, both without armour.
+// A battle with the text pool of the battle scene (label, icon, fade group), a player victim
+// and an enemy attacker next to it, both without armour.
 class FloatingText : public LifeFixture {
 protected:
     UIOverlayState* pool = nullptr;
@@ -30,20 +31,7 @@ protected:
 
     void SetUp() override {
         LifeFixture::SetUp();
-        GameObject* poolObject = GameObject::Create("UIOverlayState");
-        poolObject->SetActive(false);
-        GameObject* item = GameObject::Create("OverlayText", &poolObject->transform());
-        item->AddComponent<engine::CanvasGroup>();
-        GameObject::Create("Label", &item->transform())->AddComponent<engine::Text>();
-        GameObject::Create("Icon", &item->transform())->AddComponent<engine::Image>();
-        item->SetActive(false);
-        pool = poolObject->AddComponent<UIOverlayState>();
-        pool->rootOverlayItem = item;
-        pool->normalColor = Color(1, 1, 1, 1);
-        pool->criticalColor = Color(1, 0, 0, 1);
-        pool->lucky2Color = Color(1, 1, 0, 1);
-        pool->magicColor = Color(0, 0, 1, 1);
-        poolObject->SetActive(true);
+        pool = OverlayBuilder::Texts(nullptr);
 
         victim = Body("Victim", true, 0.0f);
         attacker = Body("Attacker", false, 1.0f);
