@@ -11,6 +11,7 @@
 #include "engine/core/Resources.h"
 #include "engine/io/Application.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardManager.h"
@@ -32,6 +33,7 @@
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/GameLayers.h"
+#include "game/scenes/OverlayBuilder.h"
 #include "game/shell/OverlayHP.h"
 #include "game/shell/OverlayHPManager.h"
 
@@ -87,6 +89,9 @@ SquadBuilder::Table BattleManagers() {
         root->AddComponent<OverlayHP>();
         return root;
     });
+    // The bars and the floating texts are placed through a camera, as in the battle scene.
+    bars->curCamara = engine::GameObject::Create("camera")->AddComponent<engine::Camera>();
+    OverlayBuilder::Texts(nullptr);
     game->gameState = ZrGameManager::GAME_STATE::GAME_STATE_PLAY;
     HitCounter::Reset();  // as a battle's start does
     return SquadBuilder::Load();

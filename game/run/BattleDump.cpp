@@ -8,6 +8,7 @@
 #include "game/run/SpawnManager.h"
 #include "game/run/StageManager.h"
 #include "game/run/ZrGameManager.h"
+#include "game/shell/OverlayDump.h"
 
 std::vector<BattleDump::Enemy> BattleDump::LivingEnemies() {
     std::vector<Enemy> enemies;
@@ -48,5 +49,6 @@ nlohmann::json BattleDump::Current() {
             {{"key", e.key}, {"lv", e.lv}, {"grade", e.grade}, {"enemyType", e.enemyType}, {"x", e.x}, {"z", e.z}});
     }
     out["enemies"] = std::move(enemies);
+    out["overlays"] = OverlayDump::Current();
     return out;
 }

@@ -8,7 +8,8 @@
 // The battle as the script driver's `dump-battle` shows it: `gameState`, `curGameMode`,
 // `stage`, `curWave`, `maxWaveCount`, `isGenWave`, `isEnemyGen`, `isBossGen`,
 // `spawnCount` (squads spawned in this battle) and `enemies`, one entry per living enemy
-// body with `key`, `lv`, `grade`, `enemyType`, `x` and `z`.
+// body with `key`, `lv`, `grade`, `enemyType`, `x` and `z`, and `overlays` (floating texts
+// shown, unit bars alive).
 class BattleDump {
 public:
     struct Enemy {

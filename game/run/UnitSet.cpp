@@ -9,6 +9,7 @@
 #include "game/combat/HeroMoveControl.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/roster/LegionManager.h"
+#include "game/shell/OverlayLv.h"
 
 void UnitSet::Repostion(GridSlot* curGrid, const engine::Vector3& oldPos) {
     if (!curGrid) return;
@@ -47,7 +48,10 @@ void UnitSet::Repostion(GridSlot* curGrid, const engine::Vector3& oldPos) {
     centerGrid = curGrid;
     if (isPlayer) curGrid->rocateUnit = gameObject();
     if (LegionManager::instance) LegionManager::instance->SaveUnitPos(cur.unitKey, curGrid->idx);
-    // TODO(OverlayLv): when the squad has a level overlay (overLv), clear the overlay's unit and destroy it.
+    if (OverlayLv* badge = overLv.get()) {
+        badge->unit = nullptr;
+        engine::Destroy(badge->gameObject());
+    }
     for (engine::GameObject* body : bodies) {
         if (auto* move = body->GetComponent<HeroMoveControl>()) move->InitStartPos();
         if (auto* state = body->GetComponent<HeroStateControl>()) state->GenerateAnimationFromPos(oldPos);

@@ -9,6 +9,7 @@
 #include "game/run/Unit.h"
 
 class HeroInfo;
+class OverlayLv;
 
 // The root of a squad on its centre cell; its children are the squad's bodies.
 class UnitSet : public engine::Copyable<UnitSet> {
@@ -20,7 +21,7 @@ public:
     engine::Ref<HeroInfo> curHeroInfo;     // the template's squad description
     int unitIdx = 0;                       // the squad's number in the roster's placements
     SLOTTYPE slotType = SLOTTYPE::ALL;
-    // TODO(OverlayLv): overLv, the squad's level overlay.
+    engine::Ref<OverlayLv> overLv;         // the squad's level badge, when it has one
     bool isPrev = false;                   // the see-through copy shown while dragging
     bool isSpawn = false;
 

@@ -44,6 +44,7 @@
 #include "game/run/TargetFinder.h"
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/EffectTemplates.h"
+#include "game/scenes/OverlayBuilder.h"
 #include "game/scenes/SceneParts.h"
 #include "game/scenes/SquadBuilder.h"
 #include "game/shell/ButtonBase.h"
@@ -52,7 +53,6 @@
 #include "game/shell/OverlayHP.h"
 #include "game/shell/OverlayHPManager.h"
 #include "game/shell/PlayerInfoUpdater.h"
-#include "game/shell/UIOverlayState.h"
 #include "game/shell/UiPalette.h"
 
 using engine::GameObject;
@@ -109,18 +109,23 @@ engine::Slider* BarSlider(const std::string& name, engine::Transform* parent, en
     return slider;
 }
 
-// The bar over a unit in battle: "Hp", "Mana", "SH" (the shield over the HP), "Info/Lv" and
-// the "Debuff" row where the unit's buff icons go.
+// The bar over a unit in battle: "Hp", "Mana", "SH" (the shield, behind the HP and reaching
+// past it), "Info/Lv" and the "Debuff" row where the unit's buff icons go. The bar stands a
+// little above the point it is placed at (the top of its unit's head).
 engine::Template UnitBarTemplate() {
     return engine::Template("OverlayHP", [](engine::Transform* parent) {
         engine::RectTransform* root = scene_parts::Rect("OverlayHP", parent, {0, 0}, {90, 30});
+        root->pivot = {0.5f, 0.0f};
         root->gameObject()->AddComponent<engine::CanvasGroup>();
-        BarSlider("Hp", root, {0, 0}, {90, 10}, UiPalette::kHp);
-        BarSlider("SH", root, {0, 0}, {90, 10}, UiPalette::kText);
-        BarSlider("Mana", root, {0, -8}, {90, 4}, UiPalette::kMana);
-        engine::RectTransform* info = scene_parts::Rect("Info", root, {0, 14}, {90, 18});
+        scene_parts::Picture("Back", root, {0, 6}, {90, 10}, nullptr, false, UiPalette::kBarBack);
+        for (engine::Slider* bar : {BarSlider("SH", root, {0, 6}, {90, 10}, UiPalette::kText),
+                                    BarSlider("Hp", root, {0, 6}, {90, 10}, UiPalette::kHp)}) {
+            bar->GetComponent<engine::Image>()->color = engine::Color(0, 0, 0, 0);  // the back shows through
+        }
+        BarSlider("Mana", root, {0, -2}, {90, 4}, UiPalette::kMana);
+        engine::RectTransform* info = scene_parts::Rect("Info", root, {0, 20}, {90, 18});
         scene_parts::Label("Lv", info, {0, 0}, {90, 18}, "", 14);
-        engine::RectTransform* debuff = scene_parts::Rect("Debuff", root, {0, 30}, {90, 24});
+        engine::RectTransform* debuff = scene_parts::Rect("Debuff", root, {0, 36}, {90, 24});
         debuff->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 2.0f;
         root->gameObject()->AddComponent<OverlayHP>();
         return root->gameObject();
@@ -238,29 +243,10 @@ BattlefieldBuilder::Result BattlefieldBuilder::Build(LegionManager* legion, engi
         bars->empty = UiPalette::kBarBack;
     }
 
-    // The floating combat texts above the bars: a hidden text template (label, icon, fade
-    // group) that the pool copies when it wakes.
+    // The floating combat texts above the bars, the squads' badges between them.
     if (canvas) {
-        engine::RectTransform* textRoot = scene_parts::Rect("UIOverlayState", canvas, {0, 0}, {0, 0});
-        UiPalette::PinTo(textRoot, {0, 0}, {0, 0});
-        textRoot->SetSiblingIndex(1);
-        GameObject* poolObject = textRoot->gameObject();
-        poolObject->SetActive(false);  // wakes once its template is set
-        engine::RectTransform* item = scene_parts::Rect("OverlayText", textRoot, {0, 0}, {320, 64});
-        item->gameObject()->AddComponent<engine::CanvasGroup>();
-        scene_parts::Label("Label", item, {0, 0}, {320, 64}, "", 50, engine::Color::white());
-        scene_parts::Picture("Icon", item, {-190, 0}, {48, 48}, nullptr);
-        item->gameObject()->SetActive(false);
-        auto* texts = poolObject->AddComponent<UIOverlayState>();
-        texts->rootOverlayItem = item->gameObject();
-        texts->normalColor = engine::Color::white();
-        texts->criticalColor = engine::Color(1.0f, 0.3f, 0.2f, 1.0f);
-        texts->lucky2Color = engine::Color(1.0f, 0.84f, 0.36f, 1.0f);
-        texts->magicColor = engine::Color(0.45f, 0.65f, 1.0f, 1.0f);
-        texts->slowColor = engine::Color(0.5f, 0.8f, 1.0f, 1.0f);
-        texts->stunColor = engine::Color(1.0f, 1.0f, 0.4f, 1.0f);
-        texts->dodgeColor = engine::Color(0.8f, 0.8f, 0.8f, 1.0f);
-        poolObject->SetActive(true);
+        OverlayBuilder::Texts(canvas);
+        OverlayBuilder::Badges(canvas, camera);
     }
     GameObject::Create("MeterManager")->AddComponent<MeterManager>();
 

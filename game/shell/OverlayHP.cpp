@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +15,7 @@
 #include "game/foundation/Utility.h"
 #include "game/run/BossHPSlider.h"
 #include "game/run/ZrGameManager.h"
+#include "game/shell/OverlayCanvas.h"
 #include "game/shell/OverlayHPManager.h"
 
 namespace {
@@ -89,15 +88,9 @@ void OverlayHP::UpdateScreenPos() {
     }
     const engine::Collider* collider = target->GetComponent<engine::Collider>();
     if (!collider) return;
-    const OverlayHPManager* manager = OverlayHPManager::instance.get();
-    const engine::Camera* camera = manager ? manager->curCamara.get() : nullptr;
-    if (camera) {
-        engine::Vector3 top = target->transform().position();
-        top.y += collider->bounds().extents().y * 2.0f;
-        const engine::Vector3 s = camera->WorldToScreenPoint(top);
-        const float k = 1920.0f / static_cast<float>(engine::Screen::width > 0 ? engine::Screen::width : 1920);
-        transform().SetLocalPosition(engine::Vector3(s.x * k, s.y * k, s.z * k));
-    }
+    engine::Vector3 top = target->transform().position();
+    top.y += collider->bounds().extents().y * 2.0f;
+    OverlayCanvas::Place(transform(), top, true, warnedNoCamera_, target);
     transform().SetLocalScale(engine::Vector3(1, 1, 1));
     if (engine::Text* lv = lvText.get()) {
         const HeroAbillity* ability = heroAbillity.get();
@@ -124,7 +117,7 @@ void OverlayHP::UpdateSH(const engine::BigInteger& curHP, const engine::BigInteg
     if (ZrGameManager::InMenu()) return;
     // The boss of the battle also shows on the big bar.
     if (BossHPSlider* boss = ZrGameManager::instance->bossHpSlider.get();
-        boss && boss->gameObject()->activeSelf() && boss->boss && heroAbillity && boss->bossAbility == heroAbillity) {
+        boss && boss->gameObject()->activeInHierarchy() && boss->boss && heroAbillity && boss->bossAbility == heroAbillity) {
         boss->UpdateSlider(curHP, maxHP);
     }
     float hp = 0.0f;

@@ -53,4 +53,7 @@ public:
 
 protected:
     void FixedUpdate() override { UpdateScreenPos(); }
+
+private:
+    bool warnedNoCamera_ = false;
 };

@@ -1,13 +1,11 @@
 #include "game/shell/UITextOverlayState.h"
 
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/shell/OverlayHPManager.h"
+#include "game/shell/OverlayCanvas.h"
 
 namespace {
 constexpr float kShowTime = 1.5f;
@@ -57,12 +55,7 @@ void UITextOverlayState::ShowText(std::string_view msg, const engine::Vector3& p
 }
 
 void UITextOverlayState::UpdateScreenPos() {
-    const OverlayHPManager* manager = OverlayHPManager::instance.get();
-    const engine::Camera* camera = manager ? manager->curCamara.get() : nullptr;
-    if (!camera) return;
-    const engine::Vector3 s = camera->WorldToScreenPoint(targetPos);
-    const float k = 1920.0f / static_cast<float>(engine::Screen::width > 0 ? engine::Screen::width : 1920);
-    transform().SetLocalPosition(engine::Vector3(s.x * k, s.y * k, 0.0f));
+    OverlayCanvas::Place(transform(), targetPos, false, warnedNoCamera_);
 }
 
 bool UITextOverlayState::IsActive() const {

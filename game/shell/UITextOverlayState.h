@@ -42,5 +42,7 @@ protected:
     void Update() override;
 
 private:
+    bool warnedNoCamera_ = false;
+
     void ShowText(std::string_view msg, const engine::Vector3& pos, const engine::Color& color, int fontSize);
 };

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -679,6 +680,59 @@ TEST(WindowScreenshot, TheBattleScreenShowsTheBoardTheCastleAndTheArmy) {
     // The copy's pale blue at under half strength over the hero's gold and the green ground.
     auto seeThrough = [](const Picture::Pixel& p) { return p.b > p.r + 20 && p.b > 120 && p.g > 120 && p.r > 90; };
     EXPECT_GT(count(0, 1280, seeThrough), 20) << "the dragged hero's see-through copy";
+}
+
+// Fifteen seconds into the first stage with the levelled army of the hit scripts' save: every
+// shown unit bar stands on its unit's head, and the picture shows the bars there in their
+// side's colour (player green, enemy red) over the units rather than across them.
+TEST(WindowScreenshot, TheBattleShowsEachUnitsHpBarAboveItsHead) {
+    SKIP_WITHOUT_XVFB();
+    World world;
+    fs::path data = world.dataDir() / "player";
+    fs::create_directories(data);
+    const fs::path seed = Application::dataPath().parent_path() / "tests" / "scripts" / "battle-hits.data";
+    for (const auto& file : fs::directory_iterator(seed)) fs::copy(file.path(), data / file.path().filename());
+    const fs::path bars = world.dataDir() / "bars.txt";
+    auto pic = ShootLobby(world, "battle.png", 1280, 720, {"--battle", "--frames", "900", "--bars", bars.string()});
+    ASSERT_TRUE(pic.has_value());
+
+    struct Bar {
+        std::string side;
+        float x0, y0, x1, y1, headX, headY, centerY;
+    };
+    std::vector<Bar> shown;
+    std::ifstream in(bars);
+    for (std::string word; in >> word;) {
+        Bar b;
+        in >> b.side >> b.x0 >> b.y0 >> b.x1 >> b.y1 >> b.headX >> b.headY >> b.centerY;
+        shown.push_back(b);
+    }
+    int players = 0;
+    int enemies = 0;
+    int drawn = 0;
+    for (const Bar& b : shown) {
+        SCOPED_TRACE(b.side + " bar at " + std::to_string(b.headX) + ", " + std::to_string(b.headY));
+        (b.side == "player" ? players : enemies) += 1;
+        EXPECT_NEAR(b.headX, (b.x0 + b.x1) / 2.0f, 1.0f) << "centred over the unit";
+        EXPECT_GE(b.y0, b.headY) << "above the head";
+        EXPECT_LT(b.y0 - b.headY, 20.0f) << "and close to it";
+        EXPECT_LT(b.centerY, b.headY);
+        // The bar's filled part in its side's colour, at its place in the picture.
+        auto mine = [&](const Picture::Pixel& p) {
+            // UiPalette's kExp and kHp: close to the placement markers' green and the bodies' red.
+            const Picture::Pixel want = b.side == "player" ? Picture::Pixel{92, 204, 97} : Picture::Pixel{219, 56, 56};
+            return std::abs(p.r - want.r) < 6 && std::abs(p.g - want.g) < 6 && std::abs(p.b - want.b) < 6;
+        };
+        int n = 0;
+        for (float y = b.y0 + 1; y < b.y1 - 1; y += 1) {
+            for (float x = b.x0 + 1; x < b.x1 - 1; x += 1) n += mine(pic->At(x, y)) ? 1 : 0;
+        }
+        drawn += n > 20 ? 1 : 0;
+    }
+    EXPECT_GE(players, 3);
+    EXPECT_GE(enemies, 3);
+    // A bar may lie under a floating number or a nearer unit's bar; most are in plain view.
+    EXPECT_GE(drawn * 4, static_cast<int>(shown.size()) * 3) << drawn << " of " << shown.size() << " bars drawn";
 }
 
 }  // namespace engine::testing

@@ -4,9 +4,11 @@
 
 #include "engine/render/Screen.h"
 #include "game/combat/HeroInfo.h"
+#include "game/run/BossHPSlider.h"
 #include "tests/game/combat/LifeFixture.h"
 
 using engine::BigInteger;
+using engine::GameObject;
 using engine::Vector3;
 
 namespace {
@@ -130,4 +132,30 @@ TEST_F(OverlayHPTest, BarsGoWithTheirUnitsOrTheMenuAndHiddenOnesWaitForTheCleari
     EXPECT_EQ(nullptr, hiddenBar.get());
     EXPECT_EQ(0, bars->transform().childCount());
     EXPECT_EQ(0u, bars->overlayDic.size());
+}
+
+TEST_F(OverlayHPTest, OnlyTheShownBossesOwnBarFeedsTheBossBar) {
+    GameObject* bossBar = GameObject::Create("BossHPSlider");
+    auto* slider = bossBar->AddComponent<BossHPSlider>();
+    slider->slider = GameObject::Create("Fill", &bossBar->transform())->AddComponent<engine::Image>();
+    game->bossHpSlider = slider;
+    HeroStateControl* boss = Body("Boss", false, 6);
+    HeroStateControl* other = Body("Other", false, 8);
+    slider->boss = boss;
+    slider->bossAbility = boss->heroAbillity;
+    slider->slider->fillAmount = 1.0f;
+
+    other->overLay->UpdateSH(BigInteger(10), BigInteger(100), BigInteger(0));
+    EXPECT_FLOAT_EQ(1.0f, slider->slider->fillAmount) << "not the boss";
+    boss->overLay->UpdateSH(BigInteger(30), BigInteger(120), BigInteger(50));
+    EXPECT_FLOAT_EQ(0.25f, slider->slider->fillAmount) << "HP over max, the shield left out";
+
+    bossBar->SetActive(false);
+    boss->overLay->UpdateSH(BigInteger(60), BigInteger(120), BigInteger(0));
+    EXPECT_FLOAT_EQ(0.25f, slider->slider->fillAmount) << "the bar is hidden";
+    bossBar->SetActive(true);
+    slider->boss = nullptr;
+    boss->overLay->UpdateSH(BigInteger(60), BigInteger(120), BigInteger(0));
+    EXPECT_FLOAT_EQ(0.25f, slider->slider->fillAmount) << "the bar has no boss";
+    EXPECT_FLOAT_EQ(0.5f, boss->overLay->sliderHP->value()) << "its own bar still follows";
 }
