@@ -21,16 +21,8 @@ endfunction()
 
 include(${CMAKE_CURRENT_LIST_DIR}/HeadlessPlay.cmake)
 
-function(play folder stages result)
-  headless_play(5 "${WORK}/${folder}" ${stages} out)
-  set(${result} "${out}" PARENT_SCOPE)
-endfunction()
-
-# The "Stage", "Run over" and "New run" lines of a run's output, as a list.
-function(run_lines out result)
-  headless_lines("${out}" "^(Stage |Run over|New run: )" found)
-  set(${result} "${found}" PARENT_SCOPE)
-endfunction()
+# The "Stage", "Run over" and "New run" lines.
+set(runLines "^(Stage |Run over|New run: )")
 
 function(expect_line lines index pattern)
   list(LENGTH lines count)
@@ -47,8 +39,8 @@ set(tail "Player level 1 \\| Gold [0-9]+, Gem -?[0-9]+, Ruby [0-9]+, Steel [0-9]
 
 copy_save(run-over-choice a)
 copy_save(run-over-choice b)
-play(a 2 first)
-run_lines("${first}" lines)
+headless_play(5 "${WORK}/a" 2 first)
+headless_lines("${first}" "${runLines}" lines)
 list(LENGTH lines count)
 if(NOT count EQUAL 4)
   message(FATAL_ERROR "expected a stage, the run over, the new run and a stage, got ${count} lines")
@@ -63,8 +55,8 @@ if(at EQUAL -1)
 endif()
 
 # The same seed on another copy of the save replays the same lines.
-play(b 2 second)
-run_lines("${second}" replay)
+headless_play(5 "${WORK}/b" 2 second)
+headless_lines("${second}" "${runLines}" replay)
 if(NOT replay STREQUAL lines)
   message(FATAL_ERROR "the same seed played another run:\n${lines}\n${replay}")
 endif()
@@ -75,8 +67,8 @@ headless_expect_lobby(5 "${WORK}/a" "${last}")
 
 # No lives at load: the new run before any stage, without the lose sequence's reward.
 copy_save(run-over-load c)
-play(c 1 load)
-run_lines("${load}" lines)
+headless_play(5 "${WORK}/c" 1 load)
+headless_lines("${load}" "${runLines}" lines)
 expect_line("${lines}" 0 "^Run over \\(no lives at load\\): reset reward none \\| owned 4 items, 3 may be kept \\| kept ITEM7, ITEM10, ITEM21$")
 expect_line("${lines}" 1 "^New run: chapter 1 \\| ${tail}")
 expect_line("${lines}" 2 "^Stage 1-1: ")
