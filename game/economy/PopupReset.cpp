@@ -62,8 +62,8 @@ void StartNewRun(const std::vector<std::string>& keys) {
 // name, the level, the marker hidden; a tap runs `onTap`.
 void FillSlot(engine::GameObject* slot, engine::Transform* root, const std::string& key, std::function<void()> onTap) {
     if (!slot) return;
-    slot->name = key;  // a slot goes by its item's key
     ItemManager* items = ItemManager::instance.get();
+    slot->name = key;  // a slot goes by its item key
     engine::Transform& t = slot->transform();
     auto child = [&](int i) { return i < t.childCount() ? t.GetChild(i)->gameObject() : nullptr; };
     if (engine::GameObject* frame = child(0)) {
