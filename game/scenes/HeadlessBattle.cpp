@@ -14,6 +14,7 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "engine/text/BigInteger.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,7 +22,9 @@
 #include "game/combat/HitCounter.h"
 #include "game/economy/PopupReset.h"
 #include "game/foundation/SaveManager.h"
+#include "game/roster/ItemManager.h"
 #include "game/run/StageManager.h"
+#include "game/run/StageSelectPanel.h"
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/HeadlessGuest.h"
 
@@ -31,6 +34,7 @@ constexpr const char* kPlayButton = "Canvas/Panels/PanelBasic/BtnPlay";
 constexpr const char* kUnitButton = "Canvas/Panels/PanelBasic/BtnUnit";
 constexpr const char* kUnitSlots = "Canvas/Panels/PanelUnit/Slots";
 constexpr const char* kUnitClose = "Canvas/Panels/PanelUnit/BtnClose";
+constexpr const char* kStartButton = "Canvas/Panels/PanelStage/BtnStart";
 // Longest wait for a result panel or popup to go, in game seconds.
 constexpr float kPanelSeconds = 30.0f;
 
@@ -156,7 +160,104 @@ enum class Outcome { Won, ChapterCleared, Lost, RunOver };
 struct StageResult {
     Outcome outcome = Outcome::Lost;
     std::string rewards = "none";
+    size_t ownedBefore = 0;  // the items owned when a run ends, before its reset
 };
+
+// The keys of the owned items, in catalogue order.
+std::vector<std::string> OwnedItems() {
+    std::vector<std::string> keys;
+    const ItemManager* items = ItemManager::instance.get();
+    if (!items || !items->dicItem) return keys;
+    for (const auto& [key, item] : *items->dicItem) {
+        if (item.lv > 0) keys.push_back(key);
+    }
+    return keys;
+}
+
+bool Clickable(const engine::GameObject* object) {
+    const auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    return Shown(object) && button && button->interactable;
+}
+
+// The last shown slot of a slot row, or null.
+engine::GameObject* LastSlot(engine::GameObject* row) {
+    for (int i = row ? row->transform().childCount() - 1 : -1; i >= 0; --i) {
+        engine::GameObject* slot = row->transform().GetChild(i)->gameObject();
+        if (Shown(slot) && !slot->IsDestroyPending()) return slot;
+    }
+    return nullptr;
+}
+
+engine::GameObject* ChapterSelect() {
+    const StageSelectPanel* panel = StageSelectPanel::instance.get();
+    return panel ? panel->gameObject() : engine::GameObject::Find("Canvas/Panels/PanelStage");
+}
+
+// How a run ended, for its "Run over" line.
+enum class RunEnd { LastLife, ChapterCleared, NoLivesAtLoad };
+
+// The run over as a player goes through it, then the chapter start of the new run: the lose
+// sequence waited out (after the last life), the rarest unchosen item tapped until the
+// keep-item choice can be confirmed, the run-over popup closed while it is still up, the
+// chapter select's start pressed. Prints the "Run over" and "New run" lines; false (with a
+// line saying why) when a step does not come.
+bool PlayRunOver(RunEnd end, size_t ownedBefore, float frameTime) {
+    ZrGameManager* game = ZrGameManager::instance.get();
+    PopupReset* popup = game ? game->resetPanel.get() : nullptr;
+    if (!popup) {
+        std::printf("The run is over, but the run-over popup is not in the scene.\n");
+        return false;
+    }
+    engine::GameObject* select = popup->popupItemSelect.get();
+    std::string reward = "none";
+    if (end == RunEnd::LastLife) {
+        // The lose sequence ends by granting the reset reward and showing the close control.
+        engine::GameObject* close = popup->closeBtn.get();
+        if (!StepWhile([&] { return !Shown(close); }, frameTime, kPanelSeconds)) {
+            std::printf("The run-over popup's lose sequence did not end.\n");
+            return false;
+        }
+        reward = SlotText(popup->loseRewardPanel ? &popup->loseRewardPanel->transform() : nullptr);
+    } else if (!StepWhile([&] { return !Shown(select) && !Shown(ChapterSelect()); }, frameTime, kPanelSeconds)) {
+        std::printf("The new run did not start: neither the keep-item choice nor the chapter select came up.\n");
+        return false;
+    }
+    if (Shown(select)) {
+        engine::GameObject* confirm = popup->equipBtn.get();
+        for (int taps = 0; Shown(select) && !Clickable(confirm); ++taps) {
+            engine::GameObject* slot = LastSlot(popup->popupItemRoot.get());
+            if (taps > 100 || !Tap(slot, frameTime)) {
+                std::printf("The keep-item choice could not be made: no item to tap and no confirm.\n");
+                return false;
+            }
+            engine::Loop::Step(frameTime);  // the rebuilt rows laid out
+        }
+        if (Shown(select) && !Tap(confirm, frameTime)) {
+            std::printf("The keep-item choice could not be confirmed.\n");
+            return false;
+        }
+    }
+    // The automatic keep leaves the popup up with its close control.
+    if (Shown(popup->gameObject())) Tap(popup->closeBtn.get(), frameTime);
+    const char* entry = end == RunEnd::ChapterCleared  ? " (chapter cleared)"
+                        : end == RunEnd::NoLivesAtLoad ? " (no lives at load)"
+                                                       : "";
+    std::string kept;
+    for (const std::string& key : OwnedItems()) kept += (kept.empty() ? "" : ", ") + key;
+    std::printf("Run over%s: reset reward %s | owned %zu item%s, %d may be kept | kept %s\n", entry, reward.c_str(),
+                ownedBefore, ownedBefore == 1 ? "" : "s", popup->maxSelectItem, kept.empty() ? "none" : kept.c_str());
+
+    // The reset ends on the chapter select; its start control begins the new run.
+    if (!StepWhile([] { return !Shown(ChapterSelect()); }, frameTime, kPanelSeconds) || !Tap(kStartButton, frameTime) ||
+        Shown(ChapterSelect())) {
+        std::printf("The new run did not start: the chapter select's start control could not be pressed.\n");
+        return false;
+    }
+    const SaveManager* save = SaveManager::instance.get();
+    const int chapter = save ? save->userDataPlayer.curSelectMode + 1 : 0;
+    std::printf("New run: chapter %d | %s\n", chapter, HeadlessGuest::Report().c_str());
+    return true;
+}
 
 // After the battle's end: which way it went, its rewards, and the panel or popup waited
 // out or closed as a player would. False when a panel did not go.
@@ -177,16 +278,15 @@ bool SettleResult(StageResult& result, float frameTime) {
     if (Shown(chapterClear)) {
         result.outcome = Outcome::ChapterCleared;
         result.rewards = SlotText(stages->popupRewards ? &stages->popupRewards->transform() : nullptr);
+        // Its close starts the new run: the items owned are counted before.
+        result.ownedBefore = OwnedItems().size();
         Tap(stages->closeBtn.get(), frameTime);
         return !Shown(chapterClear);
     }
     if (runOver && Shown(runOver->gameObject())) {
+        // The run-over popup plays its lose sequence after the stage line.
         result.outcome = Outcome::RunOver;
-        // The popup grants the reset reward and then shows its close control.
-        engine::GameObject* close = runOver->closeBtn.get();
-        if (!StepWhile([&] { return !Shown(close); }, frameTime, kPanelSeconds)) return false;
-        result.rewards = SlotText(runOver->loseRewardPanel ? &runOver->loseRewardPanel->transform() : nullptr);
-        Tap(close, frameTime);
+        result.ownedBefore = OwnedItems().size();
         return true;
     }
     return true;  // a battle end that shows nothing
@@ -243,12 +343,14 @@ int HeadlessBattle::Run(float frameTime, int stages, const Timing& timing) {
     int played = 0;
     int won = 0;
     int status = 0;
+    // A save found with no lives left: the game resets it for a new run half a second in.
+    if (SaveManager::instance && SaveManager::instance->userDataPlayer.playerHP <= 0 &&
+        !PlayRunOver(RunEnd::NoLivesAtLoad, OwnedItems().size(), frameTime)) {
+        stages = 0;
+        status = 1;
+    }
     for (int stage = 0; stage < stages; ++stage) {
         const SaveManager* save = SaveManager::instance.get();
-        if (save && save->userDataPlayer.playerHP <= 0) {
-            std::printf("Run over: %s\n", HeadlessGuest::Report().c_str());
-            break;
-        }
         BuyUpgrades(frameTime);
         const std::string label = StageLabel();
         const int livesBefore = save ? save->userDataPlayer.playerHP : 0;
@@ -295,6 +397,13 @@ int HeadlessBattle::Run(float frameTime, int stages, const Timing& timing) {
         std::printf("Stage %s: %s | %d enemies killed | rewards: %s | %s%s\n", label.c_str(),
                     OutcomeWords(result.outcome, seconds).c_str(), kills.kills(), result.rewards.c_str(),
                     HeadlessGuest::Report().c_str(), timing.fast ? RealTime(clock).c_str() : "");
+        // A run that ended goes on as a new one.
+        const bool ended = result.outcome == Outcome::RunOver || result.outcome == Outcome::ChapterCleared;
+        if (ended && !PlayRunOver(result.outcome == Outcome::RunOver ? RunEnd::LastLife : RunEnd::ChapterCleared,
+                                  result.ownedBefore, frameTime)) {
+            status = 1;
+            break;
+        }
     }
     std::printf("Played %d stages: %d won, %d lost.\n", played, won, played - won);
     if (timing.fast) {

@@ -6,10 +6,13 @@
 // The headless player of stages. Before each battle it buys unit-type upgrades in the unit
 // panel, cheapest first, while one is affordable; then it presses the play control, gives
 // no input while the battle runs, waits out the result panel's countdown (closing a
-// chapter-clear or run-over popup with its close control) and prints one line: the stage,
-// won or lost in how many seconds of game time, the enemies killed, the rewards the panel
-// showed and the player's state after the grant. Only game time is printed, so a seed and
-// a starting save replay the same text.
+// chapter-clear popup with its close control) and prints one line: the stage, won or lost
+// in how many seconds of game time, the enemies killed, the rewards the panel showed and
+// the player's state after the grant. A run that ends (its last life lost, its chapter
+// cleared, or a save found with no lives) goes on as a new one: the lose sequence waited
+// out, the rarest items kept when there is a choice, the run-over popup closed and the
+// chapter select's start pressed, with a "Run over" and a "New run" line. Only game time is
+// printed, so a seed and a starting save replay the same text.
 class HeadlessBattle {
 public:
     static constexpr float kWatchSeconds = 20.0f * 60.0f;

@@ -27,10 +27,12 @@
 #include "game/foundation/data/GameData.h"
 #include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/run/StageSelectPanel.h"
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/BattlefieldBuilder.h"
 #include "game/scenes/DragManagerBuilder.h"
 #include "game/scenes/ItemManagerBuilder.h"
+#include "game/scenes/NewRunBuilder.h"
 #include "game/scenes/PointMenuBuilder.h"
 #include "game/scenes/ResultPanelBuilder.h"
 #include "game/scenes/UnitPanelBuilder.h"
@@ -304,9 +306,10 @@ void LobbyScene::Build() {
         const engine::Color back = i == PanelController::PanelBasic || i == PanelController::PanelPlay
                                        ? engine::Color(0, 0, 0, 0)
                                        : UiPalette::kPanel;
-        PanelBase* panel = i == PanelController::PanelSetting
-                               ? BuildSettings(panels)
-                               : Panel<PanelBase>(kPanelNames[static_cast<size_t>(i)], panels, back);
+        const std::string name = kPanelNames[static_cast<size_t>(i)];
+        PanelBase* panel = i == PanelController::PanelSetting ? BuildSettings(panels)
+                           : i == PanelController::PanelStage ? Panel<StageSelectPanel>(name, panels, back)
+                                                              : Panel<PanelBase>(name, panels, back);
         // The home and battle screens are where the back key leads, never what it closes.
         if (i == PanelController::PanelBasic || i == PanelController::PanelPlay) panel->isBackBtn = false;
         // The battle screen has no title: its HUD (castle HP, experience, mana) stands there.
@@ -320,8 +323,6 @@ void LobbyScene::Build() {
     // TutorialManager::instance->CheckTutorial("tutorial19") each time it is shown (InitItemSlots),
     // CheckTutorial("tutorial21") when it is hidden, and CheckTutorial("tutorial20") first
     // thing in its paid hero draw (OnClickGetChar).
-    // TODO(StageSelectPanel): the chapter-select panel's InitPanel, each time it is enabled,
-    // starts with TutorialManager::instance->CheckFirstTutorial("tutorial16").
     // TODO(PanelArtifact): the artifact panel reports
     // TutorialManager::instance->CheckTutorial("tutorial16") when it is enabled and
     // CheckTutorial("tutorial18") when it is disabled, each before InitArtifactSlots.
@@ -389,6 +390,8 @@ void LobbyScene::Build() {
     Button("BtnItem", home, {-300, -150}, {240, 100}, "Items", [ctr] {
         if (ctr) ctr->OpenItemPanel();
     });
+    NewRunBuilder::BuildStageSelect(
+        dynamic_cast<StageSelectPanel*>(controller->panelBase[PanelController::PanelStage].get()), legion);
     // The pending level cards, between the home's title and its buttons.
     PointMenuBuilder::Build(&managers->transform(), home);
     // The unit-type upgrades, opened from the home panel (their quick panel covers the cards).

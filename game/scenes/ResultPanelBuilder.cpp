@@ -16,6 +16,7 @@
 #include "game/run/StageManager.h"
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/LobbyScene.h"
+#include "game/scenes/NewRunBuilder.h"
 #include "game/scenes/SceneParts.h"
 #include "game/shell/ButtonBase.h"
 #include "game/shell/PanelBase.h"
@@ -119,10 +120,9 @@ void BuildRunOver(ZrGameManager* game, engine::Transform* canvas) {
                       })->gameObject();
     popup->adButton = Button("BtnAd", root, {300, -270}, {260, 90}, "x2", nullptr)->gameObject();
     popup->adButton->SetActive(false);
-    // The keep-item selection of the new run, over the popup.
-    engine::Transform* select = Popup("PopupItemSelect", root, {1400, 800}, "Keep items");
-    popup->equipBtn = Button("BtnEquip", select, {0, -320}, {300, 90}, "Confirm", nullptr)->gameObject();
-    popup->popupItemSelect = select->gameObject();
+    // The keep-item choice of the new run, a popup of its own over this one: the after-load
+    // and chapter-clear entries show it while this popup stays hidden.
+    NewRunBuilder::BuildItemSelect(popup, Popup("PopupItemSelect", canvas, {1400, 800}, "Keep items"));
     game->resetPanel = popup;
     if (StageManager* stages = engine::FindObjectOfType<StageManager>(true)) stages->popupReset = popup;
 }

@@ -12,31 +12,15 @@ endforeach()
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/a" "${WORK}/b")
 
+include(${CMAKE_CURRENT_LIST_DIR}/HeadlessPlay.cmake)
+
 function(play folder stages result)
-  execute_process(
-    COMMAND "${GAME}" --headless --seed 1 --stages ${stages} --data-dir "${folder}"
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err
-    TIMEOUT 1200)
-  message("${out}")
-  if(NOT status EQUAL 0)
-    message("${err}")
-    message(FATAL_ERROR "--stages ${stages} on ${folder}: expected exit status 0, got '${status}'")
-  endif()
+  headless_play(1 "${folder}" ${stages} out)
   set(${result} "${out}" PARENT_SCOPE)
 endfunction()
 
-# The "Stage ..." lines of a run's output, as a list.
 function(stage_lines out result)
-  string(REPLACE ";" "," out "${out}")
-  string(REPLACE "\n" ";" lines "${out}")
-  set(found "")
-  foreach(line IN LISTS lines)
-    if(line MATCHES "^Stage ")
-      list(APPEND found "${line}")
-    endif()
-  endforeach()
+  headless_lines("${out}" "^Stage " found)
   set(${result} "${found}" PARENT_SCOPE)
 endfunction()
 
@@ -76,12 +60,7 @@ endif()
 
 # The saved game goes on where the last stage line left it.
 list(GET lines 2 last)
-string(REGEX REPLACE "^.* \\| (Player level .*)$" "\\1" tail "${last}")
-play("${WORK}/a" 0 again)
-string(FIND "${again}" "Lobby: ${tail}\n" at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "the lobby line after a restart is not the last stage line's tail: ${tail}")
-endif()
+headless_expect_lobby(1 "${WORK}/a" "${last}")
 
 # The same seed on a new folder replays the same stages.
 play("${WORK}/b" 3 second)
