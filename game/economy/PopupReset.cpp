@@ -11,6 +11,7 @@
 #include "game/combat/UnitStatsType.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/SaveManager.h"
+#include "game/run/PanelMeter.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ float Global(UnitStatsType stat) { return CardManager::instance ? CardManager::i
 void PopupReset::Open() {
     // TODO(CardManager): CardManager::instance->CloseCardSelect();
     // TODO(PanelHeroInfo): panelHero->Close();
-    // TODO(PanelMeter): panelMeter->ClosePanel();
+    if (panelMeter) panelMeter->ClosePanel();
     SetActive(closeBtn, false);
     SetActive(adButton, false);
     SetActive(loseDescPanel, false);

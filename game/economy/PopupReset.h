@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
+class PanelMeter;
+
 // The run-over popup. When a lost battle takes the run's last life it plays the lose
 // sequence (the lives going out, the lose description, the reset reward shown and
 // granted) and then starts the new run. The chapter-clear popup and the after-load step
@@ -21,7 +23,7 @@ public:
     engine::Ref<engine::GameObject> rewardPanel;
     engine::Ref<engine::GameObject> closeBtn;
     // TODO(PanelHeroInfo): panelHero, the in-run hero info panel, closed on open.
-    // TODO(PanelMeter): panelMeter, the damage meter panel, closed on open.
+    engine::Ref<PanelMeter> panelMeter;  // the damage meter panel, closed on open
     engine::Ref<engine::GameObject> adButton;  // kept hidden by this popup
     engine::Ref<engine::GameObject> popupItemSelect;  // the keep-item selection
     engine::Ref<engine::GameObject> equipBtn;         // the selection's confirm button

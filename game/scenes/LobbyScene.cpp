@@ -28,6 +28,7 @@
 #include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
 #include "game/run/ZrGameManager.h"
+#include "game/scenes/BattleExtrasBuilder.h"
 #include "game/scenes/BattlefieldBuilder.h"
 #include "game/scenes/ItemManagerBuilder.h"
 #include "game/scenes/PointMenuBuilder.h"
@@ -444,6 +445,8 @@ void LobbyScene::Build() {
     BattlefieldBuilder::BuildBattle(board, controller, hud, canvas);
     // The result panels and the battle layout's exit, over the board and the panels.
     if (auto* game = engine::FindObjectOfType<ZrGameManager>(true)) ResultPanelBuilder::Build(game, controller, canvas);
+    // The boss and raid controls, the castle's decoration and the damage meter.
+    BattleExtrasBuilder::Build(engine::FindObjectOfType<ZrGameManager>(true), controller);
 
     // Toasts and banners over everything else on the lobby canvas, tutorial prompts too.
     UIMessageBuilder::Build(canvas);
