@@ -17,6 +17,7 @@
 #include "game/combat/HeroStateControl.h"
 #include "game/economy/PopupReset.h"
 #include "game/foundation/SaveManager.h"
+#include "game/run/BattleDump.h"
 #include "game/run/StageManager.h"
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/HeadlessGuest.h"
@@ -256,6 +257,7 @@ int HeadlessBattle::Run(float frameTime, int stages) {
         std::printf("Stage %s: %s | %d enemies killed | rewards: %s | %s\n", label.c_str(),
                     OutcomeWords(result.outcome, seconds).c_str(), kills.kills(), result.rewards.c_str(),
                     HeadlessGuest::Report().c_str());
+        std::printf("%s\n", BattleDump::MeterLine().c_str());
     }
     std::printf("Played %d stages: %d won, %d lost.\n", played, won, played - won);
     return status;
