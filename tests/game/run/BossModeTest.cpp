@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/text/Localization.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
@@ -140,6 +141,26 @@ TEST_F(BossModeTest, TheRaidControlStartsAtLevelFourHundredAndItsBossWinsTheRaid
     EXPECT_TRUE(game->panelPlayerWin->activeInHierarchy());
     RewardManager* reward = RewardManager::instance.get();
     EXPECT_EQ(reward->curRewardInfo.ruby, reward->GetRaidModeRewardRuby(BossModeManager::instance->curBossIdx));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BossHPSliderFill, FollowsTheBossHealthAndStaysEmptyWithoutAPositiveMaximum) {
+    engine::testing::World world;
+    auto* bar = engine::GameObject::Create("BossHp")->AddComponent<BossHPSlider>();
+    bar->slider = engine::GameObject::Create("Fill", &bar->transform())->AddComponent<engine::Image>();
+    struct Case {
+        int cur;
+        int max;
+        float fill;
+    };
+    for (const Case c : {Case{25, 100, 0.25f}, Case{100, 100, 1.0f}, Case{7, 0, 0.0f}, Case{7, -5, 0.0f}, Case{0, 40, 0.0f}}) {
+        bar->slider->fillAmount = 0.5f;
+        bar->UpdateSlider(engine::BigInteger(c.cur), engine::BigInteger(c.max));
+        EXPECT_FLOAT_EQ(bar->slider->fillAmount, c.fill) << c.cur << " / " << c.max;
+    }
 }
 
 }  // namespace
