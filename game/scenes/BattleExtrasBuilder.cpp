@@ -45,12 +45,18 @@ engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine
 // The boss-mode control calls the boss manager; the raid control starts a raid battle
 // with the same manager's boss and level.
 void BuildModeControls(engine::Transform* home) {
-    Button("BtnBossMode", home, {-640, -150}, {240, 100}, "Boss", [] {
+    ButtonBase* boss = Button("BtnBossMode", home, {-640, -150}, {240, 100}, "Boss", [] {
         if (BossModeManager::instance) BossModeManager::instance->StartStage();
     });
-    Button("BtnRaid", home, {-640, 0}, {240, 100}, "Raid", [] {
+    ButtonBase* raid = Button("BtnRaid", home, {-640, 0}, {240, 100}, "Raid", [] {
         if (ZrGameManager::instance) ZrGameManager::instance->StartStage(GAME_MODE::GAME_STATE_RAID);
     });
+    // Under the quick-upgrade window, which covers the home's buttons while it is open.
+    if (engine::Transform* quick = home->Find("SimplePanel")) {
+        const int at = quick->GetSiblingIndex();
+        boss->transform().SetSiblingIndex(at);
+        raid->transform().SetSiblingIndex(at + 1);
+    }
 }
 
 GameObject* Decoration(const std::string& name, engine::Transform* parent, const Vector3& at, const Vector3& size,
@@ -121,10 +127,11 @@ engine::Template MeterRowTemplate() {
 PanelMeter* BuildMeter(engine::Transform* field) {
     engine::Image* frame = Picture("PanelMeter", field, {0, 0}, {260, 250}, "UI/Window", false, UiPalette::kWindow);
     engine::RectTransform* frameRect = RectOf(frame);
-    frameRect->anchorMin = {0, 0.5f};
-    frameRect->anchorMax = {0, 0.5f};
-    frameRect->pivot = {0, 1};  // it grows downwards when enlarged
-    frameRect->anchoredPosition = {20, 120};
+    // On the right, clear of the castle; it grows downwards when enlarged.
+    frameRect->anchorMin = {1, 0.5f};
+    frameRect->anchorMax = {1, 0.5f};
+    frameRect->pivot = {1, 1};
+    frameRect->anchoredPosition = {-20, 120};
     auto* meter = frame->gameObject()->AddComponent<PanelMeter>();
     engine::Ref<PanelMeter> self(meter);
     engine::Transform* root = &frame->transform();
@@ -180,10 +187,10 @@ PanelMeter* BuildMeter(engine::Transform* field) {
         if (self) self->Open();
     });
     engine::RectTransform* openRect = RectOf(open);
-    openRect->anchorMin = {0, 0.5f};
-    openRect->anchorMax = {0, 0.5f};
-    openRect->pivot = {0, 0};
-    openRect->anchoredPosition = {20, 126};
+    openRect->anchorMin = {1, 0.5f};
+    openRect->anchorMax = {1, 0.5f};
+    openRect->pivot = {1, 0};
+    openRect->anchoredPosition = {-20, 126};
     return meter;
 }
 

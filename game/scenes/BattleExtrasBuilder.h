@@ -10,7 +10,7 @@ class ZrGameManager;
 //   the raid control ("BtnRaid");
 // - on the battlefield's castle ("Battlefield/PlayerCastle"), a `Castle` with its
 //   decoration levels and the `CastleManager`;
-// - on the battle layout, the damage meter ("PanelMeter": the enlarge, shrink, hide and
+// - on the battle layout's right, the damage meter ("PanelMeter": the enlarge, shrink, hide and
 //   reset controls, the scroll list of rows) and the control that opens it ("BtnMeter").
 class BattleExtrasBuilder {
 public:
