@@ -43,11 +43,8 @@ protected:
 
     void SetUp() override {
         LobbyTest::SetUp();
-        ASSERT_TRUE(world.RunUntil([] {
-            return ZrGameManager::instance && SpawnManager::instance && BossModeManager::instance &&
-                   SaveManager::instance && SaveManager::instance->isLoaded;
-        }));
-        world.RunFor(0.6f);  // the after-load steps
+        ASSERT_NO_FATAL_FAILURE(WaitForLoadedLobby());
+        ASSERT_TRUE(SpawnManager::instance && BossModeManager::instance);
         game = ZrGameManager::instance.get();
         spawn = SpawnManager::instance.get();
     }

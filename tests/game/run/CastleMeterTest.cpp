@@ -74,10 +74,7 @@ protected:
 
     void SetUp() override {
         LobbyTest::SetUp();
-        ASSERT_TRUE(world.RunUntil([] {
-            return ZrGameManager::instance && SaveManager::instance && SaveManager::instance->isLoaded;
-        }));
-        world.RunFor(0.6f);
+        ASSERT_NO_FATAL_FAILURE(WaitForLoadedLobby());
         meter = MeterManager::instance.get();
         ASSERT_NE(meter, nullptr);
         panel = meter->playerMeter.get();
