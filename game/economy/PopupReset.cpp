@@ -64,6 +64,7 @@ void StartNewRun(const std::vector<std::string>& keys) {
 void FillSlot(engine::GameObject* slot, engine::Transform* root, const std::string& key, std::function<void()> onTap) {
     if (!slot) return;
     ItemManager* items = ItemManager::instance.get();
+    slot->name = key;  // a slot goes by its item key
     engine::Transform& t = slot->transform();
     auto child = [&](int i) { return i < t.childCount() ? t.GetChild(i)->gameObject() : nullptr; };
     if (engine::GameObject* frame = child(0)) {

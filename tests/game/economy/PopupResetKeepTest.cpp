@@ -131,6 +131,9 @@ TEST_F(PopupResetKeep, TheChoiceListsTheOwnedItemsByRarityAndConfirmsAtTheAllowa
     ASSERT_TRUE(select->activeSelf());
     EXPECT_EQ(popup->textMain->text, "Keep <color=green>3</color> items");
     EXPECT_EQ(Keys(unchosen), (std::vector<std::string>{"ITEM0", "ITEM2", "ITEM1", "Crown"})) << "rarest last";
+    std::vector<std::string> names;
+    for (GameObject* slot : Slots(unchosen)) names.push_back(slot->name);
+    EXPECT_EQ(names, (std::vector<std::string>{"ITEM0", "ITEM2", "ITEM1", "ITEM3"})) << "named after their keys";
     for (GameObject* slot : Slots(unchosen)) {
         EXPECT_TRUE(slot->activeSelf());
         EXPECT_FALSE(slot->transform().GetChild(3)->gameObject()->activeSelf()) << "the marker is hidden";
