@@ -10,10 +10,10 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardManager.h"
 #include "game/foundation/Utility.h"
 #include "game/roster/LegionManager.h"
 #include "game/roster/RenderUnitManager.h"
-#include "game/cards/CardManager.h"
 
 void PanelMeter::Open() {
     gameObject()->SetActive(true);
