@@ -139,19 +139,19 @@ PanelMeter* BuildMeter(engine::Transform* field) {
     // The header along the top: title and the four controls.
     engine::RectTransform* header = Rect("Header", root, {0, 0}, {260, 40});
     UiPalette::PinTo(header, {0.5f, 1}, {0, 0});
-    Label("Title", header, {-75, 0}, {100, 36}, "Damage", 20, UiPalette::kHeading);
-    ButtonBase* up = Button("BtnUp", header, {20, 0}, {50, 36}, "+", [self] {
+    Label("Title", header, {-80, 0}, {90, 36}, "Damage", 20, UiPalette::kHeading);
+    ButtonBase* up = Button("BtnUp", header, {-5, 0}, {50, 36}, "+", [self] {
         if (self) self->SizeUp();
     });
-    ButtonBase* small = Button("BtnSmall", header, {20, 0}, {50, 36}, "-", [self] {
+    ButtonBase* small = Button("BtnSmall", header, {-5, 0}, {50, 36}, "-", [self] {
         if (self) self->SizeSmall();
     });
     small->gameObject()->SetActive(false);
-    Button("BtnReset", header, {73, 0}, {50, 36}, "0", [self] {
+    Button("BtnReset", header, {48, 0}, {50, 36}, "0", [self] {
         if (self) self->InitMeter();
     });
     Button(
-        "BtnHide", header, {126, 0}, {50, 36}, "x",
+        "BtnHide", header, {103, 0}, {50, 36}, "x",
         [self] {
             if (self) self->HidePanel();
         },
