@@ -20,6 +20,7 @@
 #include "game/foundation/Utility.h"
 #include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/run/PanelMeter.h"
 #include "game/run/StageManager.h"
 
 namespace {
@@ -99,7 +100,7 @@ void FillSlot(engine::GameObject* slot, engine::Transform* root, const std::stri
 void PopupReset::Open() {
     // TODO(CardManager): CardManager::instance->CloseCardSelect();
     // TODO(PanelHeroInfo): panelHero->Close();
-    // TODO(PanelMeter): panelMeter->ClosePanel();
+    if (panelMeter) panelMeter->ClosePanel();
     SetActive(closeBtn, false);
     SetActive(adButton, false);
     SetActive(loseDescPanel, false);
@@ -288,7 +289,7 @@ void PopupReset::UnselectItem(const std::string& key) {
 void PopupReset::ResetBtn(std::vector<std::string> keys) {
     // TODO(CardManager): if (CardManager::instance) CardManager::instance->CloseCardSelect();
     // TODO(PanelHeroInfo): if (PanelHeroInfo::instance) PanelHeroInfo::instance->Close();
-    // TODO(PanelMeter): if (PanelMeter::instance) PanelMeter::instance->ClosePanel();
+    if (PanelMeter::instance) PanelMeter::instance->ClosePanel();
     SetActive(popupItemSelect, false);
     StartNewRun(keys);
     if (StageManager::instance) StageManager::instance->SetCurrentBackground(true);

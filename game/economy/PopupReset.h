@@ -14,6 +14,8 @@ namespace engine {
 class Text;
 }
 
+class PanelMeter;
+
 // The run-over popup. When a lost battle takes the run's last life it plays the lose
 // sequence (the lives going out, the lose description, the reset reward shown and
 // granted) and then starts the new run. The chapter-clear popup and the after-load step
@@ -29,7 +31,7 @@ public:
     engine::Ref<engine::GameObject> rewardPanel;
     engine::Ref<engine::GameObject> closeBtn;
     // TODO(PanelHeroInfo): panelHero, the in-run hero info panel, closed on open.
-    // TODO(PanelMeter): panelMeter, the damage meter panel, closed on open.
+    engine::Ref<PanelMeter> panelMeter;                     // the damage meter panel, closed on open
     engine::Ref<engine::GameObject> adButton;               // kept hidden by this popup
     engine::Ref<engine::GameObject> popupItemSelect;        // the keep-item popup
     engine::Ref<engine::GameObject> popupItemRoot;          // slots of the owned items not chosen

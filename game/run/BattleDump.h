@@ -5,13 +5,23 @@
 
 #include "engine/io/Json.h"
 
-// The battle as the script driver's `dump-battle` shows it: `gameState`, `curGameMode`,
-// `stage`, `curWave`, `maxWaveCount`, `isGenWave`, `isEnemyGen`, `isBossGen`,
-// `spawnCount` (squads spawned in this battle) and `enemies`, one entry per living enemy
-// body with `key`, `lv`, `grade`, `enemyType`, `x` and `z`, and `overlays` (floating texts
+#include "engine/text/BigInteger.h"
+
+// The battle as the script driver's `dump-battle` shows it: `gameState`, `curGameMode`
+// (and their names as `state` and `mode`), `stage`, `curWave`, `maxWaveCount`,
+// `isGenWave`, `isEnemyGen`, `isBossGen`, `spawnCount` (squads spawned in this battle),
+// `castleHP`, `bossBar` (`shown`, `fill`), `meter` (the damage meter's rows in the panel's
+// order: `name`, `damage`, `percent`) and `enemies`, one entry per living enemy body with
+// `key`, `lv`, `grade`, `enemyType`, `x` and `z`, and `overlays` (floating texts
 // shown, unit bars alive).
 class BattleDump {
 public:
+    struct MeterRow {
+        std::string name;
+        engine::BigInteger damage;
+        int percent = 0;
+    };
+
     struct Enemy {
         std::string key;
         int lv = 0;
@@ -23,5 +33,10 @@ public:
 
     // The living enemy bodies of the registered enemy squads, in squad order.
     static std::vector<Enemy> LivingEnemies();
+    // The damage meter's totals as its panel orders them: largest first, with its percents.
+    static std::vector<MeterRow> MeterRows();
+    // "meter: NAME DAMAGE P% | NAME DAMAGE P% ..." (damage with thousands separators), or
+    // "meter: none" when nothing was metered.
+    static std::string MeterLine();
     static nlohmann::json Current();
 };

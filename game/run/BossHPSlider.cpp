@@ -30,5 +30,6 @@ void BossHPSlider::InitSlider() {
 
 void BossHPSlider::UpdateSlider(const engine::BigInteger& curHP, const engine::BigInteger& maxHP) {
     if (!slider) return;
-    slider->fillAmount = Utility::DivideToFloat(curHP, maxHP);
+    // A boss without a positive maximum shows an empty bar rather than dividing by it.
+    slider->fillAmount = maxHP.Sign() > 0 ? Utility::DivideToFloat(curHP, maxHP) : 0.0f;
 }

@@ -17,5 +17,6 @@ public:
 
     // Full bar; shows it on the first stage boss of the live enemies, hides it without one.
     void InitSlider();
+    // Fill = curHP / maxHP; 0 when maxHP is 0 or below.
     void UpdateSlider(const engine::BigInteger& curHP, const engine::BigInteger& maxHP);
 };

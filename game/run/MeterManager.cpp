@@ -1,6 +1,7 @@
 #include "game/run/MeterManager.h"
 
 #include "engine/core/Time.h"
+#include "game/run/PanelMeter.h"
 
 void MeterManager::StartPlay() {
     ClearMater();
@@ -11,7 +12,10 @@ void MeterManager::EndPlay() { endTime = engine::Time::time; }
 
 void MeterManager::ClearMater() {
     dicDamagePlayer.clear();
-    // TODO(PanelMeter): playerMeter->ClearMeter(), then point playerMeter->dic at dicDamagePlayer.
+    if (playerMeter) {
+        playerMeter->ClearMeter();
+        playerMeter->dic = &dicDamagePlayer;
+    }
 }
 
 void MeterManager::AddDamage(const std::string& unitName, const engine::BigInteger& dmg) {
@@ -21,5 +25,9 @@ void MeterManager::AddDamage(const std::string& unitName, const engine::BigInteg
     } else {
         dicDamagePlayer.set(unitName, dmg);
     }
-    // TODO(PanelMeter): playerMeter->UpdateItems().
+    if (playerMeter) playerMeter->UpdateItems();
+}
+
+void MeterManager::OnDestroy() {
+    if (playerMeter && playerMeter->dic == &dicDamagePlayer) playerMeter->dic = nullptr;
 }

@@ -7,12 +7,16 @@
 #include "engine/core/Ref.h"
 #include "engine/text/BigInteger.h"
 
+class PanelMeter;
+
 // The damage meter: per player unit name, the damage dealt to enemies in the current battle.
 class MeterManager : public engine::Behaviour {
 public:
     static inline engine::Ref<MeterManager> instance;  // the last one to wake
-    engine::OrderedMap<std::string, engine::BigInteger, engine::TextKeyHash> dicDamagePlayer;
-    // TODO(PanelMeter): playerMeter, the meter panel set by the scene builder.
+    using DamageTable = engine::OrderedMap<std::string, engine::BigInteger, engine::TextKeyHash>;
+
+    DamageTable dicDamagePlayer;
+    engine::Ref<PanelMeter> playerMeter;  // the meter panel, set by the scene builder
     float startTime = 0.0f;  // engine time at the battle's start
     float endTime = 0.0f;    // and at its end
 
@@ -23,4 +27,6 @@ public:
 
 protected:
     void Awake() override { instance = this; }
+    // The panel must not keep showing a map that is gone.
+    void OnDestroy() override;
 };

@@ -355,7 +355,7 @@ void BattlefieldBuilder::BuildBattle(const Result& board, PanelController* panel
     spawner->randomPos = board.spawnCells;
     spawner->bossImg = engine::Sprite::Get("UI/LevelUp");
     auto* bossMode = GameObject::Create("BossModeManager", parent)->AddComponent<BossModeManager>();
-    bossMode->curBossIdx = 0;
+    bossMode->curBossIdx = kBossModeIdx;
     bossMode->curBossName = kBossModeBoss;
 
     game->castleUpdater = hud;

@@ -43,7 +43,8 @@ public:
     };
     static constexpr int kStagesPerChapter = 30;
     static constexpr int kBossGaugeKills = 50;
-    static constexpr const char* kBossModeBoss = "BossModeTroll";  // the boss-mode battle's boss
+    static constexpr const char* kBossModeBoss = "BossModeTroll";  // the boss and raid battles' boss
+    static constexpr int kBossModeIdx = 0;                          // and their boss level index
     static StageValues CheckStageValues(StageValues values);
 
     // The battle on the lobby: the stage manager's scene fields and the game manager's,

@@ -23,6 +23,7 @@
 #include "game/economy/PopupReset.h"
 #include "game/foundation/SaveManager.h"
 #include "game/roster/ItemManager.h"
+#include "game/run/BattleDump.h"
 #include "game/run/StageManager.h"
 #include "game/run/StageSelectPanel.h"
 #include "game/run/ZrGameManager.h"
@@ -397,6 +398,7 @@ int HeadlessBattle::Run(float frameTime, int stages, const Timing& timing) {
         std::printf("Stage %s: %s | %d enemies killed | rewards: %s | %s%s\n", label.c_str(),
                     OutcomeWords(result.outcome, seconds).c_str(), kills.kills(), result.rewards.c_str(),
                     HeadlessGuest::Report().c_str(), timing.fast ? RealTime(clock).c_str() : "");
+        std::printf("%s\n", BattleDump::MeterLine().c_str());
         // A run that ended goes on as a new one.
         const bool ended = result.outcome == Outcome::RunOver || result.outcome == Outcome::ChapterCleared;
         if (ended && !PlayRunOver(result.outcome == Outcome::RunOver ? RunEnd::LastLife : RunEnd::ChapterCleared,

@@ -29,6 +29,7 @@
 #include "game/roster/LegionManager.h"
 #include "game/run/StageSelectPanel.h"
 #include "game/run/ZrGameManager.h"
+#include "game/scenes/BattleExtrasBuilder.h"
 #include "game/scenes/BattlefieldBuilder.h"
 #include "game/scenes/DragManagerBuilder.h"
 #include "game/scenes/ItemManagerBuilder.h"
@@ -450,6 +451,8 @@ void LobbyScene::Build() {
     if (auto* game = engine::FindObjectOfType<ZrGameManager>(true)) ResultPanelBuilder::Build(game, controller, canvas);
     // The camera and the drag of squads over the board and the battle layout.
     DragManagerBuilder::Build(board.grid, controller, &managers->transform());
+    // The boss and raid controls, the castle's decoration and the damage meter.
+    BattleExtrasBuilder::Build(engine::FindObjectOfType<ZrGameManager>(true), controller);
 
     // Toasts and banners over everything else on the lobby canvas, tutorial prompts too.
     UIMessageBuilder::Build(canvas);

@@ -1,7 +1,7 @@
 # The headless player plays stages: three with a seed on a new data folder, each with its
-# time, kills, rewards, balances and lives, the first won and a loss costing one life; a
-# second start on that folder reports in its lobby line what the last stage line ended
-# with; the same seed on another new folder prints the same stage lines.
+# time, kills, rewards, balances and lives and then its damage meter, the first won and a
+# loss costing one life; a second start on that folder reports in its lobby line what the
+# last stage line ended with; the same seed on another new folder prints the same stage lines.
 #   cmake -DGAME=<keepfront> -DWORK=<scratch folder> -P HeadlessStages.cmake
 foreach(var GAME WORK)
   if(NOT DEFINED ${var} OR "${${var}}" STREQUAL "")
@@ -53,6 +53,47 @@ foreach(line IN LISTS lines)
   set(lives ${now})
   math(EXPR index "${index} + 1")
 endforeach()
+# After each stage line, the damage meter of that battle: its rows by damage, largest
+# first, their percents adding up to at most 100.
+string(REPLACE ";" "," flat "${first}")
+string(REPLACE "\n" ";" all_lines "${flat}")
+set(after_stage FALSE)
+set(meters 0)
+foreach(line IN LISTS all_lines)
+  if(after_stage)
+    set(after_stage FALSE)
+    if(NOT line MATCHES "^meter: ")
+      message(FATAL_ERROR "a stage line without its meter line after it: ${line}")
+    endif()
+    math(EXPR meters "${meters} + 1")
+    if(line STREQUAL "meter: none")
+      continue()
+    endif()
+    string(REGEX REPLACE "^meter: " "" rows "${line}")
+    string(REPLACE " | " ";" rows "${rows}")
+    set(previous "")
+    set(sum 0)
+    foreach(row IN LISTS rows)
+      if(NOT row MATCHES "^[^ ]+ ([0-9,]+) ([0-9]+)%$")
+        message(FATAL_ERROR "a meter row out of form: '${row}' in ${line}")
+      endif()
+      string(REPLACE "," "" damage "${CMAKE_MATCH_1}")
+      math(EXPR sum "${sum} + ${CMAKE_MATCH_2}")
+      if(NOT previous STREQUAL "" AND damage GREATER previous)
+        message(FATAL_ERROR "meter rows out of order: ${line}")
+      endif()
+      set(previous "${damage}")
+    endforeach()
+    if(sum GREATER 100)
+      message(FATAL_ERROR "meter percents add up to ${sum}: ${line}")
+    endif()
+  elseif(line MATCHES "^Stage ")
+    set(after_stage TRUE)
+  endif()
+endforeach()
+if(NOT meters EQUAL 3)
+  message(FATAL_ERROR "expected a meter line after each of the three stage lines, got ${meters}")
+endif()
 string(FIND "${first}" "Played 3 stages: " at)
 if(at EQUAL -1)
   message(FATAL_ERROR "no closing count of the stages played")

@@ -194,6 +194,12 @@ TEST_F(DamagePipeline, MeterCountsPlayerHitsOnEnemiesOnly) {
     attacker->transform().SetPosition(engine::Vector3(0.5f, 0, 0));
     attacker->GetDamage(back);
     EXPECT_EQ(1u, meter->dicDamagePlayer.size());
+    HeroStateControl* ally = Body("Ally", true, -0.5f);
+    AttackInfoHandle friendly = AttackInfo::Create(BigInteger(9), 0, 0, 0);
+    friendly->srcUnit = victim;
+    ally->GetDamage(friendly);  // a player unit on a player unit: not metered
+    ASSERT_EQ(1u, meter->dicDamagePlayer.size());
+    EXPECT_EQ(BigInteger(7), meter->dicDamagePlayer.begin()->second);
 }
 
 TEST_F(DamagePipeline, DodgeAndBlockRatesFollowTheirStat) {

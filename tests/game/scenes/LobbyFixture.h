@@ -16,7 +16,9 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/KeyCode.h"
 #include "engine/ui/RectTransform.h"
+#include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
+#include "game/run/ZrGameManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/PanelController.h"
 #include "tests/support/TableRows.h"
@@ -86,6 +88,15 @@ protected:
         world.Step();
         controller = dynamic_cast<PanelController*>(PanelController::instance.get());
         ASSERT_NE(controller, nullptr);
+    }
+
+    // Plays on until the save is loaded and the game manager is up, then through the
+    // after-load steps: the lobby ready to start battles.
+    void WaitForLoadedLobby() {
+        ASSERT_TRUE(world.RunUntil([] {
+            return ZrGameManager::instance && SaveManager::instance && SaveManager::instance->isLoaded;
+        }));
+        world.RunFor(0.6f);
     }
 
     static engine::GameObject* Object(const std::string& path) {

@@ -37,11 +37,8 @@ protected:
 
     void SetUp() override {
         LobbyTest::SetUp();
-        ASSERT_TRUE(world.RunUntil([] {
-            return ZrGameManager::instance && StageManager::instance && SaveManager::instance &&
-                   SaveManager::instance->isLoaded;
-        }));
-        world.RunFor(0.6f);  // the after-load steps
+        ASSERT_NO_FATAL_FAILURE(WaitForLoadedLobby());
+        ASSERT_TRUE(StageManager::instance);
         game = ZrGameManager::instance.get();
         save = SaveManager::instance.get();
     }
