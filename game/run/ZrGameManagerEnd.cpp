@@ -150,7 +150,7 @@ void ZrGameManager::PopUpPlayerWinPanel() {
             StopRunning(winCoroutine);
             stages->AfterStageClear(true);
             ClosePanel(panelPlayerWin);
-            // TODO(CardManager): CardManager::instance->CloseCardSelect().
+            if (CardManager::instance) CardManager::instance->CloseCardSelect();
             if (PanelController* lobby = Lobby()) lobby->SetHome();
             return;
         }

@@ -4,6 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/shell/BackBtnManager.h"
 #include "game/shell/ButtonBase.h"
@@ -222,6 +223,7 @@ TEST_F(LobbyTest, TheHomeShowsAChestButtonPerPendingChestOfferWithItsCount) {
     }
     EXPECT_EQ(Object("Canvas/Panels/PanelBasic/Chest2/Count")->GetComponent<engine::Text>()->text, "2");
     Click("Canvas/Panels/PanelBasic/Chest5");
-    EXPECT_TRUE(world.log().Contains("Chest offers cannot be opened yet (slot 4)"));
+    EXPECT_TRUE(Object("Canvas/CardSelect")) << "the chest's offer opens";
+    EXPECT_EQ(CardManager::instance->remainChest, 1);
     EXPECT_EQ(save.equippedInfo.chestReward[4].rewardCount, 1) << "the chest stays saved";
 }
