@@ -12,12 +12,13 @@
 using namespace scene_parts;
 
 void CardSelectBuilder::Build(CardManager* cards, engine::Transform* canvas) {
-    engine::Image* window = Picture("CardSelect", canvas, {85, 370}, {1060, 160}, "UI/Window", true, UiPalette::kWindow);
+    engine::Image* window = Picture("CardSelect", canvas, {85, 400}, {1060, 110}, "UI/Window", true, UiPalette::kWindow);
     engine::Transform* root = &window->transform();
-    cards->cardHolderIcon = Picture("Icon", root, {-470, 0}, {80, 80}, nullptr);
-    cards->cardHolderText = Label("Title", root, {-300, 25}, {260, 50}, "", 34, UiPalette::kHeading);
-    cards->desc = Label("Desc", root, {-300, -35}, {300, 44}, "", 28);
-    engine::RectTransform* holder = Rect("CardHolder", root, {200, 0}, {620, 150});
+    // The header shows nothing until an offer's draw gives it its picture and title.
+    cards->cardHolderIcon = Picture("Icon", root, {-470, 0}, {70, 70}, nullptr, false, engine::Color(1, 1, 1, 0));
+    cards->cardHolderText = Label("Title", root, {-300, 22}, {260, 44}, "", 30, UiPalette::kHeading);
+    cards->desc = Label("Desc", root, {-300, -24}, {300, 40}, "", 26);
+    engine::RectTransform* holder = Rect("CardHolder", root, {200, 0}, {620, 100});
     holder->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 30.0f;
     cards->cardHolder = holder;
     cards->selectPanel = root;
