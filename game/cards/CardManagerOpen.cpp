@@ -15,10 +15,17 @@
 
 namespace {
 
-// The saved offer slot `slot` of `slots`, or null (logged) when there is none.
-RandomReward* OfferSlot(std::vector<RandomReward>& slots, int slot, const char* kind) {
+// The saved level-card or chest slot `slot`, or null (logged) when there is none.
+RandomReward* OfferSlot(bool chest, int slot) {
+    const std::string kind = chest ? "Chest" : "Level-card";
+    SaveManager* save = SaveManager::instance.get();
+    if (!save) {
+        engine::Debug::LogError(kind + " offers need the save manager; slot " + std::to_string(slot) + " does not open.");
+        return nullptr;
+    }
+    std::vector<RandomReward>& slots = chest ? save->equippedInfo.chestReward : save->equippedInfo.lvReward;
     if (slot >= 0 && slot < static_cast<int>(slots.size())) return &slots[static_cast<size_t>(slot)];
-    engine::Debug::LogError(std::string(kind) + " offer slot " + std::to_string(slot) + " does not exist (0 to " +
+    engine::Debug::LogError(kind + " offer slot " + std::to_string(slot) + " does not exist (0 to " +
                             std::to_string(static_cast<int>(slots.size()) - 1) + "); nothing opens.");
     return nullptr;
 }
@@ -51,27 +58,15 @@ void CardManager::ShowSelectPanel() {
 }
 
 void CardManager::OpenLevelSelect(int slot, bool force) {
-    SaveManager* save = SaveManager::instance.get();
-    if (!save) {
-        engine::Debug::LogError("A level-card offer is opened without a save manager; nothing opens.");
-        return;
-    }
-    RandomReward* offer = OfferSlot(save->equippedInfo.lvReward, slot, "Level-card");
-    if (!offer) return;
-    if (!BeginOpen(offer->rewardCount, force)) return;
+    RandomReward* offer = OfferSlot(false, slot);
+    if (!offer || !BeginOpen(offer->rewardCount, force)) return;
     // TODO(CardManager): GenLvSelectPanel(slot), the draw or re-show of the slot's offer.
     ShowSelectPanel();
 }
 
 void CardManager::OpenRewardSelect(int index) {
-    SaveManager* save = SaveManager::instance.get();
-    if (!save) {
-        engine::Debug::LogError("A chest offer is opened without a save manager; nothing opens.");
-        return;
-    }
-    RandomReward* offer = OfferSlot(save->equippedInfo.chestReward, index, "Chest");
-    if (!offer) return;
-    if (!BeginOpen(offer->rewardCount, false)) return;
+    RandomReward* offer = OfferSlot(true, index);
+    if (!offer || !BeginOpen(offer->rewardCount, false)) return;
     // TODO(CardManager): GenRewardSelectPanel(index), the draw or re-show of the chest's offer.
     ShowSelectPanel();
 }

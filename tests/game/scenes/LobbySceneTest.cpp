@@ -227,3 +227,20 @@ TEST_F(LobbyTest, TheHomeShowsAChestButtonPerPendingChestOfferWithItsCount) {
     EXPECT_EQ(CardManager::instance->remainChest, 1);
     EXPECT_EQ(save.equippedInfo.chestReward[4].rewardCount, 1) << "the chest stays saved";
 }
+
+TEST_F(LobbyTest, TheHudsNameOpensTheNamePopupWhichTakesTheNameOffline) {
+    ASSERT_TRUE(world.RunUntil([] { return SaveManager::instance && SaveManager::instance->isLoaded; }));
+    world.RunFor(0.6f);
+    PressBack();  // the pending card's offer
+    Click("Canvas/HUD/PlayerInfo/BtnName");
+    ASSERT_TRUE(Object("Canvas/PopupName"));
+    auto* field = Object("Canvas/PopupName/NameField")->GetComponent<engine::InputField>();
+    EXPECT_EQ(field->text(), SaveManager::instance->userDataPlayer.userName);
+    field->SetText("");
+    field->Type("Sir Percival of the Lake");
+    Click("Canvas/PopupName/BtnConfirm");
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/PopupName"));
+    EXPECT_EQ(SaveManager::instance->userDataPlayer.userName, "Sir Percival of ");
+    EXPECT_EQ(Object("Canvas/HUD/PlayerInfo/Name")->GetComponent<engine::Text>()->text, "Sir Percival of ");
+    EXPECT_TRUE(SaveManager::instance->userDataPlayer.isNameSet);
+}
