@@ -98,6 +98,9 @@ public:
     void UpdateMasteryListToPlayer();
     // Rebuilds the run skill list and merges (the new-run reset calls it).
     void UpdateSkillListToPlayer();
+    // The new-run reset: every run card list and cardTotal become new empty lists (the
+    // lists bound earlier are left as they are); merges nothing.
+    void NewRunCardLists();
     // The run skill list: in the single, boss and raid modes the equipped actives and
     // passives with their saved records, the artifacts' cards, the owned heroes' upgrade
     // cards at the hero's level and the equipped ultimates; in every mode, a merge.

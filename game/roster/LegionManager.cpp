@@ -39,13 +39,17 @@ bool IsSelectUnitOfType(const HeroAbillity* templ, const std::string& typeName) 
 
 void LegionManager::Awake() {
     if (!instance) instance = this;
+    SetDefaultUnitTypes();
+    randomPercent.clear();
+    InitBuffOpt();
+}
+
+void LegionManager::SetDefaultUnitTypes() {
     curUnitType.clear();
     curUnitType.set("ARCHER", "UnitArcher0");
     curUnitType.set("SWORD", "UnitSword0");
     curUnitType.set("SHIELD", "UnitShield0");
     curUnitType.set("MAGE", "UnitMage0");
-    randomPercent.clear();
-    InitBuffOpt();
 }
 
 std::string LegionManager::FindCanUpgradeUnitByUnitType(const std::string& typeName, int limit) const {

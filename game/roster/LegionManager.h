@@ -95,6 +95,8 @@ public:
     // The weighted hero draw list: each hero key once per whole step of its grade's
     // weight ("RandomHeroPer"); not shuffled.
     std::vector<std::string> randomList;
+    // The chapter select, shown when a new-run reset ends; set by the lobby builder.
+    engine::Ref<engine::GameObject> stageSelectPanel;
 
     // Fills unitDB from heroInfos; runs once.
     void Init();
@@ -267,6 +269,14 @@ public:
     int GetRandomHeroType(int idx, int grade);
     std::string GetRandomHeroIdxArena(int lv) const;
 
+    // The new-run reset: heroes, units, unit-type levels, level-card packs, balances, lives,
+    // run cards, missions, potions and tickets back to their start values; the listed items
+    // kept (unequipped) and every other item never owned again; the army redeployed, the
+    // whole state saved and the lobby refreshed. isStart (a chapter start) keeps the stage
+    // progress; a run that ended zeroes it. An empty list keeps no item; empty keys and
+    // keys the catalogue lacks are skipped (logged).
+    void ResetHero(const std::vector<std::string>& itemKey, bool isStart);
+
     // The template's stats component of a key, or null.
     HeroAbillity* FindTemplate(const std::string& key) const;
 
@@ -275,6 +285,12 @@ protected:
 
 private:
     bool bInit = false;
+    std::vector<std::string> resetMissingLogged_;  // scene parts the reset missed, each logged once
+
+    // curUnitType holds the four default unit keys of the unit types.
+    void SetDefaultUnitTypes();
+    // Logs once that the reset finds no `what`.
+    void MissingForReset(const std::string& what);
 
     // The saved record of a key, in place; null when there is none.
     static HeroSaveStruct* FindRecord(const std::string& key);

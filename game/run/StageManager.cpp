@@ -349,8 +349,10 @@ void StageManager::CloseStageClear() {
 
 void StageManager::CloseAdAndStageClear() {
     SetActive(popupStageClear, false);
-    if (popupReset) popupReset->ResetAndStartNew();
-    // TODO(PopupReset): popupReset->GetTwoReward(), the chapter Steel a second time through an ad.
+    if (popupReset) {
+        popupReset->ResetAndStartNew();
+        popupReset->GetTwoReward();
+    }
 }
 
 std::string StageManager::GetStageText(int stage) const {

@@ -114,14 +114,17 @@ TEST_F(PopupResetTest, TheLoseSequenceTakesTheLivesOutPaysTheSteelAndThenStartsT
     EXPECT_TRUE(popup->loseRewardPanel->activeSelf());
     EXPECT_EQ(popup->loseRewardPanel->transform().childCount(), 1) << "the Steel icon";
     EXPECT_FALSE(popup->closeBtn->activeSelf());
-    EXPECT_FALSE(world.log().Contains("new run is not built yet"));
+    EXPECT_EQ(user().playerHP, 0) << "no new run yet";
 
     world.RunFor(2.0f);
     EXPECT_TRUE(popup->closeBtn->activeSelf());
     EXPECT_FALSE(popup->adButton->activeSelf()) << "this popup offers no double Steel";
-    EXPECT_TRUE(world.log().Contains("new run is not built yet"));
+    // Nothing owned: the new run starts at once, its lives read before the run's cards go.
+    EXPECT_EQ(user().playerHP, 5);
+    EXPECT_EQ(user().curStage, 0);
+    EXPECT_FALSE(popup->popupItemSelect->activeSelf());
     EXPECT_EQ(popup->maxSelectItem, 3);
-    EXPECT_EQ(user().stone, stone + 50) << "granted once";
+    EXPECT_EQ(user().stone, stone + 50) << "granted once, and kept by the reset";
     EXPECT_TRUE(popup->gameObject()->activeSelf()) << "the popup stays up until closed";
     popup->Close();
     EXPECT_FALSE(popup->gameObject()->activeSelf());

@@ -14,6 +14,7 @@
 #include "game/economy/RewardManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
+#include "game/roster/LegionManager.h"
 #include "engine/ui/Button.h"
 #include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
@@ -401,6 +402,8 @@ TEST_F(StageFixture, AChapterClearPaysItsRewardKeepsItsSteelForTheRunOverPopupAn
     auto* rewards = GameObject::Create("rewards")->AddComponent<RewardManager>();
     auto* reset = GameObject::Create("PopupReset")->AddComponent<PopupReset>();
     stages->popupReset = reset;
+    GameObject::Create("legion")->AddComponent<LegionManager>();
+    world.Step();
     user().curStage = 9;
     user().curSelectMode = 0;
     user().clearStageMode = 0;
@@ -415,9 +418,21 @@ TEST_F(StageFixture, AChapterClearPaysItsRewardKeepsItsSteelForTheRunOverPopupAn
     EXPECT_EQ(user().stone, stone + 65);
     EXPECT_EQ(reset->curSteel, 65);
     EXPECT_EQ(rewards->curRewardInfo.steel, 0) << "granted as the popup opens";
+    user().gold = 0;
     stages->CloseStageClear();
     EXPECT_FALSE(stages->popupStageClear->activeSelf());
-    EXPECT_TRUE(world.log().Contains("new run is not built yet"));
+    EXPECT_EQ(user().curStage, 0) << "the chapter clear ends the run";
+    EXPECT_EQ(user().gold, engine::BigInteger(2000));
+    EXPECT_EQ(user().playerHP, 3);
+
+    // Closing through the ad button starts the new run as well and closes the run-over popup.
+    stages->popupStageClear->SetActive(true);
+    reset->gameObject()->SetActive(true);
+    user().curStage = 9;
+    stages->CloseAdAndStageClear();
+    EXPECT_FALSE(stages->popupStageClear->activeSelf());
+    EXPECT_EQ(user().curStage, 0);
+    EXPECT_FALSE(reset->gameObject()->activeSelf()) << "closed without waiting for the ad";
 }
 
 TEST_F(StageFixture, AfterLoadWithNoLivesLeftShowsTheStageAndBackgroundAndStartsTheReset) {
@@ -432,6 +447,7 @@ TEST_F(StageFixture, AfterLoadWithNoLivesLeftShowsTheStageAndBackgroundAndStarts
     stages->stageBackRoot = &root->transform();
     stages->lastcurBackGround = -1;
     game->resetPanel = GameObject::Create("PopupReset")->AddComponent<PopupReset>();
+    GameObject::Create("legion")->AddComponent<LegionManager>();
     user().playerHP = 0;
     user().curStage = 12;
     game->AfterLoad();
@@ -440,9 +456,10 @@ TEST_F(StageFixture, AfterLoadWithNoLivesLeftShowsTheStageAndBackgroundAndStarts
     EXPECT_EQ(root->transform().childCount(), 1);
     EXPECT_EQ(stages->lastcurBackGround, 1);
     world.RunFor(0.4f);
-    EXPECT_FALSE(world.log().Contains("new run is not built yet"));
+    EXPECT_EQ(user().playerHP, 0);
     world.RunFor(0.2f);
-    EXPECT_TRUE(world.log().Contains("new run is not built yet")) << "the run-over popup's new-run step, half a second on";
+    EXPECT_EQ(user().playerHP, 3) << "the run-over popup's new run, half a second on";
+    EXPECT_EQ(user().curStage, 0);
 }
 
 TEST_F(StageFixture, TheBattleStartRegistersTheUnitsOnTheFieldUnderTheirOwnSide) {
