@@ -97,7 +97,7 @@ void FillSlot(engine::GameObject* slot, engine::Transform* root, const std::stri
 }  // namespace
 
 void PopupReset::Open() {
-    // TODO(CardManager): CardManager::instance->CloseCardSelect();
+    if (CardManager::instance) CardManager::instance->CloseCardSelect();
     // TODO(PanelHeroInfo): panelHero->Close();
     // TODO(PanelMeter): panelMeter->ClosePanel();
     SetActive(closeBtn, false);
@@ -286,7 +286,7 @@ void PopupReset::UnselectItem(const std::string& key) {
 }
 
 void PopupReset::ResetBtn(std::vector<std::string> keys) {
-    // TODO(CardManager): if (CardManager::instance) CardManager::instance->CloseCardSelect();
+    if (CardManager::instance) CardManager::instance->CloseCardSelect();
     // TODO(PanelHeroInfo): if (PanelHeroInfo::instance) PanelHeroInfo::instance->Close();
     // TODO(PanelMeter): if (PanelMeter::instance) PanelMeter::instance->ClosePanel();
     SetActive(popupItemSelect, false);

@@ -419,6 +419,15 @@ TEST_F(LobbyResult, APendingLevelCardOpensAfterTheLoadAndAgainWhenABattleEnds) {
     EXPECT_TRUE(OfferShown());
 }
 
+TEST_F(LobbyResult, TheRunOverPopupClosesTheOfferTheBattlesEndOpened) {
+    user().playerHP = 1;
+    StartBattle();
+    game->PopUpPlayerLosePanel();
+    ASSERT_TRUE(game->resetPanel->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(OfferShown());
+    EXPECT_EQ(save->equippedInfo.lvReward[2].rewardCount, 1) << "the pick stays for the new run's lobby";
+}
+
 TEST_F(LobbyResult, TheChaptersLastStageEndsWithTheOfferClosed) {
     const int last = StageManager::instance->countPerRound - 1;
     save->userDataPlayer.curStage = last;
