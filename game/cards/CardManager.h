@@ -22,7 +22,10 @@ class RenderUnitManager;
 struct ZrItem;
 namespace engine {
 class GameObject;
-}
+class Image;
+class Text;
+class Transform;
+}  // namespace engine
 
 // Owner of everything the game calls a card: the card table, the lists of cards owned
 // from each source, their merge into the owned-card dictionary and the account-wide
@@ -38,6 +41,14 @@ public:
     const Card* cardDB = nullptr;
     const PlayerCardType* playerCardType = nullptr;
     engine::Ref<RenderUnitManager> renderUnitManager;  // the portrait store, set by the scene builder
+
+    // The offer panel, set by the scene builder: the panel, its line of remaining points,
+    // the parent of the offered card faces and the offer's header icon and title.
+    engine::Ref<engine::Transform> selectPanel;
+    engine::Ref<engine::Text> desc;
+    engine::Ref<engine::Transform> cardHolder;
+    engine::Ref<engine::Image> cardHolderIcon;
+    engine::Ref<engine::Text> cardHolderText;
 
     // The owned-card lists. A setter keeps the caller's list itself (not a copy), so
     // later changes to it are seen by the next merge; the caller's list must live as
@@ -67,7 +78,7 @@ public:
     std::string cardType;  // the kind of the current offer
     std::vector<const CardData*> playCardList;
     int remainCardPoint = 0;
-    int remainChest = 0;
+    int remainChest = 0;  // the points of the level-card or chest slot being shown
 
     // The weighted skill pool: one entry per ticket.
     std::vector<std::string> randomList;
@@ -201,6 +212,17 @@ public:
     // The card's picture, or null when it has none.
     const engine::Sprite* GetImage(std::string_view name) const;
 
+    // Opening of the offers. Each plays the offer-open sound and writes the slot's points
+    // into `desc`. With points (or `force`) the offer panel is shown and registered with
+    // the back key, whose press hides it and redraws the point menu; without, nothing more.
+    // A slot outside the saved slots is refused (logged) before anything happens.
+    void OpenLevelSelect(int slot, bool force);  // level-card slot 0 to 9
+    void OpenRewardSelect(int index);            // chest slot 0 to 4
+    // Hides the offer panel.
+    void CloseCardSelect();
+    // Whether the offer panel is shown.
+    bool IsSelectPanelShown() const;
+
     // TODO(CardManager): SelectLvCard(name, slot, userLv), the level-card pick: after the
     // card's effect, TutorialManager::instance->CheckTutorial("tutorial1"); then the payment.
 
@@ -219,6 +241,11 @@ private:
     std::vector<const CardData*> RowsWhere(Match match) const;
 
     const CardRow* RowAt(const CardData* data) const;
+    // The shared steps of the level-card and chest opens: the sound, the points text and
+    // remainChest; false when the offer is not to be shown.
+    bool BeginOpen(int points, bool force);
+    // Registers the offer panel with the back key and shows it.
+    void ShowSelectPanel();
 
     // One resolved row per card-table row, and which table it was built from.
     std::vector<CardRow> cardRows_;

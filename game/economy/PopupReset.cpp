@@ -98,7 +98,7 @@ void FillSlot(engine::GameObject* slot, engine::Transform* root, const std::stri
 }  // namespace
 
 void PopupReset::Open() {
-    // TODO(CardManager): CardManager::instance->CloseCardSelect();
+    if (CardManager::instance) CardManager::instance->CloseCardSelect();
     // TODO(PanelHeroInfo): panelHero->Close();
     if (panelMeter) panelMeter->ClosePanel();
     SetActive(closeBtn, false);
@@ -287,7 +287,7 @@ void PopupReset::UnselectItem(const std::string& key) {
 }
 
 void PopupReset::ResetBtn(std::vector<std::string> keys) {
-    // TODO(CardManager): if (CardManager::instance) CardManager::instance->CloseCardSelect();
+    if (CardManager::instance) CardManager::instance->CloseCardSelect();
     // TODO(PanelHeroInfo): if (PanelHeroInfo::instance) PanelHeroInfo::instance->Close();
     if (PanelMeter::instance) PanelMeter::instance->ClosePanel();
     SetActive(popupItemSelect, false);

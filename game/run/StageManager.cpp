@@ -11,6 +11,7 @@
 #include "engine/render/CameraShake.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Button.h"
+#include "game/cards/CardManager.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/economy/QuestManager.h"
 #include "game/economy/PopupReset.h"
@@ -75,7 +76,7 @@ void StageManager::MakeEnemyList(GAME_MODE mode, int stage) {
 
 void StageManager::InitStage(GAME_MODE mode, int stage) {
     if (mode == GAME_MODE::GAME_STATE_SINGLE) {
-        // TODO(CardManager): CardManager::instance->CloseCardSelect().
+        if (CardManager::instance) CardManager::instance->CloseCardSelect();
         ShowStageInfo(true);
         curStage = stage;
         curKillCount = 0;

@@ -151,7 +151,7 @@ void ZrGameManager::PopUpPlayerWinPanel() {
             StopRunning(winCoroutine);
             stages->AfterStageClear(true);
             ClosePanel(panelPlayerWin);
-            // TODO(CardManager): CardManager::instance->CloseCardSelect().
+            if (CardManager::instance) CardManager::instance->CloseCardSelect();
             if (PanelController* lobby = Lobby()) lobby->SetHome();
             return;
         }

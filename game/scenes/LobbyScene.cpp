@@ -31,8 +31,10 @@
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/BattleExtrasBuilder.h"
 #include "game/scenes/BattlefieldBuilder.h"
+#include "game/scenes/CardSelectBuilder.h"
 #include "game/scenes/DragManagerBuilder.h"
 #include "game/scenes/ItemManagerBuilder.h"
+#include "game/scenes/NamePopupBuilder.h"
 #include "game/scenes/NewRunBuilder.h"
 #include "game/scenes/PointMenuBuilder.h"
 #include "game/scenes/ResultPanelBuilder.h"
@@ -447,6 +449,9 @@ void LobbyScene::Build() {
     LobbyStartup::Build(save, hub, legion, canvas);
     // The battle on the board, once the game and stage managers exist.
     BattlefieldBuilder::BuildBattle(board, controller, hud, canvas);
+    // The card offers over the panels and the HUD; the name popup.
+    CardSelectBuilder::Build(cards, canvas);
+    NamePopupBuilder::Build(hud, canvas);
     // The result panels and the battle layout's exit, over the board and the panels.
     if (auto* game = engine::FindObjectOfType<ZrGameManager>(true)) ResultPanelBuilder::Build(game, controller, canvas);
     // The camera and the drag of squads over the board and the battle layout.

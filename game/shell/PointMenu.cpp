@@ -5,7 +5,9 @@
 #include "engine/core/Debug.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardManager.h"
 #include "game/foundation/SaveManager.h"
+#include "game/shell/PanelBase.h"
 
 namespace {
 
@@ -37,8 +39,9 @@ void PointMenu::InitMenu() {
         engine::Debug::LogError("The point menu is redrawn without a save manager; it stays as it was.");
         return;
     }
-    // TODO(PanelCharacter): if (panelCharacter && panelCharacter->gameObject()->activeInHierarchy())
-    // panelCharacter->InitItemSlots();
+    if (panelCharacter && panelCharacter->gameObject()->activeInHierarchy()) {
+        // TODO(PanelCharacter): panelCharacter->InitItemSlots();
+    }
     const auto& equipped = save->equippedInfo;
     for (size_t i = 0; i < chestBtn.size() && i < equipped.chestReward.size(); ++i) {
         if (chestBtn[i]) CheckAndSetButton(chestBtn[i].get(), equipped.chestReward[i].rewardCount);
@@ -52,6 +55,15 @@ void PointMenu::InitMenu() {
     if (heroRedDot) ShowCount(heroRedDot.get(), CountText(heroRedDot.get(), 0), heroPicks);
 }
 
+bool PointMenu::IsLvCardSlot(int idx, const char* what) {
+    const SaveManager* save = SaveManager::instance.get();
+    const int slots = save ? static_cast<int>(save->equippedInfo.lvReward.size()) : kLvCardSlots;
+    if (idx >= 0 && idx < slots) return true;
+    engine::Debug::LogError(std::string(what) + ": level-card slot " + std::to_string(idx) + " does not exist (0 to " +
+                            std::to_string(slots - 1) + "); it is refused.");
+    return false;
+}
+
 void PointMenu::CheckAndSetButton(engine::GameObject* button, int count) {
     if (!button) return;
     ShowCount(button, CountText(button, 1), count);
@@ -59,6 +71,7 @@ void PointMenu::CheckAndSetButton(engine::GameObject* button, int count) {
 
 void PointMenu::CheckAndSetButton(engine::GameObject* button, int idx, int count) {
     if (!button) return;
+    if (!IsLvCardSlot(idx, ("The button '" + button->name + "'").c_str())) return;
     ShowCount(button, CountText(button, 1, 0), count);
     if (auto* click = button->GetComponent<engine::Button>()) {
         click->onClick.RemoveAllListeners();
@@ -70,39 +83,39 @@ void PointMenu::CheckAndSetButton(engine::GameObject* button, int idx, int count
 }
 
 void PointMenu::OnLvCard(int idx) {
-    if (idx < 0 || idx >= kLvCardSlots) {
-        engine::Debug::LogError("Level-card offer slot " + std::to_string(idx) + " does not exist (0 to 9); nothing opens.");
+    if (!IsLvCardSlot(idx, "A level-card offer")) return;
+    if (!CardManager::instance) {
+        engine::Debug::LogError("Level-card offers need the card manager; slot " + std::to_string(idx) +
+                                " does not open.");
         return;
     }
-    // TODO(CardManager): CardManager::instance->OpenLevelSelect(idx, false);
-    if (!offerMissingLogged_) {
-        offerMissingLogged_ = true;
-        engine::Debug::Log("Level-card offers cannot be opened yet (slot " + std::to_string(idx) +
-                           "); the pending cards stay saved.");
-    }
+    CardManager::instance->OpenLevelSelect(idx, false);
 }
 
 void PointMenu::CheckCardOpen() {
     SaveManager* save = SaveManager::instance.get();
     if (!save) return;
     const auto& offers = save->equippedInfo.lvReward;
-    // The heroes' picks come first, then the general ones.
+    // The heroes' picks come first, then the general ones. A slot whose open shows no
+    // offer (none of its cards can be offered) lets the next pending one open instead.
     for (int step = 0; step < kLvCardSlots; ++step) {
         const int slot = (kFirstHeroSlot + step) % kLvCardSlots;
-        if (slot < static_cast<int>(offers.size()) && offers[static_cast<size_t>(slot)].rewardCount > 0) {
-            OnLvCard(slot);
-            return;
-        }
+        if (slot >= static_cast<int>(offers.size()) || offers[static_cast<size_t>(slot)].rewardCount <= 0) continue;
+        OnLvCard(slot);
+        const CardManager* cards = CardManager::instance.get();
+        if (!cards || cards->IsSelectPanelShown()) return;
+        engine::Debug::Log("Level-card slot " + std::to_string(slot) +
+                           " shows no offer; the next pending level card is tried.");
     }
 }
 
 void PointMenu::OnChest(int slot) {
-    // TODO(CardManager): CardManager::instance->OpenRewardSelect(slot);
-    if (!chestOfferMissingLogged_) {
-        chestOfferMissingLogged_ = true;
-        engine::Debug::Log("Chest offers cannot be opened yet (slot " + std::to_string(slot) +
-                           "); the pending chests stay saved.");
+    if (!CardManager::instance) {
+        engine::Debug::LogError("Chest offers need the card manager; chest slot " + std::to_string(slot) +
+                                " does not open.");
+        return;
     }
+    CardManager::instance->OpenRewardSelect(slot);
 }
 
 void PointMenu::OnChest1() { OnChest(0); }

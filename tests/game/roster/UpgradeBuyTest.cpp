@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardManager.h"
 #include "game/economy/ButtonCost.h"
 #include "game/roster/UpgradeManager.h"
 #include "game/roster/UpgradeSlot.h"
@@ -329,6 +330,10 @@ TEST_F(UpgradeBuy, ALevelCardPurchaseAddsAPendingCardAndOpensItsOffer) {
     upgrades->weaponCardBtn = Priced("BtnWeaponCard");
     upgrades->unitUpgradeCardBtn = Priced("BtnUnitUpgradeCard");
     for (auto& offer : save->equippedInfo.lvReward) offer.rewardCount = 0;
+    GameObject* offer = GameObject::Create("CardSelect");
+    offer->SetActive(false);
+    ASSERT_NE(CardManager::instance.get(), nullptr);
+    CardManager::instance->selectPanel = &offer->transform();
     struct Case {
         std::function<void()> buy;
         size_t slot;
@@ -342,9 +347,11 @@ TEST_F(UpgradeBuy, ALevelCardPurchaseAddsAPendingCardAndOpensItsOffer) {
         c.buy();
         EXPECT_EQ(Pack(c.slot), 1) << c.slot;
         EXPECT_TRUE(menu->lvCardBtn[c.slot]->activeSelf()) << "the point menu shows the card at once";
+        EXPECT_TRUE(offer->activeSelf()) << "the purchase opens its offer: " << c.slot;
+        EXPECT_EQ(CardManager::instance->remainChest, 1) << c.slot;
+        offer->SetActive(false);
     }
     EXPECT_EQ(user().gem, 0);
-    EXPECT_TRUE(world.log().Contains("Level-card offers cannot be opened yet")) << "each purchase opens its offer";
 
     for (const Case& c : purchases) {
         c.buy();

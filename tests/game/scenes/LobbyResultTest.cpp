@@ -10,6 +10,7 @@
 #include "engine/text/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardManager.h"
 #include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
@@ -53,6 +54,8 @@ protected:
 
     static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
     std::string WinCount() const { return game->countTextWin->text; }
+    static bool OfferShown() { return engine::GameObject::Find("Canvas/CardSelect") != nullptr; }
+    static int Points() { return CardManager::instance->remainChest; }
     std::string LoseCount() const { return game->countTextLose->text; }
 };
 
@@ -383,6 +386,52 @@ TEST_F(LobbyResult, AQuitOrLogoutDuringTheCountdownSavesTheResultGranted) {
         EXPECT_FALSE(game->HasPendingResult());
         if (std::string(way) == "logout") break;  // the lobby is gone
     }
+}
+
+TEST_F(LobbyResult, APendingLevelCardOpensAfterTheLoadAndAgainWhenABattleEnds) {
+    // A new save's third level-card slot holds one pick; the after-load card check opened it.
+    ASSERT_EQ(save->equippedInfo.lvReward[2].rewardCount, 1);
+    ASSERT_TRUE(OfferShown());
+    EXPECT_EQ(Points(), 1);
+
+    // The stage set-up closes it; the battle's end opens the next pending card again.
+    StartBattle();
+    EXPECT_FALSE(OfferShown());
+    game->PopUpPlayerWinPanel();
+    world.Step();
+    EXPECT_TRUE(OfferShown());
+    EXPECT_TRUE(game->panelPlayerWin->activeInHierarchy());
+
+    // Closing the result panel checks again; the back key then leaves the offer, whose
+    // button stays with its pick.
+    Click("Canvas/PanelPlayerWin/BtnClose");
+    EXPECT_FALSE(game->panelPlayerWin->activeInHierarchy());
+    EXPECT_TRUE(OfferShown());
+    const int picks = save->equippedInfo.lvReward[2].rewardCount;
+    PressBack();
+    EXPECT_FALSE(OfferShown());
+    EXPECT_TRUE(Object("Canvas/Panels/PanelBasic/LvCard3"));
+    EXPECT_EQ(save->equippedInfo.lvReward[2].rewardCount, picks);
+    Click("Canvas/Panels/PanelBasic/LvCard3");
+    EXPECT_TRUE(OfferShown());
+}
+
+TEST_F(LobbyResult, TheRunOverPopupClosesTheOfferTheBattlesEndOpened) {
+    user().playerHP = 1;
+    StartBattle();
+    game->PopUpPlayerLosePanel();
+    ASSERT_TRUE(game->resetPanel->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(OfferShown());
+    EXPECT_EQ(save->equippedInfo.lvReward[2].rewardCount, 1) << "the pick stays for the new run's lobby";
+}
+
+TEST_F(LobbyResult, TheChaptersLastStageEndsWithTheOfferClosed) {
+    const int last = StageManager::instance->countPerRound - 1;
+    save->userDataPlayer.curStage = last;
+    StartBattle();
+    game->PopUpPlayerWinPanel();
+    EXPECT_FALSE(OfferShown()) << "the chapter clear closes the offer the battle's end opened";
+    EXPECT_TRUE(StageManager::instance->popupStageClear->activeSelf());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/shell/BackBtnManager.h"
 #include "game/shell/ButtonBase.h"
@@ -222,6 +223,24 @@ TEST_F(LobbyTest, TheHomeShowsAChestButtonPerPendingChestOfferWithItsCount) {
     }
     EXPECT_EQ(Object("Canvas/Panels/PanelBasic/Chest2/Count")->GetComponent<engine::Text>()->text, "2");
     Click("Canvas/Panels/PanelBasic/Chest5");
-    EXPECT_TRUE(world.log().Contains("Chest offers cannot be opened yet (slot 4)"));
+    EXPECT_TRUE(Object("Canvas/CardSelect")) << "the chest's offer opens";
+    EXPECT_EQ(CardManager::instance->remainChest, 1);
     EXPECT_EQ(save.equippedInfo.chestReward[4].rewardCount, 1) << "the chest stays saved";
+}
+
+TEST_F(LobbyTest, TheHudsNameOpensTheNamePopupWhichTakesTheNameOffline) {
+    ASSERT_TRUE(world.RunUntil([] { return SaveManager::instance && SaveManager::instance->isLoaded; }));
+    world.RunFor(0.6f);
+    PressBack();  // the pending card's offer
+    Click("Canvas/HUD/PlayerInfo/BtnName");
+    ASSERT_TRUE(Object("Canvas/PopupName"));
+    auto* field = Object("Canvas/PopupName/NameField")->GetComponent<engine::InputField>();
+    EXPECT_EQ(field->text(), SaveManager::instance->userDataPlayer.userName);
+    field->SetText("");
+    field->Type("Sir Percival of the Lake");
+    Click("Canvas/PopupName/BtnConfirm");
+    EXPECT_FALSE(engine::GameObject::Find("Canvas/PopupName"));
+    EXPECT_EQ(SaveManager::instance->userDataPlayer.userName, "Sir Percival of ");
+    EXPECT_EQ(Object("Canvas/HUD/PlayerInfo/Name")->GetComponent<engine::Text>()->text, "Sir Percival of ");
+    EXPECT_TRUE(SaveManager::instance->userDataPlayer.isNameSet);
 }

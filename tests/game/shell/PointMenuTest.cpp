@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardManager.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/shell/PointMenu.h"
@@ -23,9 +24,21 @@ int Lines(engine::testing::World& world, const std::string& fragment) {
     }));
 }
 
-// A save manager and a point menu with its buttons as the lobby builds them: level-card
-// buttons with the count under child 1's child 0, chest buttons with it on child 1, and the
-// red dot with it on child 0.
+// Stands for an offer that has no card to show (an empty pool): the first time the offer
+// panel is shown it hides again at once.
+class HidesOnFirstShow : public engine::Behaviour {
+public:
+    int shows = 0;
+
+protected:
+    void OnEnable() override {
+        if (++shows == 1) gameObject()->SetActive(false);
+    }
+};
+
+// A save manager, a card manager with its offer panel and a point menu with its buttons
+// as the lobby builds them: level-card buttons with the count under child 1's child 0,
+// chest buttons with it on child 1, and the red dot with it on child 0.
 class PointMenuTest : public ::testing::Test {
 protected:
     engine::testing::World world;
@@ -34,6 +47,8 @@ protected:
     std::vector<GameObject*> cards;
     std::vector<GameObject*> chests;
     GameObject* dot = nullptr;
+    CardManager* cardManager = nullptr;
+    GameObject* offer = nullptr;
 
     static engine::Text* TextOn(GameObject* parent, const char* name) {
         return GameObject::Create(name, &parent->transform())->AddComponent<engine::Text>();
@@ -42,7 +57,12 @@ protected:
     void SetUp() override {
         save = GameObject::Create("SaveManager")->AddComponent<SaveManager>();
         world.Step();
-        for (auto& offer : save->equippedInfo.lvReward) offer.rewardCount = 0;
+        for (auto& slot : save->equippedInfo.lvReward) slot.rewardCount = 0;
+        cardManager = GameObject::Create("CardManager")->AddComponent<CardManager>();
+        offer = GameObject::Create("CardSelect");
+        cardManager->selectPanel = &offer->transform();
+        cardManager->desc = TextOn(offer, "Desc");
+        offer->SetActive(false);
         menu = GameObject::Create("PointMenu")->AddComponent<PointMenu>();
         for (int i = 0; i < PointMenu::kLvCardSlots; ++i) {
             GameObject* button = GameObject::Create("LvCard" + std::to_string(i + 1));
@@ -73,6 +93,8 @@ protected:
     static std::string Count(GameObject* go, int child) {
         return go->transform().GetChild(child)->gameObject()->GetComponent<engine::Text>()->text;
     }
+    // The points of the offer last opened, or -1 when none is shown.
+    int Opened() const { return offer->activeSelf() ? cardManager->remainChest : -1; }
     std::vector<int> Shown() const {
         std::vector<int> shown;
         for (size_t i = 0; i < cards.size(); ++i) {
@@ -108,19 +130,37 @@ TEST_F(PointMenuTest, RedrawsReplaceTheirClickActionAndKeepTheButtonsOwn) {
     int own = 0;
     auto* click = cards[4]->GetComponent<engine::Button>();
     click->onClick.AddPersistentListener([&own] { ++own; });
-    SetPicks({0, 0, 0, 0, 1});
+    SetPicks({0, 0, 0, 0, 3});
     menu->InitMenu();
     menu->InitMenu();
     EXPECT_EQ(click->onClick.GetRuntimeListenerCount(), 1);
     click->onClick.Invoke();
     EXPECT_EQ(own, 1);
-    EXPECT_EQ(Lines(world, "Level-card offers cannot be opened yet"), 1) << "the added action opens slot 4";
-    click->onClick.Invoke();
-    EXPECT_EQ(Lines(world, "Level-card offers cannot be opened yet"), 1) << "said once";
-    EXPECT_EQ(save->equippedInfo.lvReward[4].rewardCount, 1) << "the pending card stays saved";
+    EXPECT_EQ(Opened(), 3) << "the added action opens slot 4";
+    EXPECT_EQ(save->equippedInfo.lvReward[4].rewardCount, 3) << "opening picks nothing";
+}
 
-    menu->OnLvCard(10);
-    EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "slot 10 does not exist"));
+TEST_F(PointMenuTest, SlotsOutsideTheSavedLevelCardSlotsAreRefused) {
+    SetPicks({0, 0, 0, 0, 0, 0, 0, 0, 0, 2});
+    GameObject* roster = GameObject::Create("RosterHeroCard");
+    auto* click = roster->AddComponent<engine::Button>();
+    GameObject::Create("Icon", &roster->transform());
+    TextOn(GameObject::Create("Badge", &roster->transform()), "Count");
+    for (int idx : {-1, 10, 14}) {
+        menu->OnLvCard(idx);
+        EXPECT_EQ(Opened(), -1) << idx;
+        menu->CheckAndSetButton(roster, idx, 2);
+        EXPECT_TRUE(roster->activeSelf()) << "the button stays as it was: " << idx;
+        EXPECT_EQ(click->onClick.GetRuntimeListenerCount(), 0) << idx;
+        EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "level-card slot " + std::to_string(idx) +
+                                                                     " does not exist (0 to 9)"))
+            << idx;
+    }
+    // A slot of the saved ones serves the roster's own button.
+    menu->CheckAndSetButton(roster, 9, 2);
+    EXPECT_EQ(click->onClick.GetRuntimeListenerCount(), 1);
+    click->onClick.Invoke();
+    EXPECT_EQ(Opened(), 2);
 }
 
 TEST_F(PointMenuTest, AButtonWithoutItsCountTextIsShownAndSaysSo) {
@@ -144,38 +184,47 @@ TEST_F(PointMenuTest, AGrantedLevelCardShowsAtOnce) {
 TEST_F(PointMenuTest, TheCardOpenCheckOffersHeroPicksBeforeTheOthers) {
     struct Case {
         const char* what;
-        std::vector<int> picks;
-        const char* opened;  // the slot named by the first open, or null for none
+        std::vector<int> picks;  // distinct counts: the points shown name the slot opened
+        int opened;              // the points of the offer opened, -1 for none
     };
     const std::vector<Case> cases = {
-        {"a hero slot before a lower general one", {0, 0, 1, 0, 0, 0, 0, 1, 0, 0}, "(slot 7)"},
-        {"hero slots in their order", {0, 0, 0, 0, 0, 0, 0, 0, 2, 1}, "(slot 8)"},
-        {"general slots after every hero slot", {0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, "(slot 4)"},
-        {"the first general slot", {1, 0, 0, 0, 1, 0, 0, 0, 0, 0}, "(slot 0)"},
-        {"nothing pending", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, nullptr},
+        {"a hero slot before a lower general one", {0, 0, 1, 0, 0, 0, 0, 2, 0, 0}, 2},
+        {"hero slots in their order", {0, 0, 0, 0, 0, 0, 0, 0, 4, 1}, 4},
+        {"general slots after every hero slot", {0, 0, 0, 0, 3, 0, 0, 0, 0, 0}, 3},
+        {"the first general slot", {5, 0, 0, 0, 1, 0, 0, 0, 0, 0}, 5},
+        {"nothing pending", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, -1},
     };
     for (const Case& c : cases) {
+        offer->SetActive(false);
         SetPicks(c.picks);
-        const int before = Lines(world, "Level-card offers cannot be opened yet");
-        // A new menu each time: each says once that offers cannot open yet.
-        auto* check = GameObject::Create("PointMenu")->AddComponent<PointMenu>();
-        check->CheckCardOpen();
-        if (c.opened) {
-            EXPECT_EQ(Lines(world, "Level-card offers cannot be opened yet") - before, 1) << c.what;
-            EXPECT_EQ(Lines(world, std::string("Level-card offers cannot be opened yet ") + c.opened), 1) << c.what;
-        } else {
-            EXPECT_EQ(Lines(world, "Level-card offers cannot be opened yet") - before, 0) << c.what;
-        }
+        menu->CheckCardOpen();
+        EXPECT_EQ(Opened(), c.opened) << c.what;
         EXPECT_EQ(save->equippedInfo.lvReward[7].rewardCount, c.picks[7]) << "the picks stay saved: " << c.what;
     }
 }
 
-TEST_F(PointMenuTest, TheChestControlsOpenNothingYetAndKeepTheChests) {
+TEST_F(PointMenuTest, ASlotWhoseOfferShowsNothingHoldsBackNoOther) {
+    auto* empty = offer->AddComponent<HidesOnFirstShow>();
+    SetPicks({0, 0, 1, 0, 0, 0, 0, 2, 0, 0});
+    menu->CheckCardOpen();
+    EXPECT_EQ(empty->shows, 2) << "slot 7 showed nothing, slot 2 came next";
+    EXPECT_EQ(Opened(), 1);
+
+    // Nothing shows at all: every pending slot is tried once, and the check ends.
+    cardManager->selectPanel = nullptr;
+    SetPicks({1, 0, 1, 0, 0, 1, 0, 0, 0, 1});
+    const int before = Lines(world, "shows no offer");
+    menu->CheckCardOpen();
+    EXPECT_EQ(Lines(world, "shows no offer") - before, 4);
+}
+
+TEST_F(PointMenuTest, TheChestControlsOpenTheirChestOffer) {
     save->equippedInfo.chestReward[2].rewardCount = 2;
-    menu->OnChest3();
     menu->OnChest1();
-    EXPECT_EQ(Lines(world, "Chest offers cannot be opened yet (slot 2)"), 1);
-    EXPECT_EQ(Lines(world, "Chest offers cannot be opened yet"), 1) << "said once";
+    EXPECT_EQ(Opened(), -1) << "chest slot 0 holds nothing";
+    EXPECT_EQ(cardManager->remainChest, 0);
+    menu->OnChest3();
+    EXPECT_EQ(Opened(), 2);
     EXPECT_EQ(save->equippedInfo.chestReward[2].rewardCount, 2);
 }
 
