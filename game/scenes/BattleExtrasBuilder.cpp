@@ -48,7 +48,8 @@ void BuildModeControls(engine::Transform* home) {
     ButtonBase* boss = Button("BtnBossMode", home, {-640, -150}, {240, 100}, "Boss", [] {
         if (BossModeManager::instance) BossModeManager::instance->StartStage();
     });
-    ButtonBase* raid = Button("BtnRaid", home, {-640, 0}, {240, 100}, "Raid", [] {
+    // Below the boss control, off the board that shows behind the home screen.
+    ButtonBase* raid = Button("BtnRaid", home, {-640, -270}, {240, 100}, "Raid", [] {
         if (ZrGameManager::instance) ZrGameManager::instance->StartStage(GAME_MODE::GAME_STATE_RAID);
     });
     // Under the quick-upgrade window, which covers the home's buttons while it is open.

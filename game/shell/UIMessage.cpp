@@ -7,7 +7,9 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/foundation/Utility.h"
+#include "game/run/ZrGameManager.h"
 
 namespace {
 
@@ -84,6 +86,9 @@ void UIMessage::_DisplayMessageStack(const std::string& msg, const engine::Sprit
         }
     }
     if (!slot) return;  // every slot is busy: the toast is dropped
+    if (auto* stack = GetComponent<engine::VerticalLayoutGroup>()) {
+        stack->padding.top = ZrGameManager::InMenu() ? toastTopLobby : toastTopBattle;
+    }
 
     if (engine::Text* label = slot->label.get()) {
         Utility::SetLocalizeAddLocalize(label);

@@ -51,24 +51,26 @@ engine::Text* Words(engine::GameObject* go, int fontSize, engine::Color color = 
 UIMessage* UIMessageBuilder::Build(engine::Transform* parent, int maxMessageCount) {
     const engine::Color toastBack(0.0f, 0.0f, 0.0f, 0.72f);
     // The toasts stack in a column below the middle of the screen, clear of the level-up
-    // panel's title and rewards and of the tutorial prompt below them: the oldest on top,
-    // each new one at the foot (a toast moves its slot last among its siblings when it shows).
+    // panel's title and rewards and of the tutorial prompt below them; during a battle, whose
+    // gold gains toast all through it, the column starts lower, below the board's near edge.
+    // The oldest on top, each new one at the foot (a toast moves its slot last among its
+    // siblings when it shows).
     engine::GameObject* root = Node("UIMessage", parent, {0, 0}, {1100, 800});
     auto* ui = root->AddComponent<UIMessage>();
     ui->maxMessageCount = maxMessageCount;
     auto* stack = root->AddComponent<engine::VerticalLayoutGroup>();
     stack->childAlignment = engine::TextAnchor::UpperCenter;
-    stack->padding.top = 420.0f;  // the first toast's top edge 20 below the centre
-    stack->spacing = 14.0f;       // room for a toast's pop to 1.15 times its height
+    stack->padding.top = ui->toastTopLobby;  // the first toast's top edge 20 below the centre
+    stack->spacing = 12.0f;       // room for a toast's pop to 1.15 times its height
 
     // Each toast on a dark strip.
     for (int i = 0; i < maxMessageCount; ++i) {
         engine::GameObject* slot = Node(i == 0 ? "messageObj" : "messageObj (" + std::to_string(i) + ")",
-                                        &root->transform(), {0, 0}, {1100, 64});
+                                        &root->transform(), {0, 0}, {760, 56});
         slot->AddComponent<engine::CanvasGroup>();
         Backdrop(slot, toastBack)->raycastTarget = false;  // toasts never take the pointer
         Words(FillNode("Text", &slot->transform()), 34);
-        Picture(Node("Icon", &slot->transform(), {-500, 0}, {56, 56}));
+        Picture(Node("Icon", &slot->transform(), {-335, 0}, {48, 48}));
         if (i == 0) ui->messageObj = slot;
     }
 

@@ -8,8 +8,10 @@
 #include "engine/core/Time.h"
 #include "engine/text/Localize.h"
 #include "engine/ui/Canvas.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Sprite.h"
+#include "game/run/ZrGameManager.h"
 #include "game/shell/UIMessage.h"
 #include "game/shell/UIMessageBuilder.h"
 #include "tests/support/World.h"
@@ -142,7 +144,7 @@ TEST_F(Messages, ToastsShownTogetherStackApartAndANewOneTakesTheLastPlace) {
     // Settled, each strip has its full size on the column's centre line.
     world.RunFor(0.5f);
     for (const auto& [rect, text] : stack()) {
-        EXPECT_NEAR(1100.0f, rect.width, 1e-3f) << text;
+        EXPECT_NEAR(760.0f, rect.width, 1e-3f) << text;
         EXPECT_NEAR(960.0f, rect.center().x, 1e-3f) << text;
     }
 
@@ -152,6 +154,30 @@ TEST_F(Messages, ToastsShownTogetherStackApartAndANewOneTakesTheLastPlace) {
     world.Step();
     expectApart({"Ruby +3", "Gold +100", "Exp +40"});
     EXPECT_EQ("Exp +40", ui->msgList[0].label->text);
+}
+
+// A battle's toasts (its gold gains come all through it) start lower than the lobby's,
+// below the board; the column follows the game's state at each new toast.
+TEST_F(Messages, ABattlesToastsStandLowerThanTheLobbys) {
+    auto* game = GameObject::Create("game")->AddComponent<ZrGameManager>();
+    auto topOfNewest = [&](const std::string& text) {
+        UIMessage::DisplayMessage(text, nullptr, false);
+        world.RunFor(0.5f);
+        for (const auto& slot : ui->msgList) {
+            if (slot.rootObj->activeInHierarchy() && slot.label->text == text) {
+                return engine::RectTransform::ScreenRectOf(slot.rootObj.get()).value().yMax();
+            }
+        }
+        ADD_FAILURE() << text << " is not shown";
+        return 0.0f;
+    };
+    const float lobby = topOfNewest("Gem +5");
+    game->gameState = ZrGameManager::GAME_STATE::GAME_STATE_PLAY;
+    world.RunFor(4.5f);  // the lobby's toast has gone
+    const float battle = topOfNewest("1");
+    EXPECT_NEAR(lobby - (ui->toastTopBattle - ui->toastTopLobby) * engine::Screen::height / 1080.0f, battle, 1.0f);
+    EXPECT_LT(battle, 0.5f * engine::Screen::height - 200.0f * engine::Screen::height / 1080.0f)
+        << "a battle's toast starts more than 200 units below the middle";
 }
 
 TEST_F(Messages, ToastsAndBannersKeepRealTimeWhileTheInfoPanelHoldsOnGameTime) {
