@@ -26,19 +26,15 @@ bool Present(const Object* target, const char* what) {
     return false;
 }
 
-// A value tween on a scene object: `get` and `set` take the live object, and are
-// only called while it exists.
+// A value tween on a scene object: `Get` and `Set` (captureless) take the live object,
+// and are only called while it exists.
 template <class T, class O, class Get, class Set>
-std::shared_ptr<detail::PropertyTweener<T>> Property(O* target, T endValue, float duration, Get get, Set set) {
+std::shared_ptr<detail::PropertyTweener<T>> Property(O* target, T endValue, float duration, Get /*get*/,
+                                                     Set /*set*/) {
     auto core = std::make_shared<detail::PropertyTweener<T>>();
-    Ref<O> ref(target);
-    core->getter = [ref, get]() -> T {
-        O* o = ref.get();
-        return o ? get(*o) : T{};
-    };
-    core->setter = [ref, set](const T& v) {
-        if (O* o = ref.get()) set(*o, v);
-    };
+    core->object = Ref<Object>(target);
+    core->read = [](Object& o) -> T { return Get{}(static_cast<O&>(o)); };
+    core->write = [](Object& o, const T& v) { Set{}(static_cast<O&>(o), v); };
     core->endValue = endValue;
     core->duration = Length(duration);
     core->SetTarget(target);
