@@ -131,6 +131,11 @@ HeroStateControl* SturdyBody(const std::string& key, const SquadBuilder::Squad& 
     return state;
 }
 
+void Strengthen(HeroStateControl* unit) {
+    unit->heroAbillity->stateBaseCharactor.STR = 10.0f;
+    unit->heroAbillity->UpdateStats();
+}
+
 HitScene::HitScene() {
     squads = BattleManagers();
     zoneTemplate = engine::Resources::Load("Effect/AoeMagicCircle");
@@ -139,6 +144,9 @@ HitScene::HitScene() {
     // The bow's reach is short, so it never starts an attack of its own: its shots come from
     // the Hit event the case raises (a shot flies whatever the distance).
     archer = SturdyBody("UnitArcher0", squads.Of("UnitArcher0"), true, engine::Vector3(-8, 0, 0), 1.0f, true);
+    // Their blows show their floating texts, as every hit of a battle does.
+    Strengthen(melee);
+    Strengthen(archer);
     // Every branch of the pipeline runs: criticals, dodges and blocks.
     auto& sword = melee->heroAbillity->stateCalulated;
     sword.StatsBuff(UnitStatsType::CriticalPer, 50.0f, false);

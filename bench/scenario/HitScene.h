@@ -37,6 +37,9 @@ SquadBuilder::Table BattleManagers();
 // class, bones) when it is to attack. Started for battle; it does not walk.
 HeroStateControl* SturdyBody(const std::string& key, const SquadBuilder::Squad& squad, bool isPlayer,
                              const engine::Vector3& at, float range, bool withModel);
+// Gives a sturdy body's blows some damage (10): a hit of 0 shows no floating text, so a
+// scene whose hits must show theirs strengthens its attackers; far too little to kill.
+void Strengthen(HeroStateControl* unit);
 
 // The hit benchmarks' small battle: a sword unit and a bow unit (their squads' clips,
 // effects and sounds) face twenty sturdy enemies: one in the sword's reach, ten in a

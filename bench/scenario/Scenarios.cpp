@@ -246,12 +246,14 @@ void BattleAtUnits::SearchTargets() const {
 SteadyHits::SteadyHits() {
     SquadBuilder::Table squads = BattleManagers();
     // Four pairs face to face, each in the other's reach; every branch of the pipeline runs
-    // (criticals, dodges and blocks).
+    // (criticals, dodges and blocks), and every landed hit shows its floating text.
     for (int i = 0; i < 4; ++i) {
         const float z = 2.0f * static_cast<float>(i);
         HeroStateControl* sword = SturdyBody("UnitSword0", squads.defaults, true, engine::Vector3(0, 0, z), 1.5f, true);
+        Strengthen(sword);
         sword->heroAbillity->stateCalulated.StatsBuff(UnitStatsType::CriticalPer, 50.0f, false);
         HeroStateControl* orc = SturdyBody("BenchOrc", squads.defaults, false, engine::Vector3(1.2f, 0, z), 1.5f, true);
+        Strengthen(orc);
         auto& stats = orc->heroAbillity->stateCalulated;
         stats.StatsBuff(UnitStatsType::Dodge, 20.0f, false);
         stats.StatsBuff(UnitStatsType::Block, 20.0f, false);

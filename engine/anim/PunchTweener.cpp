@@ -44,15 +44,20 @@ void PunchTweener::BuildSwings() {
     offsets[swings - 1] = Vector3::zero();
 }
 
+void PunchTweener::Write(const Vector3& value) {
+    if (!write) return;
+    if (Object* o = object.get()) write(*o, value);
+}
+
 void PunchTweener::Startup() {
-    if (getter) startValue = getter();
+    if (Object* o = object.get(); o && read) startValue = read(*o);
     BuildSwings();
 }
 
 void PunchTweener::ApplyLoop(int /*loop*/, double t) {
-    if (!setter || !TargetAlive()) return;
+    if (!write || !TargetAlive()) return;
     if (offsets.empty() || t >= duration) {
-        setter(startValue);
+        Write(startValue);
         return;
     }
     double at = 0.0;
@@ -62,7 +67,7 @@ void PunchTweener::ApplyLoop(int /*loop*/, double t) {
         if (t < end || i + 1 == offsets.size()) {
             float frac = lengths[i] > 0.0f ? static_cast<float>((t - at) / lengths[i]) : 1.0f;
             float eased = Easing::Evaluate(ease, frac);
-            setter(startValue + from + (offsets[i] - from) * eased);
+            Write(startValue + from + (offsets[i] - from) * eased);
             return;
         }
         from = offsets[i];
@@ -70,13 +75,12 @@ void PunchTweener::ApplyLoop(int /*loop*/, double t) {
     }
 }
 
-void PunchTweener::RewindValues() {
-    if (setter) setter(startValue);
-}
+void PunchTweener::RewindValues() { Write(startValue); }
 
 void PunchTweener::ReleaseValues() {
-    getter = nullptr;
-    setter = nullptr;
+    object.Reset();
+    read = nullptr;
+    write = nullptr;
 }
 
 }  // namespace engine::detail

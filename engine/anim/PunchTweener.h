@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "engine/anim/TweenCore.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 
 namespace engine::detail {
@@ -12,10 +12,14 @@ namespace engine::detail {
 // reach and ends exactly where it started. `vibrato` is the number of swings per
 // second (at least two in all); `elasticity` (0 .. 1) is how far each swing goes
 // back past the start, as a share of the swing out. The ease shapes each swing.
+// The value is read and written on `object` (only while it exists) through two plain
+// functions, so a punch holds nothing on the heap but its swings, which a reused
+// punch keeps (the tween manager pools them).
 class PunchTweener final : public TweenCore {
 public:
-    std::function<Vector3()> getter;
-    std::function<void(const Vector3&)> setter;
+    Ref<Object> object;
+    Vector3 (*read)(Object&) = nullptr;
+    void (*write)(Object&, const Vector3&) = nullptr;
     Vector3 punch;
     int vibrato = 10;
     float elasticity = 1.0f;
@@ -26,6 +30,8 @@ public:
     std::vector<float> lengths;
 
     void BuildSwings();
+    // Shows `value` on the object while it exists.
+    void Write(const Vector3& value);
 
 protected:
     void Startup() override;

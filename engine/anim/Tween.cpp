@@ -26,43 +26,34 @@ bool Present(const Object* target, const char* what) {
     return false;
 }
 
-// A value tween on a scene object: `get` and `set` take the live object, and are
-// only called while it exists.
+// A value tween on a scene object: `Get` and `Set` (captureless) take the live object,
+// and are only called while it exists.
 template <class T, class O, class Get, class Set>
-std::shared_ptr<detail::PropertyTweener<T>> Property(O* target, T endValue, float duration, Get get, Set set) {
+std::shared_ptr<detail::PropertyTweener<T>> Property(O* target, T endValue, float duration, Get /*get*/,
+                                                     Set /*set*/) {
     auto core = std::make_shared<detail::PropertyTweener<T>>();
-    Ref<O> ref(target);
-    core->getter = [ref, get]() -> T {
-        O* o = ref.get();
-        return o ? get(*o) : T{};
-    };
-    core->setter = [ref, set](const T& v) {
-        if (O* o = ref.get()) set(*o, v);
-    };
+    core->object = Ref<Object>(target);
+    core->read = [](Object& o) -> T { return Get{}(static_cast<O&>(o)); };
+    core->write = [](Object& o, const T& v) { Set{}(static_cast<O&>(o), v); };
     core->endValue = endValue;
     core->duration = Length(duration);
     core->SetTarget(target);
     return core;
 }
 
-template <class O, class Get, class Set>
-Tween Punch(O* target, Vector3 punch, float duration, int vibrato, float elasticity, Get get, Set set,
-            Tween (*reg)(std::shared_ptr<detail::TweenCore>)) {
-    auto core = std::make_shared<detail::PunchTweener>();
-    Ref<O> ref(target);
-    core->getter = [ref, get]() -> Vector3 {
-        O* o = ref.get();
-        return o ? get(*o) : Vector3::zero();
-    };
-    core->setter = [ref, set](const Vector3& v) {
-        if (O* o = ref.get()) set(*o, v);
-    };
+// A punch on a scene object, taken from the manager's pool of finished punches.
+Tween Punch(Object* target, Vector3 punch, float duration, int vibrato, float elasticity, Vector3 (*read)(Object&),
+            void (*write)(Object&, const Vector3&), Tween (*reg)(std::shared_ptr<detail::TweenCore>)) {
+    std::shared_ptr<detail::PunchTweener> core = detail::TweenManager::Get().NewPunch();
+    core->object = Ref<Object>(target);
+    core->read = read;
+    core->write = write;
     core->punch = punch;
     core->vibrato = vibrato;
     core->elasticity = elasticity;
     core->duration = Length(duration);
     core->SetTarget(target);
-    return reg(core);
+    return reg(std::move(core));
 }
 
 template <class Get, class Set>
@@ -189,21 +180,25 @@ Tween Tween::DOLocalRotate(Transform* target, Vector3 endEuler, float duration) 
 
 Tween Tween::DOPunchScale(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
     if (!Present(target, "DOPunchScale")) return {};
-    return Punch(target, punch, duration, vibrato, elasticity, [](Transform& t) { return t.localScale(); },
-                 [](Transform& t, const Vector3& v) { t.SetLocalScale(v); }, &Tween::Register);
+    return Punch(
+        target, punch, duration, vibrato, elasticity, [](Object& o) { return static_cast<Transform&>(o).localScale(); },
+        [](Object& o, const Vector3& v) { static_cast<Transform&>(o).SetLocalScale(v); }, &Tween::Register);
 }
 
 Tween Tween::DOPunchPosition(Transform* target, Vector3 punch, float duration, int vibrato, float elasticity) {
     if (!Present(target, "DOPunchPosition")) return {};
-    return Punch(target, punch, duration, vibrato, elasticity, [](Transform& t) { return t.localPosition(); },
-                 [](Transform& t, const Vector3& v) { t.SetLocalPosition(v); }, &Tween::Register);
+    return Punch(
+        target, punch, duration, vibrato, elasticity, [](Object& o) { return static_cast<Transform&>(o).localPosition(); },
+        [](Object& o, const Vector3& v) { static_cast<Transform&>(o).SetLocalPosition(v); }, &Tween::Register);
 }
 
 Tween Tween::DOPunchAnchorPos(RectTransform* target, Vector2 punch, float duration, int vibrato, float elasticity) {
     if (!Present(target, "DOPunchAnchorPos")) return {};
-    return Punch(target, Vector3(punch), duration, vibrato, elasticity,
-                 [](RectTransform& r) { return Vector3(r.anchoredPosition); },
-                 [](RectTransform& r, const Vector3& v) { r.anchoredPosition = Vector2(v.x, v.y); }, &Tween::Register);
+    return Punch(
+        target, Vector3(punch), duration, vibrato, elasticity,
+        [](Object& o) { return Vector3(static_cast<RectTransform&>(o).anchoredPosition); },
+        [](Object& o, const Vector3& v) { static_cast<RectTransform&>(o).anchoredPosition = Vector2(v.x, v.y); },
+        &Tween::Register);
 }
 
 Tween Tween::DOFade(Image* target, float endAlpha, float duration) {

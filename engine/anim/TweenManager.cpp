@@ -1,8 +1,11 @@
 #include "engine/anim/TweenManager.h"
 
 #include <exception>
+#include <memory>
+#include <utility>
 
 #include "engine/anim/AnimationSystem.h"
+#include "engine/anim/PunchTweener.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 
@@ -31,37 +34,77 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
     tweens_.push_back(std::move(tween));
 }
 
+std::shared_ptr<PunchTweener> TweenManager::NewPunch() {
+    // The last one freed is the likeliest to be free of handles too.
+    for (size_t i = freePunches_.size(); i-- > 0;) {
+        if (freePunches_[i].use_count() != 1) continue;
+        std::shared_ptr<PunchTweener> core = std::move(freePunches_[i]);
+        freePunches_[i] = std::move(freePunches_.back());
+        freePunches_.pop_back();
+        // Made anew in place: every setting and state back to its default, only the
+        // swings' storage is kept.
+        PunchTweener* p = core.get();
+        std::vector<Vector3> offsets = std::move(p->offsets);
+        std::vector<float> lengths = std::move(p->lengths);
+        offsets.clear();
+        lengths.clear();
+        std::destroy_at(p);
+        std::construct_at(p);
+        p->offsets = std::move(offsets);
+        p->lengths = std::move(lengths);
+        return core;
+    }
+    return std::make_shared<PunchTweener>();
+}
+
+template <class Fn>
+void TweenManager::Walk(Fn&& fn) {
+    const unsigned clears = clears_;
+    const size_t count = tweens_.size();  // tweens added by callbacks wait for the next walk
+    ++walks_;
+    for (size_t i = 0; i < count && clears == clears_; ++i) {
+        // Held while its callbacks run: one of them may clear the list.
+        const std::shared_ptr<TweenCore> t = tweens_[i];
+        fn(*t);
+    }
+    --walks_;
+}
+
 void TweenManager::Update() {
     if (updating_) return;
     updating_ = true;
     // Tweens made by callbacks during this pass start with the next frame.
-    pass_ = tweens_;
-    for (auto& t : pass_) {
-        if (!Alive(*t)) continue;
-        if (!t->TargetAlive()) {
-            t->killed = true;  // died with its target: no callback may touch it
-            continue;
+    Walk([](TweenCore& t) {
+        if (!Alive(t)) return;
+        if (!t.TargetAlive()) {
+            t.killed = true;  // died with its target: no callback may touch it
+            return;
         }
-        const float dt = t->unscaled ? Time::unscaledDeltaTime : Time::deltaTime;
+        const float dt = t.unscaled ? Time::unscaledDeltaTime : Time::deltaTime;
         try {
-            t->Update(dt);
+            t.Update(dt);
         } catch (const std::exception& e) {
             Debug::LogException(e, "tween update");
-            t->killed = true;
+            t.killed = true;
         } catch (...) {
             Debug::LogError("tween update: unknown exception");
-            t->killed = true;
+            t.killed = true;
         }
-    }
-    pass_.clear();
+    });
     updating_ = false;
-    Sweep();
+    if (walks_ == 0) Sweep();
 }
 
 void TweenManager::Sweep() {
-    std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& t) {
+    std::erase_if(tweens_, [this](std::shared_ptr<TweenCore>& t) {
         if (t->killed) {
             t->Release();
+            if (!t->nested) {
+                if (auto punch = std::dynamic_pointer_cast<PunchTweener>(t)) {
+                    if (freePunches_.capacity() == 0) freePunches_.reserve(64);
+                    freePunches_.push_back(std::move(punch));
+                }
+            }
             return true;
         }
         return t->nested;
@@ -69,6 +112,7 @@ void TweenManager::Sweep() {
 }
 
 void TweenManager::Clear() {
+    ++clears_;
     std::vector<std::shared_ptr<TweenCore>> all;
     all.swap(tweens_);
     for (auto& t : all) {
@@ -81,25 +125,23 @@ void TweenManager::Clear() {
 int TweenManager::Kill(const Object* target, bool complete) {
     if (!target) return 0;
     int count = 0;
-    std::vector<std::shared_ptr<TweenCore>> copy = tweens_;
-    for (auto& t : copy) {
-        if (Alive(*t) && t->target == target && t->TargetAlive()) {
-            t->KillNow(complete);
+    Walk([&](TweenCore& t) {
+        if (Alive(t) && t.target == target && t.TargetAlive()) {
+            t.KillNow(complete);
             ++count;
         }
-    }
+    });
     return count;
 }
 
 int TweenManager::KillAll(bool complete) {
     int count = 0;
-    std::vector<std::shared_ptr<TweenCore>> copy = tweens_;
-    for (auto& t : copy) {
-        if (Alive(*t) && t->TargetAlive()) {
-            t->KillNow(complete);
+    Walk([&](TweenCore& t) {
+        if (Alive(t) && t.TargetAlive()) {
+            t.KillNow(complete);
             ++count;
         }
-    }
+    });
     return count;
 }
 

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -129,7 +130,18 @@ BigInteger::operator long long() const {
     return ToIntegral<long long>(value_, "Value was either too large or too small for an Int64.");
 }
 
-std::string BigInteger::ToString() const { return value_.str(); }
+// A value that fits in 64 bits (every damage figure) is written without the backend's own
+// formatting, which allocates; its text then stays in the string's inline storage.
+std::string BigInteger::ToString() const {
+    static const Backend lowest = std::numeric_limits<long long>::min();
+    static const Backend highest = std::numeric_limits<long long>::max();
+    if (value_ >= lowest && value_ <= highest) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value_.convert_to<long long>()).ptr;
+        return std::string(digits, end);
+    }
+    return value_.str();
+}
 
 BigInteger BigInteger::Parse(std::string_view text) {
     Backend value;

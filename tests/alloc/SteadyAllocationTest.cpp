@@ -3,11 +3,15 @@
 // binary only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bench/CountingAllocator.h"
 #include "bench/scenario/HitScene.h"
 #include "bench/scenario/Scenarios.h"
 #include "engine/core/Loop.h"
 #include "game/scenes/HeadlessGuest.h"
+#include "game/shell/UIOverlayState.h"
+#include "game/shell/UITextOverlayState.h"
 
 namespace {
 
@@ -15,22 +19,34 @@ bench::AllocationMark Since(const bench::AllocationMark& from) {
     return bench::AllocationsBetween(from, bench::AllocationsSoFar());
 }
 
+// Floating combat texts on screen (counted without allocating).
+int ShownTexts() {
+    int shown = 0;
+    if (const UIOverlayState* pool = UIOverlayState::instance.get()) {
+        for (const auto& item : pool->overlayItemList) shown += item && item->IsActive() ? 1 : 0;
+    }
+    return shown;
+}
+
 }  // namespace
 
 // Two groups hit each other frame after frame (swords against sturdy enemies, criticals,
 // dodges and blocks); after the warm-up a window of at least a hundred hits, whole frames
-// with everything else a battle frame does, allocates nothing.
+// with everything else a battle frame does (the unit bars, the meter and a floating text
+// punched in for every hit among them), allocates nothing.
 TEST(SteadyAllocations, AWindowOfHitsAllocatesNothing) {
     scenario::SteadyHits scene;
     const std::uint64_t firstHit = scene.hits();
     const bench::AllocationMark from = bench::AllocationsSoFar();
-    int frames = 0;
+    int frames = 0, mostTexts = 0;
     while (scene.hits() - firstHit < 100 && frames < 6000) {
         scene.Frame();
+        mostTexts = std::max(mostTexts, ShownTexts());
         ++frames;
     }
     const bench::AllocationMark used = Since(from);
     ASSERT_GE(scene.hits() - firstHit, 100u) << "the groups did not hit each other (" << frames << " frames)";
+    EXPECT_GT(mostTexts, 0) << "no floating text was shown";
     EXPECT_EQ(used.calls, 0u) << used.bytes << " bytes over " << frames << " frames and "
                               << scene.hits() - firstHit << " hits";
 }

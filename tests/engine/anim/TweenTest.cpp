@@ -328,6 +328,121 @@ TEST_F(Tweens, PunchSwingsBothWaysAndReturnsExactlyToTheStart) {
     EXPECT_EQ(Vector3(2.0f, 2.0f, 2.0f), go->transform().localScale());
 }
 
+namespace {
+
+// The core behind a handle, to tell a reused pooled punch from a new one.
+struct CoreOf : Tween {
+    static const void* Of(const Tween& t) { return (t.*(&CoreOf::core_)).get(); }
+};
+
+}  // namespace
+
+// Finished punches are reused, but only once nothing can reach them: a handle kept to an
+// old punch keeps its own state and never reaches a punch made later.
+TEST_F(Tweens, APooledPunchIsNeverReachedThroughAnOldHandle) {
+    GameObject* a = GameObject::Create("A");
+    GameObject* b = GameObject::Create("B");
+    int oldCompletions = 0;
+    Tween old = Tween::DOPunchScale(&a->transform(), {0.4f, 0.4f, 0.4f}, 0.2f)
+                    .SetLoops(2)
+                    .SetUpdate(true)
+                    .OnComplete([&] { ++oldCompletions; });
+    world.RunFrames(6);
+    ASSERT_TRUE(old.IsComplete());
+    ASSERT_FALSE(old.IsActive());
+
+    Tween fresh = Tween::DOPunchScale(&b->transform(), {0.5f, 0.5f, 0.5f}, 0.4f);
+    EXPECT_NE(CoreOf::Of(old), CoreOf::Of(fresh));
+    old.Restart();
+    old.Pause();
+    old.Kill(true);
+    EXPECT_TRUE(old.IsComplete());
+    EXPECT_EQ(2, old.CompletedLoops());
+    EXPECT_TRUE(fresh.IsPlaying());
+    EXPECT_EQ(0, fresh.CompletedLoops());
+    EXPECT_FLOAT_EQ(0.4f, fresh.Duration());
+    world.RunFrames(2);
+    EXPECT_NE(Vector3(1.0f, 1.0f, 1.0f), b->transform().localScale());
+    world.RunFrames(3);
+    EXPECT_EQ(Vector3(1.0f, 1.0f, 1.0f), b->transform().localScale());
+    EXPECT_EQ(1, oldCompletions);
+
+    // Once its last handle is gone a finished punch is made anew for the next one, with
+    // every setting, callback and state back to its default.
+    const void* oldCore = CoreOf::Of(old);
+    old = Tween();
+    const void* freshCore = CoreOf::Of(fresh);
+    fresh = Tween();
+    Tween reused = Tween::DOPunchScale(&a->transform(), {0.2f, 0.2f, 0.2f}, 0.3f);
+    const void* reusedCore = CoreOf::Of(reused);
+    EXPECT_TRUE(reusedCore == oldCore || reusedCore == freshCore);
+    EXPECT_TRUE(reused.IsPlaying());
+    EXPECT_FALSE(reused.IsComplete());
+    EXPECT_EQ(0, reused.CompletedLoops());
+    EXPECT_FLOAT_EQ(0.3f, reused.Duration());
+    EXPECT_FLOAT_EQ(0.0f, reused.Elapsed());
+    engine::Time::timeScale = 0.0f;  // game time, not the old punch's real time
+    world.RunFrames(2);
+    EXPECT_EQ(Vector3(1.0f, 1.0f, 1.0f), a->transform().localScale());
+    engine::Time::timeScale = 1.0f;
+    world.RunFrames(1);
+    EXPECT_NE(Vector3(1.0f, 1.0f, 1.0f), a->transform().localScale());
+    world.RunFrames(3);
+    EXPECT_EQ(Vector3(1.0f, 1.0f, 1.0f), a->transform().localScale());
+    EXPECT_EQ(1, oldCompletions);
+    EXPECT_EQ(0, world.log().Failures());
+}
+
+// Kills made by callbacks while the frame walks the tweens: a tween killed before its
+// turn takes no step, a tween made during the walk waits for the next frame, and a
+// tween that kills its own target stops where it is.
+TEST_F(Tweens, KillsDuringTheFrameWalk) {
+    RectTransform* first = MakeRect("First");
+    RectTransform* second = MakeRect("Second");
+    RectTransform* late = MakeRect("Late");
+    int secondKills = 0, firstKills = 0;
+    bool made = false;
+    Tween::DOAnchorPosX(first, 100.0f, 1.0f)
+        .SetEase(Ease::Linear)
+        .OnKill([&] { ++firstKills; })
+        .OnUpdate([&] {
+            if (first->anchoredPosition.x < 15.0f) return;
+            EXPECT_EQ(1, Tween::Kill(second));
+            EXPECT_EQ(1, Tween::Kill(first));  // itself, from its own callback
+            Tween::DOAnchorPosX(late, 100.0f, 1.0f).SetEase(Ease::Linear);
+            made = true;
+        });
+    Tween secondTween = Tween::DOAnchorPosX(second, 100.0f, 1.0f).SetEase(Ease::Linear).OnKill([&] { ++secondKills; });
+    world.RunFrames(1);
+    EXPECT_NEAR(10.0f, second->anchoredPosition.x, 1e-3f);
+    world.RunFrames(1);  // the first reaches 20 and kills both
+    ASSERT_TRUE(made);
+    EXPECT_NEAR(20.0f, first->anchoredPosition.x, 1e-3f);
+    EXPECT_NEAR(10.0f, second->anchoredPosition.x, 1e-3f);  // killed before its turn
+    EXPECT_EQ(0.0f, late->anchoredPosition.x);             // made during the walk
+    EXPECT_EQ(1, firstKills);
+    EXPECT_EQ(1, secondKills);
+    EXPECT_FALSE(secondTween.IsActive());
+    world.RunFrames(2);
+    EXPECT_NEAR(20.0f, first->anchoredPosition.x, 1e-3f);
+    EXPECT_NEAR(10.0f, second->anchoredPosition.x, 1e-3f);
+    EXPECT_NEAR(20.0f, late->anchoredPosition.x, 1e-3f);
+    EXPECT_EQ(1, Tween::TotalActiveTweens());
+
+    // Killing everything from a kill callback: the outer walk finds the rest dead.
+    int kills = 0;
+    Tween::DOAnchorPosX(first, 0.0f, 1.0f).OnKill([&] {
+        ++kills;
+        Tween::KillAll();
+    });
+    Tween::DOAnchorPosX(second, 0.0f, 1.0f).OnKill([&] { ++kills; });
+    EXPECT_EQ(2, Tween::KillAll());  // the late one, then the first (whose callback kills the last)
+    EXPECT_EQ(2, kills);
+    EXPECT_EQ(0, Tween::TotalActiveTweens());
+    world.RunFrames(1);
+    EXPECT_EQ(0, world.log().Failures());
+}
+
 TEST_F(Tweens, JumpArcsOverItsPathAndLandsOnTheEnd) {
     GameObject* go = GameObject::Create("Unit");
     go->transform().SetPosition({0.0f, 0.0f, 0.0f});

@@ -160,6 +160,9 @@ TEST(BigIntegerText, ParseAndPrintRoundTrip) {
         "-123456789012345678901234567890123456",
         "1000000000000000000000000000000000001",
         "-9223372036854775808",
+        "-9223372036854775809",  // either side of the 64-bit range, written two ways
+        "9223372036854775807",
+        "9223372036854775808",
         "18446744073709551616",
         hundredDigits,
         "-" + hundredDigits,
