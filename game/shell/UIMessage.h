@@ -46,7 +46,7 @@ public:
     // Where the toast column starts (the stack's top padding): in the lobby, and during a
     // battle, where it stands below the board so the fight stays in view.
     float toastTopLobby = 420.0f;
-    float toastTopBattle = 605.0f;
+    float toastTopBattle = 595.0f;
 
     // A toast through the shared instance; nothing happens when there is none.
     static void DisplayMessage(const std::string& msg, const engine::Sprite* sprite, bool isImportant);

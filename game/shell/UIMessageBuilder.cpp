@@ -61,16 +61,16 @@ UIMessage* UIMessageBuilder::Build(engine::Transform* parent, int maxMessageCoun
     auto* stack = root->AddComponent<engine::VerticalLayoutGroup>();
     stack->childAlignment = engine::TextAnchor::UpperCenter;
     stack->padding.top = ui->toastTopLobby;  // the first toast's top edge 20 below the centre
-    stack->spacing = 12.0f;       // room for a toast's pop to 1.15 times its height
+    stack->spacing = 14.0f;       // room for a toast's pop to 1.15 times its height
 
     // Each toast on a dark strip.
     for (int i = 0; i < maxMessageCount; ++i) {
         engine::GameObject* slot = Node(i == 0 ? "messageObj" : "messageObj (" + std::to_string(i) + ")",
-                                        &root->transform(), {0, 0}, {760, 56});
+                                        &root->transform(), {0, 0}, {1100, 64});
         slot->AddComponent<engine::CanvasGroup>();
         Backdrop(slot, toastBack)->raycastTarget = false;  // toasts never take the pointer
         Words(FillNode("Text", &slot->transform()), 34);
-        Picture(Node("Icon", &slot->transform(), {-335, 0}, {48, 48}));
+        Picture(Node("Icon", &slot->transform(), {-500, 0}, {56, 56}));
         if (i == 0) ui->messageObj = slot;
     }
 

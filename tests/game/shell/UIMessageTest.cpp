@@ -144,7 +144,7 @@ TEST_F(Messages, ToastsShownTogetherStackApartAndANewOneTakesTheLastPlace) {
     // Settled, each strip has its full size on the column's centre line.
     world.RunFor(0.5f);
     for (const auto& [rect, text] : stack()) {
-        EXPECT_NEAR(760.0f, rect.width, 1e-3f) << text;
+        EXPECT_NEAR(1100.0f, rect.width, 1e-3f) << text;
         EXPECT_NEAR(960.0f, rect.center().x, 1e-3f) << text;
     }
 
@@ -176,8 +176,8 @@ TEST_F(Messages, ABattlesToastsStandLowerThanTheLobbys) {
     world.RunFor(4.5f);  // the lobby's toast has gone
     const float battle = topOfNewest("1");
     EXPECT_NEAR(lobby - (ui->toastTopBattle - ui->toastTopLobby) * engine::Screen::height / 1080.0f, battle, 1.0f);
-    EXPECT_LT(battle, 0.5f * engine::Screen::height - 200.0f * engine::Screen::height / 1080.0f)
-        << "a battle's toast starts more than 200 units below the middle";
+    EXPECT_LT(battle, 0.5f * engine::Screen::height - 150.0f * engine::Screen::height / 1080.0f)
+        << "a battle's toast starts below the board's near edge, 135 units below the middle";
 }
 
 TEST_F(Messages, ToastsAndBannersKeepRealTimeWhileTheInfoPanelHoldsOnGameTime) {
