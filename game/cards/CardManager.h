@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -20,12 +21,15 @@
 #include "game/roster/ItemGrade.h"
 #include "game/roster/ItemSlotType.h"
 
+class CardList;
 class CardSlot;
 class RenderUnitManager;
+struct RandomReward;
 struct ZrItem;
 namespace engine {
 class GameObject;
 class Image;
+class Template;
 class Text;
 class Transform;
 }  // namespace engine
@@ -52,6 +56,10 @@ public:
     engine::Ref<engine::Transform> cardHolder;
     engine::Ref<engine::Image> cardHolderIcon;
     engine::Ref<engine::Text> cardHolderText;
+    // The template of one offered card face (a CardSlot at its root), made under cardHolder.
+    const engine::Template* cardSlot = nullptr;
+    // The owned-card list views redrawn when the offer panel closes.
+    std::vector<engine::Ref<::CardList>> cardLists;
 
     // The owned-card lists. A setter keeps the caller's list itself (not a copy), so
     // later changes to it are seen by the next merge; the caller's list must live as
@@ -221,10 +229,41 @@ public:
     // A slot outside the saved slots is refused (logged) before anything happens.
     void OpenLevelSelect(int slot, bool force);  // level-card slot 0 to 9
     void OpenRewardSelect(int index);            // chest slot 0 to 4
-    // Hides the offer panel.
+    // The card-point offer: shown while the player cards picked are fewer than the points.
+    void OpenCardSelect();
+    // The in-run offer, drawn anew while the stage has card points; not while the panel shows.
+    void OpenPlayCardSelect(int level);
+    // Only the sound and the points text of the level-card slot.
+    void OpenHeroSelect(int slot);
+    // The dungeon offer: the sound, its text, and the panel hidden.
+    void OpenCardSelectDungeon(int level, const PlayerCardTypeData& type);
+    // The dungeon offer draws nothing: false.
+    bool GenCardSelectPanelDungeon(int level, const PlayerCardTypeData& type);
+    void UpdateCardSelectCost() {}
+    // Redraws every owned-card list view, then hides the offer panel.
     void CloseCardSelect();
     // Whether the offer panel is shown.
     bool IsSelectPanelShown() const;
+
+    // Builds the pool `list` (and `count`, `cardType`) of an offer kind: "SelectCardPerLv"
+    // with the slot, "SelectCard" with the chest grade, "PlaySelectCard"; any other kind
+    // leaves the pool empty.
+    void SetCardSelectInfo(const std::string& kind, int level);
+    // Whether a "ChangeUnit" card may be offered: the next step of its unit type's chain.
+    bool CanChangeUnitInfoCard(const std::string& card) const;
+    // The in-run source rows: the "ActiveEffect" level cards and each placed hero's
+    // character cards, each once per unit of weight. Rows made for the character cards
+    // are kept by the manager until the next rebuild.
+    std::vector<const CardData*>& SetPlayCardList(std::vector<const CardData*>& target, int level);
+    void GeneratePlayCardList();
+    // Empties `target`.
+    std::vector<const CardData*>& SetSelectCardPerLvCardList(std::vector<const CardData*>& target, int level);
+    // Draw or re-show an offer as card faces under cardHolder (the old faces go first);
+    // false when no face was made (an empty pool, logged), and the panel is then not to open.
+    bool GenLvSelectPanel(int slot);
+    bool GenRewardSelectPanel(int index);
+    bool GenCardSelectPanel();
+    bool GenPlaySelectPanel(int level);
 
     // Picks: the click on an offered face. Each plays the card-collect sound, applies the
     // card and uses one point of its offer. The paying picks (level-card and card-point)
@@ -297,6 +336,19 @@ private:
     bool BeginOpen(int points, bool force);
     // Registers the offer panel with the back key and shows it.
     void ShowSelectPanel();
+    // Whether a level-card row may enter the pool of `slot` (side effects on `count` and
+    // the once-per-build flags).
+    bool IsLvCardEligible(const CardData& row, int slot, bool& changeUnitTaken, bool& weaponTaken);
+    // The offered names: a saved offer's names that have rows, else a weighted draw from
+    // the pool without repeats, appended to `saved` when there is one.
+    std::vector<std::string> DrawOffer(RandomReward* saved, const std::string& what);
+    // Destroys every face under cardHolder.
+    void ClearCardHolder();
+    // One face under cardHolder: the card, its shown levels and cost, and its pick.
+    CardSlot* MakeCardFace(const std::string& name, int lv, int userLv, int costGold, int costRuby);
+
+    // The rows made for the in-run offer's character cards.
+    std::vector<std::unique_ptr<CardData>> playCardRows_;
 
     // One resolved row per card-table row, and which table it was built from.
     std::vector<CardRow> cardRows_;
