@@ -184,20 +184,18 @@ std::string CardManager::HeroSkillDesc(const CardData& r) const {
 std::string CardManager::RaceDesc(const CardData& r, int lv) const {
     const std::string t = engine::Localization::Get(r.cardname);
     const std::string& n = r.cardname;
-    auto f = [&](std::initializer_list<float> values) {
-        std::vector<std::string> args;
-        for (float v : values) args.push_back(NumberFormat::G(v));
-        return engine::Localization::Format(t, args);
-    };
+    auto f = [&](std::initializer_list<std::string> args) { return engine::Localization::Format(t, args); };
+    auto num = [](float v) { return NumberFormat::G(v); };
     const float owned = GetEquipedCardDataByWay(n).second;
     const float sum = r.value2 + owned;
-    if (OneOf(n, {"RAH0", "RAO0"})) return f({r.value1, sum, r.value4});
-    if (n == "RAU0") return f({r.value1, sum * 0.01f, r.value4});
-    if (n == "RAE0") return f({sum, r.value4});
+    if (OneOf(n, {"RAH0", "RAO0"})) return f({num(r.value1), num(sum), num(r.value4)});
+    // The hundredth is taken in double, so that 15 prints as 0.15.
+    if (n == "RAU0") return f({num(r.value1), NumberFormat::G(static_cast<double>(sum) * 0.01), num(r.value4)});
+    if (n == "RAE0") return f({num(sum), num(r.value4)});
     if (OneOf(n, {"RAE2", "RAE3", "RAH2", "RAH3", "RAO3", "RAO4", "RAU3", "RAU4"}))
-        return f({r.value2 + r.perlevel1 * static_cast<float>(lv - 1)});
+        return f({num(r.value2 + r.perlevel1 * static_cast<float>(lv - 1))});
     if (OneOf(n, {"RAE1", "RAE4", "RAH1", "RAH4", "RAO1", "RAO2", "RAU1", "RAU2"}))
-        return f({r.perlevel1 * static_cast<float>(lv)});
+        return f({num(r.perlevel1 * static_cast<float>(lv))});
     return r.desc;
 }
 
