@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <exception>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,7 +13,11 @@
 #include "engine/text/Localization.h"
 #include "engine/text/NumberFormat.h"
 #include "game/cards/CardManager.h"
+#include "game/combat/HeroAbillity.h"
 #include "game/foundation/GoogleDataManager.h"
+#include "game/foundation/HighNumber.h"
+#include "game/foundation/Utility.h"
+#include "game/roster/LegionManager.h"
 #include "game/roster/RenderUnitManager.h"
 #include "game/roster/UnitDump.h"
 
@@ -88,9 +93,21 @@ std::string CardManager::GetCardDesc(std::string_view name) const {
 }
 
 std::string CardManager::HeroDamageText(const CardData& row) const {
+    // The first live hero of the key, else a temporary one of its template; "0" without
+    // either.
+    const std::string& key = row.valuestring2;
     std::string damage = "0";
-    // The damage itself comes in the next step.
-    (void)row;
+    LegionManager* legion = LegionManager::instance.get();
+    const std::vector<HeroAbillity*> live = legion ? legion->FindUnitByName(key, false) : std::vector<HeroAbillity*>{};
+    if (!live.empty() && live.front()) {
+        damage = HighNumber(Utility::MultiWithFloat(live.front()->GetDamage(), row.adfactor)).ToString();
+    } else if (legion && legion->unitDB.contains(key)) {
+        try {
+            damage = HighNumber(Utility::MultiWithFloat(UnitDump::Damage(key), row.adfactor)).ToString();
+        } catch (const std::exception& e) {
+            engine::Debug::LogWarning("The damage text of '" + row.cardname + "' shows 0: " + e.what());
+        }
+    }
     return "<color=orange>" + damage + "</color>";
 }
 
