@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/cards/CardManager.h"
+#include "game/cards/CardSlot.h"
 #include "game/foundation/SaveManager.h"
 #include "game/shell/BackBtnManager.h"
 
@@ -42,8 +43,13 @@ void CardManager::OpenCardIcon(const CardInfo& card, bool canReset, bool canEqui
         engine::Debug::LogError("The card manager has no card popup; " + card.cardName + " is not shown.");
         return;
     }
-    // TODO(CardSlot): cardInfo->SetCard(card.cardName, card.cardLv, card.cardLv, no price), then
-    // cardInfo->Init(its own select action, activeBtn false, ...).
+    if (CardSlot* face = cardInfo.get()) {
+        face->SetCard(card.cardName, card.cardLv, card.cardLv, 0, 0);
+        engine::Ref<CardSlot> self(face);
+        face->Init([self] { if (self) self->SelectCard(); }, false, false);
+    } else {
+        engine::Debug::LogError("The card popup has no card face; " + card.cardName + " shows no card.");
+    }
     if (BackBtnManager::instance) BackBtnManager::instance->AddPanel(cardPanel.get());
     cardPanel->SetActive(true);
 }

@@ -6,8 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/text/Localization.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardManager.h"
+#include "game/cards/CardSlot.h"
 #include "game/foundation/SaveManager.h"
 #include "game/run/DragManager.h"
 #include "game/run/StageManager.h"
@@ -30,13 +32,14 @@ protected:
     CardManager* cards = nullptr;
     GameObject* panel = nullptr;
     engine::Text* desc = nullptr;
+    BackBtnManager* back = nullptr;
 
     void SetUp() override {
         engine::Localization::SetTerms({{"RemainCount", "Picks left"}});
         save = GameObject::Create("SaveManager")->AddComponent<SaveManager>();
         cards = GameObject::Create("CardManager")->AddComponent<CardManager>();
         cards->cardDB = &table;
-        GameObject::Create("BackBtnManager")->AddComponent<BackBtnManager>();
+        back = GameObject::Create("BackBtnManager")->AddComponent<BackBtnManager>();
         panel = GameObject::Create("CardSelect");
         desc = GameObject::Create("Desc", &panel->transform())->AddComponent<engine::Text>();
         cards->selectPanel = &panel->transform();
@@ -253,6 +256,42 @@ TEST_F(CardManagerPicksTest, InRunCardsPlaceUnitsAndJoinTheRunsPicks) {
     cards->playCardList.clear();
     cards->ActiveCardEffect(CardInfo{"Summon", "", 1, 0, 0});
     EXPECT_EQ(cards->selectedCard.size(), 1u);
+}
+
+TEST_F(CardManagerPicksTest, ThePlainCardPopupShowsTheCardAtItsLevelAndTheBackKeyHidesIt) {
+    engine::Localization::SetTerms({{"Boost", "Gain"}});
+    AddCard("Boost", "SelectCardPerLv", "");
+    GameObject* popup = GameObject::Create("CardPanel");
+    GameObject* faceRoot = GameObject::Create("Face", &popup->transform());
+    CardSlot* face = faceRoot->AddComponent<CardSlot>();
+    face->button = faceRoot->AddComponent<engine::Button>();
+    face->cardLv = GameObject::Create("Lv", &GameObject::Create("LvArea", &faceRoot->transform())->transform())
+                       ->AddComponent<engine::Text>();
+    GameObject* reset = GameObject::Create("Reset", &popup->transform());
+    GameObject* equip = GameObject::Create("Equip", &popup->transform());
+    cards->cardPanel = popup;
+    cards->cardInfo = face;
+    cards->resetBtn = reset;
+    cards->skillEquipBtn = equip;
+    popup->SetActive(false);
+    world.Step();
+
+    cards->OpenCardIcon(CardInfo{"Boost", "", 2, 0, 0}, true, true, true);
+    EXPECT_TRUE(popup->activeSelf());
+    EXPECT_EQ(face->stringKey, "Boost");
+    EXPECT_EQ(face->lv, 2);
+    EXPECT_EQ(face->userLv, 2);
+    EXPECT_EQ(face->costGold, 0);
+    EXPECT_EQ(face->cardLv->text, "Lv. 2");
+    EXPECT_TRUE(reset->activeSelf()) << "the popup leaves the buttons as they were";
+    back->OnBackKey();
+    EXPECT_FALSE(popup->activeSelf());
+
+    cards->OpenCardIcon(CardInfo{"Boost", "", 1, 0, 0}, false, false, false);
+    cards->CloseCardIcon();
+    EXPECT_FALSE(popup->activeSelf());
+    EXPECT_FALSE(reset->activeSelf());
+    EXPECT_FALSE(equip->activeSelf());
 }
 
 }  // namespace
