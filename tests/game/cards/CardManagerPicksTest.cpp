@@ -294,4 +294,16 @@ TEST_F(CardManagerPicksTest, ThePlainCardPopupShowsTheCardAtItsLevelAndTheBackKe
     EXPECT_FALSE(equip->activeSelf());
 }
 
+TEST_F(CardManagerPicksTest, TheDebugPickTakesOneOfEachSlotsOfferedCards) {
+    AddCard("A", "SelectCardPerLv", "SelectHeroStats");
+    AddCard("B", "SelectCardPerLv", "SelectHeroStats");
+    lv(3).rewardCount = 1;
+    lv(3).rewardList = Offer({"A", "B"});
+    cards->AutoSelectCardAll();
+    ASSERT_EQ(mastery().size(), 1u);
+    EXPECT_TRUE(mastery()[0].cardName == "A" || mastery()[0].cardName == "B");
+    EXPECT_EQ(mastery()[0].cardLv, 1);
+    EXPECT_EQ(lv(3).rewardCount, 0);
+}
+
 }  // namespace

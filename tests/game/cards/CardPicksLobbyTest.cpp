@@ -8,7 +8,9 @@
 #include "game/cards/CardManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/foundation/SaveManager.h"
+#include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/roster/ZrItem.h"
 #include "game/run/UnitSet.h"
 #include "tests/game/scenes/LobbyFixture.h"
 
@@ -130,6 +132,46 @@ TEST_F(CardPicksLobbyTest, AHeroCardBringsItsHeroOnceAndStillUsesThePointAfterwa
     cards->SelectLvCard("TakePriest", 1, 0);
     EXPECT_EQ(save->equippedInfo.heroList.size(), 1u);
     EXPECT_EQ(save->equippedInfo.lvReward[1].rewardCount, 0);
+}
+
+TEST_F(CardPicksLobbyTest, WeaponCardsGrantOneWeaponFromAChestAndFromALevelCard) {
+    ItemManager* items = ItemManager::instance.get();
+    ASSERT_TRUE(items && items->dicItem);
+    // Weapon copies held, whatever the item.
+    auto weapons = [&] {
+        int n = 0;
+        for (const auto& [key, item] : *items->dicItem) {
+            if (item.itemSlotType == ItemSlotType::Weapon) n += item.count;
+        }
+        return n;
+    };
+    auto others = [&] {
+        int n = 0;
+        for (const auto& [key, item] : *items->dicItem) {
+            if (item.itemSlotType != ItemSlotType::Weapon) n += item.count;
+        }
+        return n;
+    };
+    AddCard("SelectWeapon_1", "SelectWeapon").perlevel1 = 2.0f;
+    auto& chests = save->equippedInfo.chestReward;
+    chests[1].rewardCount = 2;
+    chests[1].rewardList = std::vector<CardInfo>{CardInfo{"SelectWeapon_1", "", 0, 0, 0}};
+    const int held = weapons(), rest = others();
+
+    cards->SelectRewardCard("SelectWeapon_1", 1, 0);
+    EXPECT_EQ(weapons(), held + 1);
+    EXPECT_EQ(others(), rest);
+    EXPECT_EQ(chests[1].rewardCount, 1);
+    EXPECT_TRUE(cards->IsSelectPanelShown()) << "the chest opens again";
+
+    // The same name as a level card: a weapon again, one level-card point, the chests untouched.
+    chests[1].rewardList = std::vector<CardInfo>{CardInfo{"Kept", "", 0, 0, 0}};
+    save->equippedInfo.lvReward[2].rewardCount = 1;
+    cards->SelectLvCard("SelectWeapon_1", 2, 0);
+    EXPECT_EQ(weapons(), held + 2);
+    EXPECT_EQ(save->equippedInfo.lvReward[2].rewardCount, 0);
+    EXPECT_EQ(chests[1].rewardCount, 1);
+    EXPECT_EQ(chests[1].rewardList->size(), 1u);
 }
 
 }  // namespace
