@@ -85,6 +85,13 @@ void Focus(const HeroAbillity* body) {
     if (DragManager* drag = DragManager::Instance()) drag->SetFocus(body->transform().position());
 }
 
+// The item manager of an item reward, or null (logged).
+ItemManager* RewardItems() {
+    ItemManager* items = ItemManager::instance.get();
+    if (!items) engine::Debug::LogError("An item reward needs the item manager; nothing is granted.");
+    return items;
+}
+
 // The number N of a name "<prefix>N" with N from 0 to 4, else -1.
 int ChestTier(const std::string& name, const std::string& prefix) {
     if (name.size() != prefix.size() + 1 || name.compare(0, prefix.size(), prefix) != 0) return -1;
@@ -274,11 +281,8 @@ void CardManager::ActiveCardEffect(CardInfo info) {
 
 void CardManager::HandleItemRewardRandom(const std::vector<ItemSlotType>& slots, ItemGrade grade, int lv) {
     (void)grade;  // the item manager draws the rarity
-    ItemManager* items = ItemManager::instance.get();
-    if (!items) {
-        engine::Debug::LogError("An item reward needs the item manager; nothing is granted.");
-        return;
-    }
+    ItemManager* items = RewardItems();
+    if (!items) return;
     const std::string key = items->AddRandomItem(slots, false, ItemGrade::Normal, lv);
     if (key.empty()) {
         engine::Debug::Log("An item reward found no item to grant.");
@@ -289,11 +293,8 @@ void CardManager::HandleItemRewardRandom(const std::vector<ItemSlotType>& slots,
 
 void CardManager::HandleItemReward(ItemSlotType slot, ItemGrade grade, int lv) {
     (void)lv;
-    ItemManager* items = ItemManager::instance.get();
-    if (!items) {
-        engine::Debug::LogError("An item reward needs the item manager; nothing is granted.");
-        return;
-    }
+    ItemManager* items = RewardItems();
+    if (!items) return;
     const std::string key = items->AddRandomItem(slot, true, grade);
     if (!key.empty() && RewardManager::instance) {
         RewardManager::instance->PopupRewardPanel(std::vector<Rewards>{Rewards{"Item", key, 1, ""}});
@@ -302,11 +303,8 @@ void CardManager::HandleItemReward(ItemSlotType slot, ItemGrade grade, int lv) {
 
 void CardManager::HandleItemReward(const std::vector<ItemSlotType>& slots, ItemGrade grade, int lv) {
     (void)lv;
-    ItemManager* items = ItemManager::instance.get();
-    if (!items) {
-        engine::Debug::LogError("An item reward needs the item manager; nothing is granted.");
-        return;
-    }
+    ItemManager* items = RewardItems();
+    if (!items) return;
     const std::string key = items->AddRandomItem(slots, true, grade, 0);
     if (!key.empty() && RewardManager::instance) RewardManager::instance->PopupItemPanel(Rewards{"Item", key, 1, ""});
 }

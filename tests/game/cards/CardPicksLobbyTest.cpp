@@ -137,18 +137,11 @@ TEST_F(CardPicksLobbyTest, AHeroCardBringsItsHeroOnceAndStillUsesThePointAfterwa
 TEST_F(CardPicksLobbyTest, WeaponCardsGrantOneWeaponFromAChestAndFromALevelCard) {
     ItemManager* items = ItemManager::instance.get();
     ASSERT_TRUE(items && items->dicItem);
-    // Weapon copies held, whatever the item.
-    auto weapons = [&] {
+    // Copies held of weapons (or of everything else), whatever the item.
+    auto held = [&](bool weapon) {
         int n = 0;
         for (const auto& [key, item] : *items->dicItem) {
-            if (item.itemSlotType == ItemSlotType::Weapon) n += item.count;
-        }
-        return n;
-    };
-    auto others = [&] {
-        int n = 0;
-        for (const auto& [key, item] : *items->dicItem) {
-            if (item.itemSlotType != ItemSlotType::Weapon) n += item.count;
+            if ((item.itemSlotType == ItemSlotType::Weapon) == weapon) n += item.count;
         }
         return n;
     };
@@ -156,11 +149,11 @@ TEST_F(CardPicksLobbyTest, WeaponCardsGrantOneWeaponFromAChestAndFromALevelCard)
     auto& chests = save->equippedInfo.chestReward;
     chests[1].rewardCount = 2;
     chests[1].rewardList = std::vector<CardInfo>{CardInfo{"SelectWeapon_1", "", 0, 0, 0}};
-    const int held = weapons(), rest = others();
+    const int weapons = held(true), rest = held(false);
 
     cards->SelectRewardCard("SelectWeapon_1", 1, 0);
-    EXPECT_EQ(weapons(), held + 1);
-    EXPECT_EQ(others(), rest);
+    EXPECT_EQ(held(true), weapons + 1);
+    EXPECT_EQ(held(false), rest);
     EXPECT_EQ(chests[1].rewardCount, 1);
     EXPECT_TRUE(cards->IsSelectPanelShown()) << "the chest opens again";
 
@@ -168,7 +161,7 @@ TEST_F(CardPicksLobbyTest, WeaponCardsGrantOneWeaponFromAChestAndFromALevelCard)
     chests[1].rewardList = std::vector<CardInfo>{CardInfo{"Kept", "", 0, 0, 0}};
     save->equippedInfo.lvReward[2].rewardCount = 1;
     cards->SelectLvCard("SelectWeapon_1", 2, 0);
-    EXPECT_EQ(weapons(), held + 2);
+    EXPECT_EQ(held(true), weapons + 2);
     EXPECT_EQ(save->equippedInfo.lvReward[2].rewardCount, 0);
     EXPECT_EQ(chests[1].rewardCount, 1);
     EXPECT_EQ(chests[1].rewardList->size(), 1u);
