@@ -45,4 +45,8 @@ public:
 
 protected:
     void OnEnable() override { Init(); }
+
+private:
+    // One icon of the card under cardRoot; withType keeps the card's type for the popup.
+    void AddIcon(const CardInfo& card, bool withType);
 };

@@ -228,6 +228,10 @@ public:
     const CardInfo* FindSkillCardInfo(std::string_view name) const;
     // The card's picture, or null when it has none.
     const engine::Sprite* GetImage(std::string_view name) const;
+    // The picture list of a card row (without the borrowed-value walk) with the card's
+    // index in it; null for a group without pictures or a key without a number.
+    SpriteList* ImageList(const CardData& row, int& index);
+    const SpriteList* ImageList(const CardData& row, int& index) const;
     // The unit portrait of the level cards that have no picture of their own: a
     // "SelectHero" row the portrait named by `desc`, an "UpgradeUnit" or "ChangeUnit" row
     // of grade 1 the unit-type portrait named by `desc`; otherwise null.

@@ -156,6 +156,7 @@ engine::GameObject* CardSlot::AddIcon(engine::Transform* row, const engine::Spri
     if (!unitIcon || !row) return nullptr;
     engine::GameObject* icon = engine::Instantiate(unitIcon.get(), row);
     if (!icon) return nullptr;
+    icon->SetActive(true);  // the pattern itself may be kept hidden
     icon->transform().SetLocalScale(engine::Vector3(1, 1, 1));
     if (icon->transform().childCount() > 0) {
         if (auto* image = icon->transform().GetChild(0)->gameObject()->GetComponent<engine::Image>()) image->sprite = sprite;
@@ -168,8 +169,10 @@ engine::GameObject* CardSlot::AddIcon(engine::Transform* row, const engine::Spri
 
 void CardSlot::AddArrow(engine::Transform* row) {
     if (!arrowImage || !row) return;
-    if (engine::GameObject* arrow = engine::Instantiate(arrowImage.get(), row))
+    if (engine::GameObject* arrow = engine::Instantiate(arrowImage.get(), row)) {
+        arrow->SetActive(true);
         arrow->transform().SetLocalScale(engine::Vector3(1, 1, 1));
+    }
 }
 
 bool CardSlot::AddUnitIcons(const CardData& row, bool arrows) {

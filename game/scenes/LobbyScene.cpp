@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardGroup.h"
 #include "game/cards/CardManager.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/GoogleDataManager.h"
@@ -66,6 +67,27 @@ using namespace scene_parts;
 namespace {
 
 const engine::Sprite* SpriteNamed(const char* name) { return name ? engine::Sprite::Get(name) : nullptr; }
+
+// The card pictures: entry i of a group's list is "Card/" + the key of the group's card
+// number base + i (gaps stay empty); the face colours by level shown and a picture per
+// card group.
+void FillCardPictures(CardManager& cards, const Card& table) {
+    constexpr int kMostPerGroup = 1000;  // a key far beyond its block is a data slip
+    for (const CardData& row : table.dataArray) {
+        int index = 0;
+        CardManager::SpriteList* list = cards.ImageList(row, index);
+        if (!list || index < 0 || index >= kMostPerGroup) continue;
+        if (list->size() <= static_cast<std::size_t>(index)) list->resize(static_cast<std::size_t>(index) + 1, nullptr);
+        (*list)[static_cast<std::size_t>(index)] = SpriteNamed(("Card/" + row.key).c_str());
+    }
+    cards.gradeColor = {engine::Color(0.85f, 0.85f, 0.88f), engine::Color(0.62f, 0.66f, 0.72f),
+                        engine::Color(0.42f, 0.75f, 0.45f), engine::Color(0.35f, 0.6f, 0.95f),
+                        engine::Color(0.68f, 0.45f, 0.95f), engine::Color(0.98f, 0.68f, 0.25f),
+                        engine::Color(0.95f, 0.35f, 0.35f)};
+    cards.groupImage.clear();
+    for (const engine::EnumEntry& group : engine::EnumTableFor<CardGroup>().entries())
+        cards.groupImage.push_back(SpriteNamed(("Card/Group" + group.name).c_str()));
+}
 
 engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(&c->transform()); }
 
@@ -255,6 +277,7 @@ void LobbyScene::Build() {
     auto* cards = GameObject::Create("CardManager", &managers->transform())->AddComponent<CardManager>();
     cards->cardDB = &data.card;
     cards->playerCardType = &data.playerCardType;
+    FillCardPictures(*cards, data.card);
     auto* legion = GameObject::Create("LegionManager", &managers->transform())->AddComponent<LegionManager>();
     legion->playerCardType = &data.playerCardType;
     hub->legionManager = legion;

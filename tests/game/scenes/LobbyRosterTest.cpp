@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -143,4 +144,26 @@ TEST_F(LobbyRoster, AHeroDamageTextWithoutTheHeroOnTheFieldReadsATemporaryOne) {
     EXPECT_EQ(engine::SceneManager::GetActiveScene().GetRootGameObjects().size(), roots) << "no unit is left";
     EXPECT_TRUE(legion->FindUnitByName("Rogue", false).empty()) << "nothing registered";
     engine::Localization::Clear();
+}
+
+TEST_F(LobbyRoster, EachCardPictureListHoldsItsGroupsPicturesByCardNumber) {
+    CardManager* cards = CardManager::instance.get();
+    ASSERT_NE(cards, nullptr);
+    int placed = 0;
+    for (const CardData& row : GameData::Get().card.dataArray) {
+        int index = 0;
+        const CardManager::SpriteList* list = std::as_const(*cards).ImageList(row, index);
+        if (!list) continue;
+        ASSERT_LT(index, static_cast<int>(list->size())) << row.key;
+        ASSERT_NE((*list)[static_cast<size_t>(index)], nullptr) << row.key;
+        EXPECT_EQ((*list)[static_cast<size_t>(index)]->name().substr(0, 5), "Card/") << row.key;
+        ++placed;
+    }
+    EXPECT_GT(placed, 0);
+    const CardData* skill = cards->GetCardData("Passive_Rogue4");  // Card1511, a hero card of the level cards
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(cards->GetImage("Passive_Rogue4"), cards->listCardSelectHeroCard.at(11));
+    EXPECT_EQ(cards->GetImage("Passive_Rogue4")->name(), "Card/" + skill->key);
+    EXPECT_EQ(cards->groupImage.size(), 17u);
+    EXPECT_FALSE(cards->gradeColor.empty());
 }
