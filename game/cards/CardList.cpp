@@ -174,6 +174,5 @@ void CardList::OnReset() {
 }
 
 void CardList::OnClickCardIcon(const CardInfo& card) {
-    // TODO(CardManager): CardManager::instance->OpenCardIcon(card, false, false, false);
-    (void)card;
+    if (CardManager* cards = CardManager::instance.get()) cards->OpenCardIcon(card, false, false, false);
 }
