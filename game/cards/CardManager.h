@@ -10,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Sprite.h"
 #include "game/cards/CardInfo.h"
 #include "game/cards/CardRow.h"
@@ -99,6 +100,11 @@ public:
         listCardClassCardImg, listCardPlayerCardSelectImg, listCardWeaponStartImg, listCardWeaponStartBaseImg,
         listCardMythImg, listCardJobImg, listCardWeaponMasteryImg, listCardRewardImg, listCardRandomBuffImg,
         listCollectImg;
+    // The five element badges ("PCL", "PCD", "PCDH", "PCLF", "PCE").
+    SpriteList listCardEleImg;
+    // The face background colour by level shown, and the group pictures by CardGroup.
+    std::vector<engine::Color> gradeColor;
+    SpriteList groupImage;
 
     CardManager();
 
@@ -220,6 +226,22 @@ public:
     const CardInfo* FindSkillCardInfo(std::string_view name) const;
     // The card's picture, or null when it has none.
     const engine::Sprite* GetImage(std::string_view name) const;
+    // The unit portrait of the level cards that have no picture of their own: a
+    // "SelectHero" row the portrait named by `desc`, an "UpgradeUnit" or "ChangeUnit" row
+    // of grade 1 the unit-type portrait named by `desc`; otherwise null.
+    const engine::Sprite* GetRawImage(std::string_view name) const;
+    // The picture of the card named by the row's `valuestring`.
+    const engine::Sprite* GetStatsImage(std::string_view name) const;
+    // The element badge of the row's `cardgroup2`, or null.
+    const engine::Sprite* GetCardEleImg(const CardData* row) const;
+    // The row's `desc` as stored; empty without a row.
+    std::string GetCardDesc(std::string_view name) const;
+    // The card's description at level `lv`, its placeholders filled with coloured values.
+    std::string GetCardDesc(std::string_view name, int lv) const;
+    // The stat texts of the descriptions.
+    std::string GetCardGeneralStatsValue(const CardData& row, int lv) const;
+    std::string GetGeneralStats(const CardData& row, int lv, float factor) const;
+    std::string GetGeneralStatsValue(const CardData& row, int lv) const;
 
     // Opening of the offers. Each plays the offer-open sound and writes the slot's points
     // into `desc`. With points (or `force`) the offer panel is shown and registered with
@@ -299,6 +321,12 @@ private:
 
     // The rows made for the in-run offer's character cards.
     std::vector<std::unique_ptr<CardData>> playCardRows_;
+    // The description parts of the level cards, hero skills and race cards, and D, the
+    // damage text of the hero a card belongs to.
+    std::string LevelCardDesc(const CardData& row, int lv) const;
+    std::string HeroSkillDesc(const CardData& row) const;
+    std::string RaceDesc(const CardData& row, int lv) const;
+    std::string HeroDamageText(const CardData& row) const;
 
     // One resolved row per card-table row, and which table it was built from.
     std::vector<CardRow> cardRows_;

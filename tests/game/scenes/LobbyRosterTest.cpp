@@ -10,9 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+#include "engine/text/Localization.h"
+#include "game/cards/CardManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroInfo.h"
 #include "game/combat/UNIYTYPE.h"
+#include "game/foundation/HighNumber.h"
 #include "game/foundation/SaveDump.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
@@ -126,4 +129,18 @@ TEST_F(LobbyRoster, AUnitDumpComputesAFreshUnitAndLeavesTheTemplateAlone) {
     EXPECT_FALSE(templ->activeSelf());
     EXPECT_EQ(engine::SceneManager::GetActiveScene().GetRootGameObjects().size(), roots) << "the unit is gone";
     EXPECT_EQ(world.log().Failures(), 0);
+}
+
+TEST_F(LobbyRoster, AHeroDamageTextWithoutTheHeroOnTheFieldReadsATemporaryOne) {
+    CardManager* cards = CardManager::instance.get();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_TRUE(legion->FindUnitByName("Rogue", false).empty());
+    engine::Localization::SetTerms({{"Passive_Rogue4", "{0} / {1}"}});
+    const size_t roots = engine::SceneManager::GetActiveScene().GetRootGameObjects().size();
+    const std::string damage = HighNumber(UnitDump::Damage("Rogue")).ToString();
+    ASSERT_NE(damage, "0");
+    EXPECT_EQ(cards->GetCardDesc("Passive_Rogue4", 1), "<color=green>20</color> / <color=orange>" + damage + "</color>");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().GetRootGameObjects().size(), roots) << "no unit is left";
+    EXPECT_TRUE(legion->FindUnitByName("Rogue", false).empty()) << "nothing registered";
+    engine::Localization::Clear();
 }
