@@ -19,6 +19,8 @@
 #include "game/combat/UnitStatsType.h"
 #include "game/foundation/data/CardData.h"
 #include "game/foundation/data/PlayerCardTypeData.h"
+#include "game/roster/ItemGrade.h"
+#include "game/roster/ItemSlotType.h"
 
 class CardList;
 class CardSlot;
@@ -285,8 +287,56 @@ public:
     bool GenCardSelectPanel();
     bool GenPlaySelectPanel(int level);
 
-    // TODO(CardManager): SelectLvCard(name, slot, userLv), the level-card pick: after the
-    // card's effect, TutorialManager::instance->CheckTutorial("tutorial1"); then the payment.
+    // Picks: the click on an offered face. Each plays the card-collect sound, applies the
+    // card and uses one point of its offer. The paying picks (level-card and card-point)
+    // change nothing, logged, when the wallet cannot pay the card's gold and Ruby.
+    // The level-card pick: the card's effect by its `cardgroup3`, the price, one point of
+    // the slot and its saved offer; closes when the slot is empty, then opens the next
+    // pending level card. userLv is not used.
+    void SelectLvCard(const std::string& name, int slot, int userLv);
+    // The chest pick: the grant by the card's name, one point of the chest and its saved
+    // offer; reopens while the chest has points, else closes. userLv is not used.
+    void SelectRewardCard(const std::string& name, int index, int userLv);
+    // The card-point pick: the card at max(1, userLv) into the saved card-point picks, the
+    // price; reopens while points remain, else closes.
+    void SelectCard(const std::string& name, int lv, int userLv);
+    // The in-run pick: the card's effect at userLv and one stage card point; reopens at
+    // level 1 while points remain.
+    void SelectPlayCard(const std::string& name, int lv, int userLv);
+    // The dungeon pick: the sound and the panel closed, nothing else.
+    void SelectCardDungeon(const std::string& name, int lv, int userLv);
+    // An in-run card's effect by its row's `valueway`: "ActiveEffect" spawns the effect,
+    // "GenUnit" starts placing the unit (and applies its stats card), "UnitTypeStats"
+    // joins the in-run picks.
+    void ActiveCardEffect(CardInfo info);
+    // One random item of one of those slot types (the item manager draws the rarity), at
+    // least at level lv, shown in the single-item popup.
+    void HandleItemRewardRandom(const std::vector<ItemSlotType>& slots, ItemGrade grade, int lv);
+    // One item of that slot type and forced rarity, shown in the reward popup.
+    void HandleItemReward(ItemSlotType slot, ItemGrade grade, int lv);
+    // One item of those slot types and forced rarity, shown in the single-item popup.
+    void HandleItemReward(const std::vector<ItemSlotType>& slots, ItemGrade grade, int lv);
+    // The currency of a "SelectRuby_", "SelectDia_", "SelectSkill_" or "SelectChar_" card:
+    // trunc(row.value1) of it. lv is not used.
+    void HandleGemOrDiamond(const std::string& name, int lv, const CardData& row);
+    // Debug: every level-card slot's points picked at random from its offers.
+    void AutoSelectCardAll();
+
+    // Mastery: sets the card's level in the saved mastery-card list (a new record is
+    // appended, level 0 removes an old one, another level moves it to the end), then hands
+    // the list to the run. A name without a record or a card row changes nothing (logged).
+    void SetMasteryInfo(const std::string& name, int lv);
+
+    // The card detail popup, set by the scene builder: its root, its face and the two
+    // buttons its closing hides.
+    engine::Ref<engine::GameObject> cardPanel;
+    engine::Ref<CardSlot> cardInfo;
+    engine::Ref<engine::GameObject> resetBtn;
+    engine::Ref<engine::GameObject> skillEquipBtn;
+    // The plain popup: the face at card.cardLv without a price, its button inactive; the
+    // back key hides it. The flags are not read.
+    void OpenCardIcon(const CardInfo& card, bool canReset, bool canEquip, bool isSkill);
+    void CloseCardIcon();
 
 protected:
     void Awake() override {

@@ -303,32 +303,32 @@ void CardSlot::DrawIconRows(const CardData& row) {
 }
 
 void CardSlot::SelectCard() {
-    // TODO(CardManager): CardManager::instance->SelectCard(stringKey, lv, userLv);
+    if (CardManager* cards = CardManager::instance.get()) cards->SelectCard(stringKey, lv, userLv);
     RefreshAfterPick(true);
 }
 
 void CardSlot::SelectPlayCard() {
-    // TODO(CardManager): CardManager::instance->SelectPlayCard(stringKey, lv, userLv);
+    if (CardManager* cards = CardManager::instance.get()) cards->SelectPlayCard(stringKey, lv, userLv);
     RefreshAfterPick(true);
 }
 
 void CardSlot::SelectCardReward() {
-    // TODO(CardManager): CardManager::instance->SelectRewardCard(stringKey, lv, userLv);
+    if (CardManager* cards = CardManager::instance.get()) cards->SelectRewardCard(stringKey, lv, userLv);
     RefreshAfterPick(true);
 }
 
 void CardSlot::SelectLvCard() {
-    // TODO(CardManager): CardManager::instance->SelectLvCard(stringKey, lv, userLv);
+    if (CardManager* cards = CardManager::instance.get()) cards->SelectLvCard(stringKey, lv, userLv);
     RefreshAfterPick(true);
 }
 
 void CardSlot::SelectWeaponCard() {
-    // TODO(CardManager): CardManager::instance->SelectLvCard(weaponName, lv, userLv);
+    if (CardManager* cards = CardManager::instance.get()) cards->SelectLvCard(weaponName, lv, userLv);
     RefreshAfterPick(false);
 }
 
 void CardSlot::SelectCardDungeon() {
-    // TODO(CardManager): CardManager::instance->SelectCardDungeon(stringKey, lv, userLv);
+    if (CardManager* cards = CardManager::instance.get()) cards->SelectCardDungeon(stringKey, lv, userLv);
     RefreshAfterPick(false);
 }
 
