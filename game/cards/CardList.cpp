@@ -169,7 +169,7 @@ void CardList::UptadeScrollCount() {
 void CardList::OnReset() {
     if (CardManager* cards = CardManager::instance.get()) cards->ResetPlayerCardList(stringKey);
     Init();
-    // TODO(CardManager): CardManager::instance->OpenCardSelect();
+    if (CardManager* cards = CardManager::instance.get()) cards->OpenCardSelect();
     UptadeScrollCount();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardManager.h"
+#include "tests/game/cards/OfferCards.h"
 #include "game/cards/CardSlot.h"
 #include "game/foundation/SaveManager.h"
 #include "game/run/DragManager.h"
@@ -33,6 +34,7 @@ protected:
     GameObject* panel = nullptr;
     engine::Text* desc = nullptr;
     BackBtnManager* back = nullptr;
+    OfferCards offerCards;
 
     void SetUp() override {
         engine::Localization::SetTerms({{"RemainCount", "Picks left"}});
@@ -44,6 +46,8 @@ protected:
         desc = GameObject::Create("Desc", &panel->transform())->AddComponent<engine::Text>();
         cards->selectPanel = &panel->transform();
         cards->desc = desc;
+        offerCards.Attach(cards, false);
+        OfferCards::AddTo(table);
         panel->SetActive(false);
         GameObject::Create("PointMenu")->AddComponent<PointMenu>();
         world.Step();
@@ -111,7 +115,8 @@ TEST_F(CardManagerPicksTest, ALevelCardPickRaisesItsLevelPaysAndUsesThePointOfIt
     EXPECT_EQ(save->userDataPlayer.gem, ruby - 20);
     EXPECT_EQ(lv(1).rewardCount, 1);
     ASSERT_TRUE(lv(1).rewardList.has_value());
-    EXPECT_TRUE(lv(1).rewardList->empty());
+    // The pick cleared the offer; the reopened slot drew a new one of the plain cards.
+    for (const CardInfo& offered : *lv(1).rewardList) EXPECT_EQ(offered.cardName.rfind("Offer", 0), 0u);
     // A point remains: the next pending level card (this slot) opens again.
     EXPECT_TRUE(panel->activeSelf());
     EXPECT_EQ(cards->remainChest, 1);
@@ -180,7 +185,9 @@ TEST_F(CardManagerPicksTest, ChestCardsGrantTheirCurrencyAndReopenWhilePointsRem
         EXPECT_EQ(user.stone - stone, c.stone) << c.name;
         EXPECT_EQ(user.contact - contact, c.contact) << c.name;
         EXPECT_EQ(chest(2).rewardCount, 1) << c.name;
-        EXPECT_TRUE(chest(2).rewardList->empty()) << c.name;
+        for (const CardInfo& offered : *chest(2).rewardList) {
+            EXPECT_EQ(offered.cardName.rfind("Offer", 0), 0u) << c.name << ": a new draw after the pick";
+        }
         EXPECT_TRUE(panel->activeSelf()) << c.name << ": the chest opens again";
     }
     cards->SelectRewardCard("SelectDia_2", 2, 0);

@@ -12,6 +12,7 @@
 #include "game/roster/LegionManager.h"
 #include "game/roster/ZrItem.h"
 #include "game/run/UnitSet.h"
+#include "tests/game/cards/OfferCards.h"
 #include "tests/game/scenes/LobbyFixture.h"
 
 namespace {
@@ -31,6 +32,7 @@ protected:
         cards = CardManager::instance.get();
         ASSERT_TRUE(legion && save && cards);
         cards->cardDB = &table;
+        OfferCards::AddTo(table);  // something to offer in every slot
         for (HeroSaveStruct& r : save->heroSaveDataDB) {
             r.enhanceGrade = 0;
             r.isGenerated = false;
