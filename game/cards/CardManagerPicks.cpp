@@ -218,11 +218,8 @@ void CardManager::SelectCard(const std::string& name, int lv, int userLv) {
     const int picked = static_cast<int>(cardListPlayer->size());
     if (save->userDataPlayer.curCardPoint.rewardList) save->userDataPlayer.curCardPoint.rewardList->clear();
     Pay(*row);
-    if (picked < remainCardPoint) {
-        // TODO(CardManager): OpenCardSelect(), the next card-point offer.
-    } else {
-        CloseCardSelect();
-    }
+    if (picked < remainCardPoint) OpenCardSelect();
+    else CloseCardSelect();
 }
 
 void CardManager::SelectPlayCard(const std::string& name, int lv, int userLv) {
@@ -232,9 +229,7 @@ void CardManager::SelectPlayCard(const std::string& name, int lv, int userLv) {
     StageManager* stage = StageManager::instance.get();
     if (stage) --stage->curCardPoint;
     CloseCardSelect();
-    if (stage && stage->curCardPoint > 0) {
-        // TODO(CardManager): OpenPlayCardSelect(1), the next in-run offer.
-    }
+    if (stage && stage->curCardPoint > 0) OpenPlayCardSelect(1);
 }
 
 void CardManager::SelectCardDungeon(const std::string& name, int lv, int userLv) {
