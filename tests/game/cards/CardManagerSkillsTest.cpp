@@ -9,14 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/io/SaveStore.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/roster/ZrItem.h"
 #include "game/run/ZrGameManager.h"
 #include "tests/game/cards/CardFixture.h"
+#include "tests/game/economy/RewardSlotTemplate.h"
 
 namespace {
 
@@ -312,22 +310,7 @@ protected:
 
     void SetUp() override {
         CardManagerSkills::SetUp();
-        rewards->rewardSlot = engine::Template("RewardSlot", [](engine::Transform* parent) {
-            auto* slot = engine::GameObject::Create("RewardSlot", parent);
-            slot->AddComponent<engine::Image>();
-            slot->AddComponent<engine::Button>();
-            engine::GameObject::Create("Back", &slot->transform());
-            engine::GameObject::Create("Icon", &slot->transform())->AddComponent<engine::Image>();
-            engine::GameObject::Create("Count", &slot->transform())->AddComponent<engine::Text>();
-            engine::GameObject::Create("Space", &slot->transform());
-            for (const char* badge : {"SkillGrade", "Grade"}) {
-                engine::GameObject* b = engine::GameObject::Create(badge, &slot->transform());
-                engine::GameObject::Create("Text", &b->transform())->AddComponent<engine::Text>();
-                b->SetActive(false);
-            }
-            engine::GameObject::Create("Glow", &slot->transform())->AddComponent<engine::Image>();
-            return slot;
-        });
+        rewards->rewardSlot = RewardSlotTemplate();
         popup->SetActive(false);
         rewards->popupReward = popup;
         rewards->popupRewardTrans = &row->transform();
