@@ -92,12 +92,14 @@ void CardManager::InitSkillStartStage() {
         return;
     }
     const save::EquippedInfo& equipped = save->equippedInfo;
-    for (const auto* names : {&equipped.equipedActiveList, &equipped.equipedPassiveList, &equipped.equipedHeroCardList}) {
+    for (const auto* names :
+         {&equipped.equipedActiveList, &equipped.equipedPassiveList, &equipped.equipedHeroCardList}) {
         for (const std::string& name : *names) {
             if (!Utility::IsNullOrEmpty(name)) SetSkillInfo(name, 1, false);
         }
     }
-    ForEachArtifactCard(equipped.artifactList, [this](const std::string& name, int lv) { SetSkillInfo(name, lv, false); });
+    ForEachArtifactCard(equipped.artifactList,
+                        [this](const std::string& name, int lv) { SetSkillInfo(name, lv, false); });
     SetCurCardDataSkill();
 }
 
@@ -150,7 +152,8 @@ std::vector<std::string>* CardManager::EquipedSkillList(const CardData& row, int
 void CardManager::SetSkillCard(const CardInfo& card) {
     const CardData* row = GetCardData(card.cardName);
     if (!row) {
-        engine::Debug::LogWarning("CardManager: skill card '" + card.cardName + "' has no card row; nothing is equipped.");
+        engine::Debug::LogWarning("CardManager: skill card '" + card.cardName +
+                                  "' has no card row; nothing is equipped.");
         return;
     }
     int slots = 0;
@@ -187,7 +190,8 @@ void CardManager::SetSkillCard(const CardInfo& card) {
 void CardManager::RemoveSkillCard(const CardInfo& card) {
     const CardData* row = GetCardData(card.cardName);
     if (!row) {
-        engine::Debug::LogWarning("CardManager: skill card '" + card.cardName + "' has no card row; nothing is removed.");
+        engine::Debug::LogWarning("CardManager: skill card '" + card.cardName +
+                                  "' has no card row; nothing is removed.");
         return;
     }
     int slots = 0;
@@ -202,11 +206,12 @@ void CardManager::RemoveSkillCard(const CardInfo& card) {
 
 void CardManager::UpgradeSkillCard(const CardInfo& card) {
     const CardData* row = GetCardData(card.cardName);
-    std::vector<CardInfo>* skills = SavedSkills();
-    if (!row || !skills) {
-        if (!row) engine::Debug::LogWarning("CardManager: skill card '" + card.cardName + "' has no card row; no upgrade.");
+    if (!row) {
+        engine::Debug::LogWarning("CardManager: skill card '" + card.cardName + "' has no card row; no upgrade.");
         return;
     }
+    std::vector<CardInfo>* skills = SavedSkills();
+    if (!skills) return;
     const size_t at = FindSkill(*skills, card.cardName);
     if (at == skills->size()) {
         engine::Debug::LogWarning("CardManager: no saved record of skill card '" + card.cardName + "'; no upgrade.");
@@ -328,7 +333,8 @@ void CardManager::ResetRandomCardItem(ZrItem& item) const {
     // A redraw that comes out shorter (a pool or a card type missing) would lose options.
     if (item.cardOpt.size() < old.size()) {
         engine::Debug::LogWarning("Item '" + item.itemKey + "' draws " + std::to_string(item.cardOpt.size()) +
-                                  " of its " + std::to_string(old.size()) + " card options again; it keeps the old ones.");
+                                  " of its " + std::to_string(old.size()) +
+                                  " card options again; it keeps the old ones.");
         item.cardOpt = std::move(old);
     }
 }

@@ -120,9 +120,10 @@ TEST_F(CardManagerSkills, EquippingAppendsWhileThereIsRoomAndOtherwiseReplaces) 
         EXPECT_FALSE(manager->cardPanel->activeSelf()) << "the card detail popup closes";
     }
     const auto& lines = world.log().lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const auto& l) { return l.text.find("\"ActiveSkillCount\" is 0") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const auto& l) { return l.text.find("\"ActiveSkillCount\" is 0") != std::string::npos; }),
+        1);
 }
 
 TEST_F(CardManagerSkills, PassivesFillTheirOwnListAndRemovalTakesTheFirstEntryOfTheName) {
@@ -261,7 +262,8 @@ TEST_F(CardManagerSkills, TheSkillButtonQueriesByMode) {
     e.equipedUltimateList = {"V", "U"};
     Saved() = {CardInfo{"A", "PlayerCard", 2, 0, 0}, CardInfo{"B", "PlayerCard", 3, 0, 0},
                CardInfo{"U", "PlayerCard", 4, 0, 0}};
-    std::vector<CardInfo> owned{{"Pass", "PlayerCard", 1, 0, 0}, {"Class", "ClassCard", 2, 0, 0}, {"A", "PlayerCard", 1, 0, 0}};
+    std::vector<CardInfo> owned{
+        {"Pass", "PlayerCard", 1, 0, 0}, {"Class", "ClassCard", 2, 0, 0}, {"A", "PlayerCard", 1, 0, 0}};
     std::vector<CardInfo> character{{"NotRace", "Race", 1, 0, 0}, {"Race", "Race", 5, 0, 0}};
     manager->SetCurCardDataMastery(owned);
     manager->SetCurCardDataCharacter(character);
@@ -270,9 +272,9 @@ TEST_F(CardManagerSkills, TheSkillButtonQueriesByMode) {
         Mode mode;
         bool run;
     };
-    for (const Case& c : {Case{Mode::GAME_STATE_SINGLE, true}, Case{Mode::GAME_STATE_BOSS, true},
-                          Case{Mode::GAME_STATE_RAID, true}, Case{Mode::GAME_STATE_ARENA, false},
-                          Case{Mode::GAME_STATE_DUNGEON, false}}) {
+    for (const Case& c :
+         {Case{Mode::GAME_STATE_SINGLE, true}, Case{Mode::GAME_STATE_BOSS, true}, Case{Mode::GAME_STATE_RAID, true},
+          Case{Mode::GAME_STATE_ARENA, false}, Case{Mode::GAME_STATE_DUNGEON, false}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
         game->curGameMode = c.mode;
         const auto actives = manager->SetCurCardDataSkillActive();
@@ -340,7 +342,8 @@ TEST_F(CardManagerSkillDraw, DrawsAreSharesOfThePoolAndGrantACopyEach) {
     const int common = Record("Common")->count;
     EXPECT_EQ(common + Record("Rare")->count, draws);
     EXPECT_NEAR(static_cast<double>(common) / draws, 10.0 / 11.0, 0.05);
-    EXPECT_EQ(std::tie(Record("Common")->cardLv, Record("Common")->cardType), std::make_tuple(1, std::string("PlayerCard")));
+    EXPECT_EQ(std::tie(Record("Common")->cardLv, Record("Common")->cardType),
+              std::make_tuple(1, std::string("PlayerCard")));
     EXPECT_EQ(Mission(MissionNumber::Skill), draws);
     EXPECT_TRUE(popup->activeSelf());
     EXPECT_EQ(Lines(), static_cast<size_t>(draws));
@@ -413,7 +416,8 @@ TEST_F(CardManagerItemReset, AnOptionResetRedrawsThatOptionAtLevelOneOrAnswersFa
     ASSERT_EQ(item.cardOpt.size(), 3u);
     EXPECT_EQ(item.cardOpt[1].cardName.rfind("Sharp", 0), 0u) << item.cardOpt[1].cardName;
     EXPECT_EQ(std::tie(item.cardOpt[1].cardType, item.cardOpt[1].cardLv), std::make_tuple(std::string(""), 1));
-    EXPECT_EQ(std::tie(item.cardOpt[0].cardName, item.cardOpt[2].cardName), std::make_tuple(std::string("X"), std::string("Z")));
+    EXPECT_EQ(std::tie(item.cardOpt[0].cardName, item.cardOpt[2].cardName),
+              std::make_tuple(std::string("X"), std::string("Z")));
 
     const ZrItem before = item;
     for (int idx : {-1, 3}) EXPECT_FALSE(manager->ResetRandomCardItem(item, idx)) << idx;
