@@ -289,6 +289,11 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
     return info;
 }
 
+float Animator::currentStateLength() const {
+    EnsureStates();
+    return current_ >= 0 ? states_[current_].length : AnimationLibrary::kDefaultLength;
+}
+
 const std::string& Animator::currentStateName() const {
     static const std::string none;
     EnsureStates();

@@ -81,6 +81,9 @@ public:
     int GetInteger(std::string_view name) const;
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+    // The current state's clip length in seconds (the default length when none is current),
+    // without building the state info.
+    float currentStateLength() const;
     // The current state's name ("" when none), without copying it.
     const std::string& currentStateName() const;
     bool IsCurrentState(std::string_view stateName) const { return currentStateName() == stateName; }

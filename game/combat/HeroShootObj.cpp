@@ -277,7 +277,7 @@ void HeroShootObj::Hit(const engine::Vector3& hitPos) {
                 zone->isPlayer = shooter && shooter->isPlayer;
             }
             if (auto* effect = impact->GetComponent<ActiveEffect>()) {
-                effect->skillName = info ? info->skillName : std::string();
+                effect->skillName = info ? info->skillName : std::string_view();
                 if (CardManager* cards = CardManager::instance.get()) {
                     effect->cardInfo = cards->GetSkillCardInfo(effect->skillName);
                     effect->cardData = cards->GetCardData(effect->skillName);
