@@ -225,8 +225,8 @@ void Animator::PlayClip(const AnimationClip* clip, float fadeSeconds) {
     EnsureStates();
     for (const AnimatorStateDef& s : states_) {
         if (s.clip == clip) {
-            const std::string name = s.name;  // the fade may add states
-            CrossFadeInFixedTime(name, fadeSeconds);
+            playing_ = s.name;  // the fade may add states
+            CrossFadeInFixedTime(playing_, fadeSeconds);
             return;
         }
     }

@@ -144,6 +144,7 @@ private:
     std::vector<std::string> reportedMissing_;
     std::vector<std::string> reportedUnknownStates_;
     AnimationEvent firing_;  // the event whose handlers run (kept: no allocation once warm)
+    std::string playing_;    // the state PlayClip fades to (kept: no allocation once warm)
 };
 
 }  // namespace engine
