@@ -19,6 +19,7 @@
 #include "game/combat/GenShootEffectType.h"
 #include "game/combat/HeroShootObj.h"
 #include "game/foundation/Utility.h"
+#include "game/run/DetectInfo.h"
 #include "game/scenes/GameLayers.h"
 #include "game/skills/ActiveEffect.h"
 #include "tests/game/combat/LifeFixture.h"
@@ -338,6 +339,43 @@ TEST_F(SkillHit, TheHealComesFirstAndAMissingRowRecordOrTargetSkipsTheHit) {
         run(cases[offLayer ? 3 : 0]);
         EXPECT_EQ(!text->text.empty(), offLayer);
     }
+}
+
+// A skill without a target finds one; "Active_ElfDemonHunter" searches for none; the shot of
+// "Active_ElfArcher" goes to the first unit of a far-unit query within 100.
+TEST_F(SkillHit, EachSkillFindsItsTargetByItsRule) {
+    Skill("Active_TestMelee");
+    Skill("Active_ElfDemonHunter");
+    Skill("Active_ElfArcher").shootObj = ShotEffect();
+
+    hero->target.Reset();
+    control->SkillFinish("Active_TestMelee");
+    EXPECT_EQ(hero->target.get(), victim->gameObject());
+    EXPECT_EQ(landed.size(), 1u);
+
+    landed.clear();
+    hero->target.Reset();
+    control->SkillFinish("Active_ElfDemonHunter");
+    EXPECT_FALSE(hero->target);
+    EXPECT_TRUE(landed.empty());
+
+    HeroStateControl* far = Armed(Body("Far", false, 30.0f, 1.0f, false));
+    world.Step();
+    for (UnitStatsType s : {UnitStatsType::Dodge, UnitStatsType::Block}) SetBase(far->heroAbillity.get(), s, 0.0f);
+    const std::vector<engine::GameObject*> found =
+        finder->DetectRange(DetectInfo(100, true, true, false, true, true, FINDFIRST::NONE), hero->gameObject(), true);
+    ASSERT_EQ(found.size(), 2u);
+    HeroStateControl* first = found.front()->GetComponent<HeroStateControl>();
+    HeroStateControl* other = first == victim ? far : victim;
+    int firstHits = 0, otherHits = 0;
+    first->OnEventHit.Add([&](AttackInfo&) { ++firstHits; });
+    other->OnEventHit.Add([&](AttackInfo&) { ++otherHits; });
+    hero->target = other->gameObject();
+    control->SkillFinish("Active_ElfArcher");
+    world.RunFor(1.5f);
+    EXPECT_EQ(hero->target.get(), first->gameObject());
+    EXPECT_EQ(firstHits, 1);
+    EXPECT_EQ(otherHits, 0);
 }
 
 // A skill without animation spawns its card's effect and answers false.
