@@ -47,21 +47,8 @@ protected:
     };
     std::vector<Landed> landed;
 
-    // An effect spawning at the unit's origin whose object `add` finishes.
-    static EffectObject Effect(const std::string& key, void (*add)(engine::GameObject*)) {
-        const std::string path = "Test/" + key;
-        engine::Resources::Register(path, [key, add](engine::Transform* parent) {
-            engine::GameObject* go = engine::GameObject::Create(key, parent);
-            add(go);
-            return go;
-        });
-        EffectObject e;
-        e.effect = engine::Resources::Load(path);
-        e.genPos = GenShootEffectType::Origin;
-        return e;
-    }
     static EffectObject ShotEffect() {
-        return Effect("SkillShot", [](engine::GameObject* go) {
+        return TestEffect("SkillShot", [](engine::GameObject* go) {
             go->AddComponent<HeroShootObj>()->speed = 40.0f;
             go->AddComponent<ActiveEffect>();
         });
@@ -79,15 +66,13 @@ protected:
         return registry->animDic[name];
     }
 
-    static HeroStateControl* Armed(HeroStateControl* unit) {
-        engine::GameObject* model = engine::GameObject::Create("Model", &unit->transform());
-        model->SetActive(false);
-        model->AddComponent<engine::Animator>();
-        model->AddComponent<AnimationContol>();
-        model->SetActive(true);
-        unit->StartInit();
-        unit->GameStart();
-        return unit;
+    // A skill clip of that length whose "SkillFinish" event at `at` names the card.
+    static const engine::AnimationClip* SkillClip(const std::string& card, float length, float at) {
+        engine::AnimationEvent finish;
+        finish.time = at;
+        finish.functionName = std::string(AnimationContol::SkillFinishEventName);
+        finish.stringParameter = card;
+        return engine::AnimationClip::Define("Test/" + card, length, false, {finish});
     }
 
     void SetUp() override {
@@ -140,14 +125,10 @@ protected:
 // the skill's record gives the class its hit and slash effects, and the clip's event
 // delivers the skill's hit. A stunned unit's skill ends at once and leaves the flags alone.
 TEST_F(SkillHit, AnAnimatedSkillHoldsTheUnitForItsClipAtOneAndAHalf) {
-    engine::AnimationEvent finish;
-    finish.time = 0.3f;
-    finish.functionName = std::string(AnimationContol::SkillFinishEventName);
-    finish.stringParameter = "Active_TestBlow";
     AttackAnimStruct& a = Skill("Active_TestBlow");
-    a.animClip = engine::AnimationClip::Define("Test/SkillBlow", 1.2f, false, {finish});
-    a.hitEffect = Effect("SkillHitFx", [](engine::GameObject*) {});
-    a.slashEffect = Effect("SkillSlash", [](engine::GameObject*) {});
+    a.animClip = SkillClip("Active_TestBlow", 1.2f, 0.3f);
+    a.hitEffect = TestEffect("SkillHitFx", [](engine::GameObject*) {});
+    a.slashEffect = TestEffect("SkillSlash", [](engine::GameObject*) {});
 
     Fire("Active_TestBlow");
     EXPECT_FLOAT_EQ(control->_StatePlayer->GetCurrentAnimatorStateInfo().speed, 1.5f);
@@ -182,12 +163,8 @@ TEST_F(SkillHit, AnAnimatedSkillHoldsTheUnitForItsClipAtOneAndAHalf) {
 // cool-down end in the same step; the skill resumes first, so its StopAttack only clears the
 // cool-down and the burst outlives the skill. The end of the next basic attack cuts it off.
 TEST_F(SkillHit, TheBurstOutlivesTheSkillUntilTheNextBasicAttackEnds) {
-    engine::AnimationEvent finish;
-    finish.time = 0.03f;
-    finish.functionName = std::string(AnimationContol::SkillFinishEventName);
-    finish.stringParameter = "ClassBow1";
     AttackAnimStruct& a = Skill("ClassBow1");
-    a.animClip = engine::AnimationClip::Define("Test/SkillBurst", 0.3f, false, {finish});  // held 0.2 s
+    a.animClip = SkillClip("ClassBow1", 0.3f, 0.03f);  // held 0.2 s
     a.shootObj = ShotEffect();
     hero->heroAbillity->maxMP = 10.0f;
     hero->heroAbillity->curMP = 3.7f;
@@ -256,7 +233,7 @@ TEST_F(SkillHit, ASkillShotCarriesItsAmountAndHandsItsEffectTheSkill) {
 // and leaves the HUD alone; a melee skill whose double roll gives 1.3 hits at factor 1 and,
 // 0.1 s later, at 1.3, both with the whole ability power.
 TEST_F(SkillHit, AZoneGetsTheSkillHitAndAMeleeSkillHitsTwice) {
-    Skill("Active_TestZone").aoeEffect = Effect("SkillZone", [](engine::GameObject* go) {
+    Skill("Active_TestZone").aoeEffect = TestEffect("SkillZone", [](engine::GameObject* go) {
         go->AddComponent<AOEDamage>()->loopCount = 0;
     });
     engine::Text* text = HudText();
@@ -385,7 +362,7 @@ TEST_F(SkillHit, ASkillWithoutAnimationSpawnsItsEffect) {
     row.cardname = "Active_TestBuff";
     row.isactive = true;
     cards.dataArray.push_back(row);
-    Effect("TestBuffFx", [](engine::GameObject* go) { go->AddComponent<ActiveEffect>(); });
+    TestEffect("TestBuffFx", [](engine::GameObject* go) { go->AddComponent<ActiveEffect>(); });
     ::Effect effects;
     EffectData fx;
     fx.name = "Active_TestBuff";
