@@ -3,6 +3,8 @@
 // side listens for.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,12 +14,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
+#include "engine/io/FileIO.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/ClassAttackType.h"
 #include "game/foundation/data/GameData.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/SquadBuilder.h"
+#include "game/skills/EffectClassRegistry.h"
 #include "tests/game/data/DataChecks.h"
 #include "tests/support/World.h"
 
@@ -169,4 +173,31 @@ TEST_F(EffectPaths, BadTemplateEntriesAreLoggedWithTheirFileAndKeyAndSkipped) {
     }
     EXPECT_TRUE(EffectTemplates::RegisterText("[]", "list.json").empty());
     EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "'list.json' holds no \"templates\" object"));
+}
+
+// Every effect class that a shipped template names is one the game registers, and a passive
+// card's template (its `valuestring` under "Effect/") names the class of that same name.
+TEST_F(EffectPaths, ShippedEffectTemplatesNameRegisteredClasses) {
+    EffectClassRegistry::RegisterAll();
+    std::optional<std::string> text = engine::FileIO::ReadAllText(EffectTemplates::FilePath());
+    ASSERT_TRUE(text);
+    const auto doc = nlohmann::ordered_json::parse(*text);
+    Problems problems;
+    std::map<std::string, std::string> classOf;
+    for (const auto& [path, entry] : doc.at("templates").items()) {
+        auto effect = entry.find("effect");
+        if (effect == entry.end()) continue;
+        const std::string cls = effect->value("class", std::string());
+        classOf[path] = cls;
+        if (!EffectClassRegistry::Has(cls)) problems.push_back(path + ": unregistered effect class '" + cls + "'");
+    }
+    for (const CardData& row : GameData::Get().card.dataArray) {
+        if (row.valueway != "PassiveEffect" && row.valueway != "PassiveEffectType") continue;
+        auto it = classOf.find("Effect/" + row.valuestring);
+        if (it != classOf.end() && it->second != row.valuestring) {
+            problems.push_back(row.cardname + ": template '" + it->first + "' names class '" + it->second +
+                               "', not its valuestring '" + row.valuestring + "'");
+        }
+    }
+    EXPECT_NO_PROBLEMS(problems);
 }
