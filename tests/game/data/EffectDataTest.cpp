@@ -85,6 +85,22 @@ TEST_F(EffectPaths, EveryPathOfTheEffectAndAnimationTablesResolves) {
         if (row.animtype == "Normal" && clip && !HasEvent(clip, "Hit")) problems.push_back(where + ": no Hit event");
         if (row.animtype == "Finish" && clip && !HasEvent(clip, "FinishHit"))
             problems.push_back(where + ": no FinishHit event");
+        if (row.animtype != "Normal" && row.animtype != "Finish" && clip) {
+            // A skill clip delivers its skill's hit: a "SkillFinish" event within the clip
+            // whose argument is the card that names the row.
+            int named = 0;
+            for (const auto& card : data.card.dataArray) {
+                if (card.valuestring != row.name) continue;
+                ++named;
+                bool found = false;
+                for (const auto& e : clip->events()) {
+                    found = found || (e.functionName == "SkillFinish" && e.stringParameter == card.cardname &&
+                                      e.time >= 0.0f && e.time <= clip->length());
+                }
+                if (!found) problems.push_back(where + ": no SkillFinish event for card " + card.cardname);
+            }
+            if (named == 0) problems.push_back(where + ": a skill clip that no card names");
+        }
     }
     for (const char* path : {"Anim/StunAnim", "Anim/FrozenAnim", "Anim/Win"}) Clip(problems, path, "fixed clip");
     for (const char* path : {"footEffect", "dashEffect", "StoneEffect", "BuffIcon", "StunEffect", "FrozenEffect",
