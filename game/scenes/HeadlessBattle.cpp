@@ -364,15 +364,15 @@ int Points(const OfferSlot& offer) {
     return slots[static_cast<size_t>(offer.slot)].rewardCount;
 }
 
-// The card faces the offer panel shows, in their order.
-std::vector<CardSlot*> ShownFaces() {
+// The card faces of the offer panel, in their order: all, or only those shown.
+std::vector<CardSlot*> Faces(bool shownOnly) {
     std::vector<CardSlot*> faces;
     const CardManager* cards = CardManager::instance.get();
     engine::Transform* holder = cards ? cards->cardHolder.get() : nullptr;
     for (int i = 0; holder && i < holder->childCount(); ++i) {
         engine::GameObject* go = holder->GetChild(i)->gameObject();
         CardSlot* face = go->GetComponent<CardSlot>();
-        if (face && Shown(go) && !go->IsDestroyPending()) faces.push_back(face);
+        if (face && !go->IsDestroyPending() && (!shownOnly || Shown(go))) faces.push_back(face);
     }
     return faces;
 }
@@ -401,7 +401,8 @@ PickEnd PickShownOffer(std::optional<OfferSlot> opened, std::set<OfferSlot>& ref
     // One frame for the faces to be laid out where they are drawn.
     engine::Loop::Step(frameTime);
     const CardManager* cards = CardManager::instance.get();
-    const std::vector<CardSlot*> faces = ShownFaces();
+    const std::vector<CardSlot*> made = Faces(false);
+    const std::vector<CardSlot*> faces = Faces(true);
     const bool chest = cards->cardType == "SelectCard";
     if (!chest && cards->cardType != "SelectCardPerLv") {
         std::printf("pick: an offer of kind \"%s\" is shown in the lobby; it is left by the back key.\n",
@@ -409,7 +410,7 @@ PickEnd PickShownOffer(std::optional<OfferSlot> opened, std::set<OfferSlot>& ref
         return PressBack(frameTime) ? PickEnd::Refused : PickEnd::Stuck;
     }
     // The faces carry their slot; an offer opened by the game itself says so only there.
-    OfferSlot offer{chest, faces.empty() ? (opened ? opened->slot : -1) : faces.front()->lv};
+    OfferSlot offer{chest, made.empty() ? (opened ? opened->slot : -1) : made.front()->lv};
     std::vector<CardSlot*> clickable;
     for (CardSlot* face : faces) {
         if (face->button && face->button->IsInteractable() && face->button->isActiveAndEnabled()) {
@@ -467,8 +468,8 @@ std::optional<OfferSlot> NextButton(const std::set<OfferSlot>& refused, engine::
 
 bool HeadlessBattle::TakePicks(float frameTime) {
     std::set<OfferSlot> refused;
-    // Every round either uses a point or refuses a slot, so this bound is never reached
-    // by a game that keeps its counts.
+    // Every round uses a point, refuses a slot, or refuses again a slot that a pick's
+    // next offer reopened: this bound is never reached by a game that keeps its counts.
     for (int round = 0; round < 10000; ++round) {
         if (OfferShown()) {
             if (PickShownOffer(std::nullopt, refused, frameTime) == PickEnd::Stuck) return false;
