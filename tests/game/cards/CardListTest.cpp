@@ -29,7 +29,15 @@ protected:
     GameObject* panel = GameObject::Create("List");
     CardList* list = nullptr;
     GameObject* root = nullptr;
-    GameObject* iconTemplate = nullptr;
+    engine::Template iconTemplate{"Test/CardIcon", [](engine::Transform* parent) {
+                                      GameObject* icon = GameObject::Create("Icon", parent);
+                                      icon->AddComponent<engine::Button>();
+                                      GameObject* picture = GameObject::Create("Picture", &icon->transform());
+                                      GameObject::Create("Image", &picture->transform())->AddComponent<engine::Image>();
+                                      GameObject* level = GameObject::Create("Level", &icon->transform());
+                                      GameObject::Create("Text", &level->transform())->AddComponent<engine::Text>();
+                                      return icon;
+                                  }};
 
     void SetUp() override {
         CardFixture::SetUp();
@@ -38,14 +46,7 @@ protected:
         list = panel->AddComponent<CardList>();
         root = GameObject::Create("Root", &panel->transform());
         list->cardRoot = &root->transform();
-        iconTemplate = GameObject::Create("Icon");
-        iconTemplate->AddComponent<engine::Button>();
-        GameObject* picture = GameObject::Create("Picture", &iconTemplate->transform());
-        GameObject::Create("Image", &picture->transform())->AddComponent<engine::Image>();
-        GameObject* level = GameObject::Create("Level", &iconTemplate->transform());
-        GameObject::Create("Text", &level->transform())->AddComponent<engine::Text>();
-        iconTemplate->SetActive(false);
-        list->cardIcon = iconTemplate;
+        list->cardIcon = &iconTemplate;
         itemManager->dicItem.emplace();
         world.Step();
     }
