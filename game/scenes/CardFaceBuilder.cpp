@@ -53,18 +53,18 @@ engine::Template CardFaceBuilder::Template() {
         slot->costText = Label("CostText", &cost->transform(), {20, 0}, {90, 40}, "", 26);
         cost->gameObject()->SetActive(false);
 
-        slot->cardImage = Picture("Image", face, {0, 90}, {150, 150}, nullptr);
-        engine::RawImage* raw = Rect("RawImage", face, {0, 90}, {150, 150})->gameObject()->AddComponent<engine::RawImage>();
+        slot->cardImage = Picture("Image", face, {0, 100}, {150, 150}, nullptr);
+        engine::RawImage* raw = Rect("RawImage", face, {0, 100}, {150, 150})->gameObject()->AddComponent<engine::RawImage>();
         raw->gameObject()->SetActive(false);
         slot->rawImage = raw;
-        engine::RectTransform* nameArea = Rect("NameArea", face, {0, -10}, {270, 40});
+        engine::RectTransform* nameArea = Rect("NameArea", face, {0, 0}, {270, 40});
         slot->cardName = FitLabel("Name", nameArea, {0, 0}, {270, 40}, 28, 12, kInk);
-        slot->cardDesc = FitLabel("Desc", face, {0, -75}, {270, 86}, 22, 12, kInk);
+        slot->cardDesc = FitLabel("Desc", face, {0, -62}, {270, 76}, 22, 12, kInk);
 
-        slot->descName1 = FitLabel("DescName1", face, {0, -129}, {270, 22}, 18, 10, kCaption);
-        slot->unitRoot = Rect("UnitRoot", face, {0, -157}, {270, 34});
-        slot->descName2 = FitLabel("DescName2", face, {0, -185}, {270, 22}, 18, 10, kCaption);
-        slot->unitRoot2 = Rect("UnitRoot2", face, {0, -208}, {270, 34});
+        slot->descName1 = FitLabel("DescName1", face, {0, -111}, {270, 22}, 18, 10, kCaption);
+        slot->unitRoot = Rect("UnitRoot", face, {0, -140}, {270, 34});
+        slot->descName2 = FitLabel("DescName2", face, {0, -169}, {270, 22}, 18, 10, kCaption);
+        slot->unitRoot2 = Rect("UnitRoot2", face, {0, -199}, {270, 34});
         for (engine::Transform* row : {slot->unitRoot.get(), slot->unitRoot2.get()})
             row->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 4.0f;
 

@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "engine/ui/Button.h"
+#include "engine/core/Template.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -32,13 +32,17 @@ constexpr engine::Vector2 kIcon{64, 64};
 
 // One card icon: its picture (child 0/0), its level (child 1/0), a button.
 engine::GameObject* BuildIcon(engine::Transform* parent) {
-    engine::Image* back = Picture("CardIcon", parent, {0, 0}, kIcon, "UI/SlotBack", true, UiPalette::kSlot);
-    back->gameObject()->AddComponent<engine::Button>()->targetGraphic = back;
+    ButtonBase* back = Button("CardIcon", parent, {0, 0}, kIcon, "", nullptr, UiPalette::kSlot);
     engine::RectTransform* frame = Rect("Frame", &back->transform(), {0, 6}, {52, 52});
     Picture("Image", frame, {0, 0}, {52, 52}, nullptr);
     engine::RectTransform* level = Rect("Level", &back->transform(), {0, -22}, {64, 20});
     Label("Text", level, {0, 0}, {64, 20}, "", 16);
     return back->gameObject();
+}
+
+const engine::Template& IconTemplate() {
+    static const engine::Template icon("Lobby/CardIcon", BuildIcon);
+    return icon;
 }
 
 CardList* BuildList(const std::string& key, engine::Transform* panel) {
@@ -71,10 +75,7 @@ CardList* BuildList(const std::string& key, engine::Transform* panel) {
     grid->spacing = {6, 6};
     grid->constraintCount = 10;
     list->cardRoot = cards;
-    // The icon pattern, shown in its copies: its hidden holder keeps it out of sight.
-    engine::RectTransform* patterns = Rect("Patterns", root, {0, 0}, {0, 0});
-    list->cardIcon = BuildIcon(patterns);
-    patterns->gameObject()->SetActive(false);
+    list->cardIcon = &IconTemplate();
     list->isResize = true;
     // No paid reset: nothing grants card points, so a reset would open no new offer.
     list->isReset = false;
