@@ -8,6 +8,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
+#include "engine/core/Template.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -142,7 +143,7 @@ void CardList::Init() {
 
 void CardList::AddIcon(const CardInfo& card, bool withType) {
     if (!cardIcon || !cardRoot) return;
-    engine::GameObject* icon = engine::Instantiate(cardIcon.get(), cardRoot.get());
+    engine::GameObject* icon = engine::Instantiate(*cardIcon, cardRoot.get());
     if (!icon) return;
     icon->transform().SetLocalScale(engine::Vector3(1, 1, 1));
     CardManager* cards = CardManager::instance.get();

@@ -10,6 +10,7 @@
 class ButtonCost;
 namespace engine {
 class GameObject;
+class Template;
 class Image;
 class Text;
 class Transform;
@@ -21,7 +22,7 @@ class Transform;
 class CardList : public engine::Copyable<CardList> {
 public:
     // Template of one icon: child 0/0 the card image, child 1/0 the level text, a button.
-    engine::Ref<engine::GameObject> cardIcon;
+    const engine::Template* cardIcon = nullptr;
     std::string stringKey;  // the group key
     engine::Ref<engine::Text> cardName;
     engine::Ref<engine::Text> cardDesc;  // unused

@@ -10,4 +10,7 @@ public:
     static constexpr float kHeight = 460.0f;
 
     static engine::Template Template();
+    // One face pattern alive as long as the program, for the places that keep its address
+    // (the card manager's offer face).
+    static const engine::Template& Shared();
 };

@@ -7,8 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardManager.h"
-#include "game/cards/CardSlot.h"
-#include "game/shell/ButtonBase.h"
+#include "game/scenes/CardFaceBuilder.h"
 #include "game/scenes/SceneParts.h"
 #include "game/shell/UiPalette.h"
 
@@ -16,43 +15,30 @@ using namespace scene_parts;
 
 namespace {
 
-// One offered card: a button holding its picture, name, level, description and price.
-engine::GameObject* BuildCardFace(engine::Transform* parent) {
-    ButtonBase* button = Button("CardFace", parent, {0, 0}, {190, 100}, "", nullptr, UiPalette::kWindow);
-    engine::Transform* root = &button->transform();
-    CardSlot* face = button->gameObject()->AddComponent<CardSlot>();
-    face->button = button;
-    face->bg = button->gameObject()->GetComponent<engine::Image>();
-    face->cardImage = Picture("Image", root, {-70, 20}, {40, 40}, nullptr);
-    face->cardName = Label("Name", root, {20, 32}, {140, 30}, "", 18, UiPalette::kHeading);
-    face->cardLv = Label("Lv", root, {-70, -18}, {44, 24}, "", 16);
-    face->cardDesc = Label("Desc", root, {20, -6}, {140, 50}, "", 13);
-    engine::RectTransform* cost = Rect("Cost", root, {20, -38}, {140, 22});
-    face->costTrans = cost;
-    face->costImage = Picture("Icon", cost, {-55, 0}, {20, 20}, nullptr);
-    face->costText = Label("Text", cost, {10, 0}, {110, 22}, "", 16);
-    cost->gameObject()->SetActive(false);
-    return button->gameObject();
-}
-
-const engine::Template& CardFaceTemplate() {
-    static const engine::Template face("Lobby/CardFace", BuildCardFace);
-    return face;
-}
+constexpr float kFaceSpacing = 40.0f;
 
 }  // namespace
 
-void CardSelectBuilder::Build(CardManager* cards, engine::Transform* canvas) {
-    engine::Image* window = Picture("CardSelect", canvas, {85, 400}, {1060, 110}, "UI/Window", true, UiPalette::kWindow);
+void CardSelectBuilder::Build(CardManager* cards, engine::Transform* home) {
+    // Between the HUD's card (top left), the currency bar (top right) and the row of the
+    // home's play, unit, item and upgrade buttons, which stay free while an offer waits.
+    const float holderWidth = 3 * CardFaceBuilder::kWidth + 2 * kFaceSpacing;
+    engine::Image* window = Picture("CardSelect", home, {110, 175},
+                                    {holderWidth + 120, CardFaceBuilder::kHeight + 86}, "UI/Window", true,
+                                    UiPalette::kWindow);
     engine::Transform* root = &window->transform();
     // The header shows nothing until an offer's draw gives it its picture and title.
-    cards->cardHolderIcon = Picture("Icon", root, {-470, 0}, {70, 70}, nullptr, false, engine::Color(1, 1, 1, 0));
-    cards->cardHolderText = Label("Title", root, {-300, 22}, {260, 44}, "", 30, UiPalette::kHeading);
-    cards->desc = Label("Desc", root, {-300, -24}, {300, 40}, "", 26);
-    engine::RectTransform* holder = Rect("CardHolder", root, {200, 0}, {620, 100});
-    holder->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing = 30.0f;
+    cards->cardHolderIcon = Picture("Icon", root, {-505, 240}, {56, 56}, nullptr, false, engine::Color(1, 1, 1, 0));
+    engine::Text* title = Label("Title", root, {-180, 240}, {560, 50}, "", 34, UiPalette::kHeading);
+    title->alignment = engine::TextAnchor::MiddleLeft;
+    cards->cardHolderText = title;
+    engine::Text* points = Label("Desc", root, {320, 240}, {400, 40}, "", 26);
+    points->alignment = engine::TextAnchor::MiddleRight;
+    cards->desc = points;
+    engine::RectTransform* holder = Rect("CardHolder", root, {0, -33}, {holderWidth, CardFaceBuilder::kHeight});
+    holder->gameObject()->AddComponent<engine::HorizontalLayoutGroup>()->spacing = kFaceSpacing;
     cards->cardHolder = holder;
-    cards->cardSlot = &CardFaceTemplate();
+    cards->cardSlot = &CardFaceBuilder::Shared();
     cards->selectPanel = root;
     window->gameObject()->SetActive(false);
 }

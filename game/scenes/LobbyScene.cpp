@@ -32,6 +32,8 @@
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/BattleExtrasBuilder.h"
 #include "game/scenes/BattlefieldBuilder.h"
+#include "game/scenes/CardListsBuilder.h"
+#include "game/scenes/CardPopupBuilder.h"
 #include "game/scenes/CardSelectBuilder.h"
 #include "game/scenes/DragManagerBuilder.h"
 #include "game/scenes/ItemManagerBuilder.h"
@@ -422,6 +424,8 @@ void LobbyScene::Build() {
     PointMenuBuilder::Build(&managers->transform(), home);
     // The unit-type upgrades, opened from the home panel (their quick panel covers the cards).
     UnitPanelBuilder::Build(&managers->transform(), panels, home, cards);
+    // The owned cards by group, on the skill panel.
+    CardListsBuilder::Build(cards, &controller->panelBase[PanelController::PanelSkill]->transform());
 
     // Currency bar, along the top from the right-hand corner.
     engine::RectTransform* barRect = Rect("StatusBar", canvas, {0, 0}, {1400, 80});
@@ -472,8 +476,10 @@ void LobbyScene::Build() {
     LobbyStartup::Build(save, hub, legion, canvas);
     // The battle on the board, once the game and stage managers exist.
     BattlefieldBuilder::BuildBattle(board, controller, hud, canvas);
-    // The card offers over the panels and the HUD; the name popup.
-    CardSelectBuilder::Build(cards, canvas);
+    // The card offers on the home panel, where their buttons are; the card detail popup
+    // over everything; the name popup.
+    CardSelectBuilder::Build(cards, home);
+    CardPopupBuilder::Build(cards, canvas);
     NamePopupBuilder::Build(hud, canvas);
     // The result panels and the battle layout's exit, over the board and the panels.
     if (auto* game = engine::FindObjectOfType<ZrGameManager>(true)) ResultPanelBuilder::Build(game, controller, canvas);

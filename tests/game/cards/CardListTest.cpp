@@ -10,8 +10,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardList.h"
+#include "game/combat/HeroAbillity.h"
 #include "game/foundation/SaveManager.h"
 #include "game/roster/ItemManager.h"
+#include "game/roster/LegionManager.h"
 #include "tests/game/cards/CardFixture.h"
 
 using engine::GameObject;
@@ -27,7 +29,15 @@ protected:
     GameObject* panel = GameObject::Create("List");
     CardList* list = nullptr;
     GameObject* root = nullptr;
-    GameObject* iconTemplate = nullptr;
+    engine::Template iconTemplate{"Test/CardIcon", [](engine::Transform* parent) {
+                                      GameObject* icon = GameObject::Create("Icon", parent);
+                                      icon->AddComponent<engine::Button>();
+                                      GameObject* picture = GameObject::Create("Picture", &icon->transform());
+                                      GameObject::Create("Image", &picture->transform())->AddComponent<engine::Image>();
+                                      GameObject* level = GameObject::Create("Level", &icon->transform());
+                                      GameObject::Create("Text", &level->transform())->AddComponent<engine::Text>();
+                                      return icon;
+                                  }};
 
     void SetUp() override {
         CardFixture::SetUp();
@@ -36,14 +46,7 @@ protected:
         list = panel->AddComponent<CardList>();
         root = GameObject::Create("Root", &panel->transform());
         list->cardRoot = &root->transform();
-        iconTemplate = GameObject::Create("Icon");
-        iconTemplate->AddComponent<engine::Button>();
-        GameObject* picture = GameObject::Create("Picture", &iconTemplate->transform());
-        GameObject::Create("Image", &picture->transform())->AddComponent<engine::Image>();
-        GameObject* level = GameObject::Create("Level", &iconTemplate->transform());
-        GameObject::Create("Text", &level->transform())->AddComponent<engine::Text>();
-        iconTemplate->SetActive(false);
-        list->cardIcon = iconTemplate;
+        list->cardIcon = &iconTemplate;
         itemManager->dicItem.emplace();
         world.Step();
     }
@@ -102,6 +105,45 @@ TEST_F(CardListTest, TheItemListShowsTheOpenOptionsThenTheUniqueOne) {
     EXPECT_EQ(list->curCardInfoList[3].cardLv, 7);
     EXPECT_EQ(list->curCardInfoList[3].cardType, "GeneralStats");
     EXPECT_EQ(IconLevels(), (std::vector<std::string>{"Lv. 1", "Lv. 2", "Lv. 1", "Lv. 7", "Lv. 1"}));
+}
+
+// The current hero's list: as many of its character cards as its run level opens (grade 2
+// and two start slots open 3 of 5), then the character upgrade cards; a run level that
+// opens fewer than none takes none.
+TEST_F(CardListTest, TheCharacterListShowsTheCardsTheHerosRunLevelOpensThenTheUpgrades) {
+    auto* legion = GameObject::Create("LegionManager")->AddComponent<LegionManager>();
+    GameObject* hero = GameObject::Create("Hero");
+    auto* ability = hero->AddComponent<HeroAbillity>();
+    ability->unitKeyString = "Hero";
+    ability->cardSlotStart = 2;
+    ability->uniqueOpt = "None";
+    for (int i = 0; i < 5; ++i) ability->cardCharacterList.push_back({"Char" + std::to_string(i), "PlayerCard", i + 1, 0, 0});
+    legion->unitDB.set("Hero", hero);
+    save->userDataPlayer.curSelectSkinKey = "Hero";
+    HeroSaveStruct record;
+    record.unitStringKey = "Hero";
+    save->heroSaveDataDB.push_back(record);
+    CardManager::CardList upgrades{{"Upgrade", "PlayerCard", 4, 0, 0}};
+    manager->cardListCharacterUpgrade = &upgrades;
+    list->stringKey = "Character";
+
+    const struct {
+        int enhanceGrade;
+        int cardSlotStart;
+        std::vector<std::string> levels;
+    } kCases[] = {{2, 2, {"Lv. 1", "Lv. 2", "Lv. 3", "Lv. 4"}},
+                  {9, 2, {"Lv. 1", "Lv. 2", "Lv. 3", "Lv. 4", "Lv. 5", "Lv. 4"}},
+                  {0, 0, {"Lv. 4"}}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE("grade " + std::to_string(c.enhanceGrade) + ", start " + std::to_string(c.cardSlotStart));
+        save->heroSaveDataDB.back().enhanceGrade = c.enhanceGrade;
+        ability->cardSlotStart = c.cardSlotStart;
+        panel->SetActive(false);
+        panel->SetActive(true);
+        EXPECT_EQ(list->curCardInfoList.size(), c.levels.size() - 1) << "the upgrades are shown, not listed";
+        EXPECT_EQ(IconLevels(), c.levels);
+    }
+    manager->cardListCharacterUpgrade = nullptr;
 }
 
 TEST_F(CardListTest, AnInactivePanelIsNotRebuilt) {

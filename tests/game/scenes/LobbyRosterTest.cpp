@@ -19,6 +19,7 @@
 #include "game/foundation/HighNumber.h"
 #include "game/foundation/SaveDump.h"
 #include "game/foundation/SaveManager.h"
+#include "game/foundation/Utility.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
 #include "game/roster/UnitDump.h"
@@ -143,6 +144,37 @@ TEST_F(LobbyRoster, AHeroDamageTextWithoutTheHeroOnTheFieldReadsATemporaryOne) {
     EXPECT_EQ(cards->GetCardDesc("Passive_Rogue4", 1), "<color=green>20</color> / <color=orange>" + damage + "</color>");
     EXPECT_EQ(engine::SceneManager::GetActiveScene().GetRootGameObjects().size(), roots) << "no unit is left";
     EXPECT_TRUE(legion->FindUnitByName("Rogue", false).empty()) << "nothing registered";
+    engine::Localization::Clear();
+}
+
+// With the hero on the field its own damage is shown (here raised above any copy's), and no
+// temporary unit is made for it.
+TEST_F(LobbyRoster, AHeroDamageTextWithTheHeroOnTheFieldReadsThatHero) {
+    CardManager* cards = CardManager::instance.get();
+    SaveManager* save = SaveManager::instance.get();
+    ASSERT_TRUE(cards && save);
+    for (HeroSaveStruct& r : save->heroSaveDataDB) {
+        if (r.unitStringKey != "Rogue") continue;
+        r.lv = 1;
+        r.enhanceGrade = 1;
+        r.rocateIdx = 5;
+        r.isGenerated = true;
+    }
+    legion->GenerateCharactorHeroData();
+    world.Step();
+    const std::vector<HeroAbillity*> live = legion->FindUnitByName("Rogue", false);
+    ASSERT_FALSE(live.empty()) << "the rogue is on the field";
+    live.front()->stateCalulated.damage = engine::BigInteger(123456);
+    const CardData* row = cards->GetCardData("Passive_Rogue4");
+    ASSERT_NE(row, nullptr);
+    const std::string damage = HighNumber(Utility::MultiWithFloat(live.front()->GetDamage(), row->adfactor)).ToString();
+    ASSERT_NE(damage, HighNumber(Utility::MultiWithFloat(UnitDump::Damage("Rogue"), row->adfactor)).ToString());
+
+    engine::Localization::SetTerms({{"Passive_Rogue4", "{0} / {1}"}});
+    const size_t roots = engine::SceneManager::GetActiveScene().GetRootGameObjects().size();
+    EXPECT_EQ(cards->GetCardDesc("Passive_Rogue4", 1), "<color=green>20</color> / <color=orange>" + damage + "</color>");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().GetRootGameObjects().size(), roots) << "no temporary unit";
+    EXPECT_EQ(legion->FindUnitByName("Rogue", false).size(), live.size());
     engine::Localization::Clear();
 }
 
