@@ -6,6 +6,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "game/cards/CardManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
@@ -55,8 +56,9 @@ void StageSelectPanel::InitPanel() {
     MarkLobby(true);
     // TODO(CardSlider): the chapter cards under stageRoot, one per unlocked chapter with its
     // badges, then cardslider->Init().
-    // TODO(CardManager): CardManager::instance->CloseCardSelect(), then one frame later the
-    // assets nothing references are released.
+    // The chapter select replaces an open card offer. (Assets are never unloaded here, so the
+    // release a frame later has nothing to do.)
+    if (CardManager::instance) CardManager::instance->CloseCardSelect();
 }
 
 void StageSelectPanel::OnClickStage(int stage) {
