@@ -230,6 +230,31 @@ def tribe_letter(letter, x, y):
     return False
 
 
+CARD_GROUPS = ["Stats", "GeneralStats", "PlaySelectCard", "PlayerCardSelect", "WeaponStart", "ClassCard",
+               "WeaponBasic", "WeaponBasicSelect", "WeaponCard", "PlayerCard", "MythCard", "WeaponStartBase",
+               "WeaponMastery", "JobCard", "SelectCard", "Mastery2", "SelectCardPerLv"]
+
+
+def group_colour(group):
+    """A colour of its own per card group, steady from run to run."""
+    h = zlib.crc32(group.encode()) % 360 / 360.0
+    i, f = int(h * 6), h * 6 - int(h * 6)
+    q, t = 0.85 * (1 - 0.45 * f), 0.85 * (1 - 0.45 * (1 - f))
+    return [(0.85, t, 0.47), (q, 0.85, 0.47), (0.47, 0.85, t), (0.47, q, 0.85), (t, 0.47, 0.85), (0.85, 0.47, q)][i % 6]
+
+
+def card_sprites():
+    """A stand-in picture per card of the card table, in its group's colour, and a badge per
+    card group: plain shaded fills, cheap enough to draw hundreds."""
+    with open(os.path.join(OUT, "..", "tables", "Card.json")) as f:
+        table = json.load(f)
+    rows = table if isinstance(table, list) else table.get("dataArray") or list(table.values())[0]
+    for key in sorted({(r["key"], r["cardgroup"]) for r in rows}):
+        vertical_colour("Card/" + key[0], group_colour(key[1]), 1.0, 0.7)
+    for group in CARD_GROUPS:
+        vertical_colour("Card/Group" + group, group_colour(group), 1.0, 0.55)
+
+
 def main():
     # Frames and fills: white, tinted by their images.
     for name, top, bottom in [
@@ -389,6 +414,7 @@ def main():
         vertical_colour("UI/Grade%d" % i, colour, 1.0, 0.8)
     item_sprites()
     roster_sprites()
+    card_sprites()
     return 0
 
 

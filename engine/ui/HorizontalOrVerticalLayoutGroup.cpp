@@ -10,7 +10,8 @@ namespace engine {
 void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     auto* self = dynamic_cast<RectTransform*>(&transform());
     if (!self) return;
-    std::vector<RectTransform*> line;
+    std::vector<RectTransform*>& line = line_;
+    line.clear();
     for (int i = 0; i < self->childCount(); ++i) {
         Transform* child = self->GetChild(i);
         auto* rt = dynamic_cast<RectTransform*>(child);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/ui/RectOffset.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
+
+class RectTransform;
 
 // Lays its active children out one after another along one axis, in hierarchy order,
 // `spacing` units apart, inside this rectangle less its `padding`. `childAlignment`
@@ -21,6 +25,9 @@ public:
 protected:
     // axis 0: left to right; axis 1: top to bottom.
     void SetChildrenAlongAxis(int axis);
+
+private:
+    std::vector<RectTransform*> line_;  // kept between frames: laying out allocates nothing
 };
 
 }  // namespace engine

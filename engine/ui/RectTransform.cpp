@@ -132,18 +132,12 @@ RectTransform::Layout RectTransform::LayoutIn(const Layout* parent, const Transf
 }
 
 RectTransform::Layout RectTransform::LayoutOf(const Transform& t) {
-    std::vector<const Transform*> chain;
-    for (const Transform* p = &t; p; p = p->parent()) {
-        chain.push_back(p);
-        if (FillsCanvas(*p)) break;
-    }
-    Layout layout;
-    bool first = true;
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        layout = LayoutIn(first ? nullptr : &layout, **it, first && FillsCanvas(**it));
-        first = false;
-    }
-    return layout;
+    // From the canvas (or the root) down to t, without a list of the chain: laying out
+    // every frame allocates nothing.
+    const bool fills = FillsCanvas(t);
+    if (fills || !t.parent()) return LayoutIn(nullptr, t, fills);
+    const Layout parent = LayoutOf(*t.parent());
+    return LayoutIn(&parent, t, false);
 }
 
 Canvas* RectTransform::RootCanvasOf(const Transform& t) {

@@ -195,6 +195,12 @@ const engine::Sprite* Pick(const CardManager::SpriteList& list, int index) {
     return list[static_cast<size_t>(index)];
 }
 
+// Answers the list with `index` set to the card's place in it.
+CardManager::SpriteList* At(CardManager::SpriteList& list, int place, int& index) {
+    index = place;
+    return &list;
+}
+
 }  // namespace
 
 const engine::Sprite* CardManager::GetImage(std::string_view name) const {
@@ -206,43 +212,54 @@ const engine::Sprite* CardManager::GetImage(std::string_view name) const {
         row = GetCardData(row->valuestring);
     }
     if (!row) return nullptr;
+    int index = 0;
+    const SpriteList* list = ImageList(*row, index);
+    return list ? Pick(*list, index) : nullptr;
+}
+
+const CardManager::SpriteList* CardManager::ImageList(const CardData& card, int& index) const {
+    return const_cast<CardManager*>(this)->ImageList(card, index);
+}
+
+CardManager::SpriteList* CardManager::ImageList(const CardData& card, int& index) {
+    const CardData* row = &card;
     auto number = CardNumber(row->key);
     if (!number) return nullptr;
     const int n = *number;
     const std::string& group = row->cardgroup;
     const std::string& group3 = row->cardgroup3;
 
-    if (group == "Stats") return Pick(listCardStatsImg, n);
-    if (group == "GeneralStats") return Pick(listCardGeneralImg, n);
+    if (group == "Stats") return At(listCardStatsImg, n, index);
+    if (group == "GeneralStats") return At(listCardGeneralImg, n, index);
     if (group == "PlaySelectCard" || group == "SelectCardPerLv") {
         const bool perLv = group == "SelectCardPerLv";
         if (group3 == "SelectHero") return nullptr;
-        if (group3 == "SelectHeroSkill" || group3 == "HeroBuildSkill") return Pick(listCardSelectHeroSkill, n - 1300);
-        if (group3 == "SelectHeroCard") return Pick(listCardSelectHeroCard, n - 1500);
-        if (group3 == "SelectHeroStats") return Pick(listCardSelectHeroStats, n - 2200);
+        if (group3 == "SelectHeroSkill" || group3 == "HeroBuildSkill") return At(listCardSelectHeroSkill, n - 1300, index);
+        if (group3 == "SelectHeroCard") return At(listCardSelectHeroCard, n - 1500, index);
+        if (group3 == "SelectHeroStats") return At(listCardSelectHeroStats, n - 2200, index);
         if (!perLv) {
-            if (group3 == "UpgradeUnit" || group3 == "ChangeUnit") return Pick(listCardSelectUnit, n - 1900);
-            return Pick(listCardPlaySelectCardImg, n - 1000);
+            if (group3 == "UpgradeUnit" || group3 == "ChangeUnit") return At(listCardSelectUnit, n - 1900, index);
+            return At(listCardPlaySelectCardImg, n - 1000, index);
         }
-        if (group3 == "UpgradeUnit" && row->cardgrade == 1) return Pick(listCardSelectUnit, n - 1900);
+        if (group3 == "UpgradeUnit" && row->cardgrade == 1) return At(listCardSelectUnit, n - 1900, index);
         if (group3 == "ChangeUnit" && row->cardgrade == 1) return nullptr;
-        return Pick(listCardPlaySelectCardImg, n - 1100);
+        return At(listCardPlaySelectCardImg, n - 1100, index);
     }
-    if (group == "WeaponCard") return Pick(listCardWeaponCardImg, n - 300);
-    if (group == "WeaponBasicSelect") return Pick(listCardWeaponBasicSelectImg, n - 400);
-    if (group == "ClassCard") return Pick(listCardClassCardImg, n - 600);
-    if (group == "PlayerCardSelect") return Pick(listCardPlayerCardSelectImg, n - 700);
-    if (group == "WeaponStartBase") return Pick(listCardWeaponStartBaseImg, n - 800);
-    if (group == "WeaponStart") return Pick(listCardWeaponStartImg, n - 900);
-    if (group == "WeaponBasic") return Pick(listCardWeaponBasicImg, n - 1500);
-    if (group == "SelectCard") return Pick(listCardRewardImg, n - 1800);
-    if (group == "RandomBuff") return Pick(listCardRandomBuffImg, n - 1900);
-    if (group == "MythCard") return Pick(listCardMythImg, n - 3000);
-    if (group == "JobCard") return Pick(listCardJobImg, n - 3100);
-    if (group == "WeaponMastery") return Pick(listCardWeaponMasteryImg, n - 3200);
-    if (group == "CollectionCard") return Pick(listCollectImg, n - 4000);
-    if (group == "PlayerCard") return Pick(listCardPlayerCardImg, n - 5000);
-    if (group == "PotionCard") return Pick(listCardPotionCardImg, n - 6000);
+    if (group == "WeaponCard") return At(listCardWeaponCardImg, n - 300, index);
+    if (group == "WeaponBasicSelect") return At(listCardWeaponBasicSelectImg, n - 400, index);
+    if (group == "ClassCard") return At(listCardClassCardImg, n - 600, index);
+    if (group == "PlayerCardSelect") return At(listCardPlayerCardSelectImg, n - 700, index);
+    if (group == "WeaponStartBase") return At(listCardWeaponStartBaseImg, n - 800, index);
+    if (group == "WeaponStart") return At(listCardWeaponStartImg, n - 900, index);
+    if (group == "WeaponBasic") return At(listCardWeaponBasicImg, n - 1500, index);
+    if (group == "SelectCard") return At(listCardRewardImg, n - 1800, index);
+    if (group == "RandomBuff") return At(listCardRandomBuffImg, n - 1900, index);
+    if (group == "MythCard") return At(listCardMythImg, n - 3000, index);
+    if (group == "JobCard") return At(listCardJobImg, n - 3100, index);
+    if (group == "WeaponMastery") return At(listCardWeaponMasteryImg, n - 3200, index);
+    if (group == "CollectionCard") return At(listCollectImg, n - 4000, index);
+    if (group == "PlayerCard") return At(listCardPlayerCardImg, n - 5000, index);
+    if (group == "PotionCard") return At(listCardPotionCardImg, n - 6000, index);
     return nullptr;
 }
 

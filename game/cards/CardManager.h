@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -9,6 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Color.h"
 #include "engine/ui/Sprite.h"
 #include "game/cards/CardInfo.h"
 #include "game/cards/CardRow.h"
@@ -17,12 +19,18 @@
 #include "game/combat/UnitStatsType.h"
 #include "game/foundation/data/CardData.h"
 #include "game/foundation/data/PlayerCardTypeData.h"
+#include "game/roster/ItemGrade.h"
+#include "game/roster/ItemSlotType.h"
 
+class CardList;
+class CardSlot;
 class RenderUnitManager;
+struct RandomReward;
 struct ZrItem;
 namespace engine {
 class GameObject;
 class Image;
+class Template;
 class Text;
 class Transform;
 }  // namespace engine
@@ -49,6 +57,10 @@ public:
     engine::Ref<engine::Transform> cardHolder;
     engine::Ref<engine::Image> cardHolderIcon;
     engine::Ref<engine::Text> cardHolderText;
+    // The template of one offered card face (a CardSlot at its root), made under cardHolder.
+    const engine::Template* cardSlot = nullptr;
+    // The owned-card list views redrawn when the offer panel closes.
+    std::vector<engine::Ref<::CardList>> cardLists;
 
     // The owned-card lists. A setter keeps the caller's list itself (not a copy), so
     // later changes to it are seen by the next merge; the caller's list must live as
@@ -90,6 +102,11 @@ public:
         listCardClassCardImg, listCardPlayerCardSelectImg, listCardWeaponStartImg, listCardWeaponStartBaseImg,
         listCardMythImg, listCardJobImg, listCardWeaponMasteryImg, listCardRewardImg, listCardRandomBuffImg,
         listCollectImg;
+    // The five element badges ("PCL", "PCD", "PCDH", "PCLF", "PCE").
+    SpriteList listCardEleImg;
+    // The face background colour by level shown, and the group pictures by CardGroup.
+    std::vector<engine::Color> gradeColor;
+    SpriteList groupImage;
 
     CardManager();
 
@@ -211,6 +228,26 @@ public:
     const CardInfo* FindSkillCardInfo(std::string_view name) const;
     // The card's picture, or null when it has none.
     const engine::Sprite* GetImage(std::string_view name) const;
+    // The picture list of a card row (without the borrowed-value walk) with the card's
+    // index in it; null for a group without pictures or a key without a number.
+    SpriteList* ImageList(const CardData& row, int& index);
+    const SpriteList* ImageList(const CardData& row, int& index) const;
+    // The unit portrait of the level cards that have no picture of their own: a
+    // "SelectHero" row the portrait named by `desc`, an "UpgradeUnit" or "ChangeUnit" row
+    // of grade 1 the unit-type portrait named by `desc`; otherwise null.
+    const engine::Sprite* GetRawImage(std::string_view name) const;
+    // The picture of the card named by the row's `valuestring`.
+    const engine::Sprite* GetStatsImage(std::string_view name) const;
+    // The element badge of the row's `cardgroup2`, or null.
+    const engine::Sprite* GetCardEleImg(const CardData* row) const;
+    // The row's `desc` as stored; empty without a row.
+    std::string GetCardDesc(std::string_view name) const;
+    // The card's description at level `lv`, its placeholders filled with coloured values.
+    std::string GetCardDesc(std::string_view name, int lv) const;
+    // The stat texts of the descriptions.
+    std::string GetCardGeneralStatsValue(const CardData& row, int lv) const;
+    std::string GetGeneralStats(const CardData& row, int lv, float factor) const;
+    std::string GetGeneralStatsValue(const CardData& row, int lv) const;
 
     // Opening of the offers. Each plays the offer-open sound and writes the slot's points
     // into `desc`. With points (or `force`) the offer panel is shown and registered with
@@ -218,13 +255,92 @@ public:
     // A slot outside the saved slots is refused (logged) before anything happens.
     void OpenLevelSelect(int slot, bool force);  // level-card slot 0 to 9
     void OpenRewardSelect(int index);            // chest slot 0 to 4
-    // Hides the offer panel.
+    // The card-point offer: shown while the player cards picked are fewer than the points.
+    void OpenCardSelect();
+    // The in-run offer, drawn anew while the stage has card points; not while the panel shows.
+    void OpenPlayCardSelect(int level);
+    // Only the sound and the points text of the level-card slot.
+    void OpenHeroSelect(int slot);
+    // The dungeon offer: the sound, its text, and the panel hidden.
+    void OpenCardSelectDungeon(int level, const PlayerCardTypeData& type);
+    // The dungeon offer draws nothing: false.
+    bool GenCardSelectPanelDungeon(int level, const PlayerCardTypeData& type);
+    void UpdateCardSelectCost() {}
+    // Redraws every owned-card list view, then hides the offer panel.
     void CloseCardSelect();
     // Whether the offer panel is shown.
     bool IsSelectPanelShown() const;
 
-    // TODO(CardManager): SelectLvCard(name, slot, userLv), the level-card pick: after the
-    // card's effect, TutorialManager::instance->CheckTutorial("tutorial1"); then the payment.
+    // Builds the pool `list` (and `count`, `cardType`) of an offer kind: "SelectCardPerLv"
+    // with the slot, "SelectCard" with the chest grade, "PlaySelectCard"; any other kind
+    // leaves the pool empty.
+    void SetCardSelectInfo(const std::string& kind, int level);
+    // Whether a "ChangeUnit" card may be offered: the next step of its unit type's chain.
+    bool CanChangeUnitInfoCard(const std::string& card) const;
+    // The in-run source rows: the "ActiveEffect" level cards and each placed hero's
+    // character cards, each once per unit of weight. Rows made for the character cards
+    // are kept by the manager until the next rebuild.
+    std::vector<const CardData*>& SetPlayCardList(std::vector<const CardData*>& target, int level);
+    void GeneratePlayCardList();
+    // Empties `target`.
+    std::vector<const CardData*>& SetSelectCardPerLvCardList(std::vector<const CardData*>& target, int level);
+    // Draw or re-show an offer as card faces under cardHolder (the old faces go first);
+    // false when no face was made (an empty pool, logged), and the panel is then not to open.
+    bool GenLvSelectPanel(int slot);
+    bool GenRewardSelectPanel(int index);
+    bool GenCardSelectPanel();
+    bool GenPlaySelectPanel(int level);
+
+    // Picks: the click on an offered face. Each plays the card-collect sound, applies the
+    // card and uses one point of its offer. The paying picks (level-card and card-point)
+    // change nothing, logged, when the wallet cannot pay the card's gold and Ruby.
+    // The level-card pick: the card's effect by its `cardgroup3`, the price, one point of
+    // the slot and its saved offer; closes when the slot is empty, then opens the next
+    // pending level card. userLv is not used.
+    void SelectLvCard(const std::string& name, int slot, int userLv);
+    // The chest pick: the grant by the card's name, one point of the chest and its saved
+    // offer; reopens while the chest has points, else closes. userLv is not used.
+    void SelectRewardCard(const std::string& name, int index, int userLv);
+    // The card-point pick: the card at max(1, userLv) into the saved card-point picks, the
+    // price; reopens while points remain, else closes.
+    void SelectCard(const std::string& name, int lv, int userLv);
+    // The in-run pick: the card's effect at userLv and one stage card point; reopens at
+    // level 1 while points remain.
+    void SelectPlayCard(const std::string& name, int lv, int userLv);
+    // The dungeon pick: the sound and the panel closed, nothing else.
+    void SelectCardDungeon(const std::string& name, int lv, int userLv);
+    // An in-run card's effect by its row's `valueway`: "ActiveEffect" spawns the effect,
+    // "GenUnit" starts placing the unit (and applies its stats card), "UnitTypeStats"
+    // joins the in-run picks.
+    void ActiveCardEffect(CardInfo info);
+    // One random item of one of those slot types (the item manager draws the rarity), at
+    // least at level lv, shown in the single-item popup.
+    void HandleItemRewardRandom(const std::vector<ItemSlotType>& slots, ItemGrade grade, int lv);
+    // One item of that slot type and forced rarity, shown in the reward popup.
+    void HandleItemReward(ItemSlotType slot, ItemGrade grade, int lv);
+    // One item of those slot types and forced rarity, shown in the single-item popup.
+    void HandleItemReward(const std::vector<ItemSlotType>& slots, ItemGrade grade, int lv);
+    // The currency of a "SelectRuby_", "SelectDia_", "SelectSkill_" or "SelectChar_" card:
+    // trunc(row.value1) of it. lv is not used.
+    void HandleGemOrDiamond(const std::string& name, int lv, const CardData& row);
+    // Debug: every level-card slot's points picked at random from its offers.
+    void AutoSelectCardAll();
+
+    // Mastery: sets the card's level in the saved mastery-card list (a new record is
+    // appended, level 0 removes an old one, another level moves it to the end), then hands
+    // the list to the run. A name without a record or a card row changes nothing (logged).
+    void SetMasteryInfo(const std::string& name, int lv);
+
+    // The card detail popup, set by the scene builder: its root, its face and the two
+    // buttons its closing hides.
+    engine::Ref<engine::GameObject> cardPanel;
+    engine::Ref<CardSlot> cardInfo;
+    engine::Ref<engine::GameObject> resetBtn;
+    engine::Ref<engine::GameObject> skillEquipBtn;
+    // The plain popup: the face at card.cardLv without a price, its button inactive; the
+    // back key hides it. The flags are not read.
+    void OpenCardIcon(const CardInfo& card, bool canReset, bool canEquip, bool isSkill);
+    void CloseCardIcon();
 
 protected:
     void Awake() override {
@@ -246,6 +362,25 @@ private:
     bool BeginOpen(int points, bool force);
     // Registers the offer panel with the back key and shows it.
     void ShowSelectPanel();
+    // Whether a level-card row may enter the pool of `slot` (side effects on `count` and
+    // the once-per-build flags).
+    bool IsLvCardEligible(const CardData& row, int slot, bool& changeUnitTaken, bool& weaponTaken);
+    // The offered names: a saved offer's names that have rows, else a weighted draw from
+    // the pool without repeats, appended to `saved` when there is one.
+    std::vector<std::string> DrawOffer(RandomReward* saved, const std::string& what);
+    // Destroys every face under cardHolder.
+    void ClearCardHolder();
+    // One face under cardHolder: the card, its shown levels and cost, and its pick.
+    CardSlot* MakeCardFace(const std::string& name, int lv, int userLv, int costGold, int costRuby);
+
+    // The rows made for the in-run offer's character cards.
+    std::vector<std::unique_ptr<CardData>> playCardRows_;
+    // The description parts of the level cards, hero skills and race cards, and D, the
+    // damage text of the hero a card belongs to.
+    std::string LevelCardDesc(const CardData& row, int lv) const;
+    std::string HeroSkillDesc(const CardData& row) const;
+    std::string RaceDesc(const CardData& row, int lv) const;
+    std::string HeroDamageText(const CardData& row) const;
 
     // One resolved row per card-table row, and which table it was built from.
     std::vector<CardRow> cardRows_;

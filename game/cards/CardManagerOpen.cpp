@@ -1,4 +1,5 @@
-// The opening and closing of the level-card and chest offers.
+// The opening and closing of the offers.
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -6,9 +7,11 @@
 #include "engine/core/Transform.h"
 #include "engine/text/Localization.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardList.h"
 #include "game/cards/CardManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/Utility.h"
+#include "game/run/StageManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackBtnManager.h"
 #include "game/shell/PointMenu.h"
@@ -30,14 +33,19 @@ RandomReward* OfferSlot(bool chest, int slot) {
     return nullptr;
 }
 
+// Writes "RemainCount" and the points in that colour into the offer's points line.
+void WritePoints(engine::Text* label, int points, const char* colour) {
+    if (!label) return;
+    Utility::SetLocalizeAddLocalize(label);
+    label->text = engine::Localization::Get("RemainCount") + " <color=" + colour + ">" + std::to_string(points) +
+                  "</color>";
+}
+
 }  // namespace
 
 bool CardManager::BeginOpen(int points, bool force) {
     AudioManager::OnCollectOpen();
-    if (engine::Text* label = desc.get()) {
-        Utility::SetLocalizeAddLocalize(label);
-        label->text = engine::Localization::Get("RemainCount") + " <color=orange>" + std::to_string(points) + "</color>";
-    }
+    WritePoints(desc.get(), points, "orange");
     remainChest = points;
     return points > 0 || force;
 }
@@ -59,20 +67,74 @@ void CardManager::ShowSelectPanel() {
 
 void CardManager::OpenLevelSelect(int slot, bool force) {
     RandomReward* offer = OfferSlot(false, slot);
-    if (!offer || !BeginOpen(offer->rewardCount, force)) return;
-    // TODO(CardManager): GenLvSelectPanel(slot), the draw or re-show of the slot's offer.
+    if (!offer || !BeginOpen(offer->rewardCount, force) || !GenLvSelectPanel(slot)) return;
     ShowSelectPanel();
 }
 
 void CardManager::OpenRewardSelect(int index) {
     RandomReward* offer = OfferSlot(true, index);
-    if (!offer || !BeginOpen(offer->rewardCount, false)) return;
-    // TODO(CardManager): GenRewardSelectPanel(index), the draw or re-show of the chest's offer.
+    if (!offer || !BeginOpen(offer->rewardCount, false) || !GenRewardSelectPanel(index)) return;
     ShowSelectPanel();
 }
 
+void CardManager::OpenCardSelect() {
+    SaveManager* save = SaveManager::instance.get();
+    if (!save) {
+        engine::Debug::LogError("The card-point offer needs the save manager; it does not open.");
+        return;
+    }
+    AudioManager::OnCollectOpen();
+    const int points = save->userDataPlayer.curCardPoint.rewardCount;
+    const int picked = static_cast<int>(save->equippedInfo.playerCardListPlayer.size());
+    remainCardPoint = points;
+    WritePoints(desc.get(), std::max(points - picked, 0), "orange");
+    if (picked >= points || !GenCardSelectPanel()) return;
+    if (!selectPanel) {
+        engine::Debug::LogError("The card manager has no offer panel; the offer is not shown.");
+        return;
+    }
+    selectPanel->gameObject()->SetActive(true);
+    if (BackBtnManager::instance) BackBtnManager::instance->AddPanel(selectPanel->gameObject());
+}
+
+void CardManager::OpenPlayCardSelect(int level) {
+    const int points = StageManager::instance ? StageManager::instance->curCardPoint : 0;
+    WritePoints(desc.get(), points, "white");
+    if (IsSelectPanelShown()) return;
+    AudioManager::OnCollectOpen();
+    GeneratePlayCardList();
+    if (points <= 0 || !GenPlaySelectPanel(level)) return;
+    if (selectPanel) selectPanel->gameObject()->SetActive(true);
+}
+
+void CardManager::OpenHeroSelect(int slot) {
+    RandomReward* offer = OfferSlot(false, slot);
+    if (!offer) return;
+    AudioManager::OnCollectOpen();
+    WritePoints(desc.get(), offer->rewardCount, "orange");
+}
+
+void CardManager::OpenCardSelectDungeon(int level, const PlayerCardTypeData& type) {
+    (void)level;
+    (void)type;
+    AudioManager::OnCollectOpen();
+    if (engine::Text* label = desc.get()) {
+        Utility::SetLocalizeAddLocalize(label);
+        label->text = engine::Localization::Get("DungeonModeDesc2");
+    }
+    if (selectPanel) selectPanel->gameObject()->SetActive(false);
+}
+
+bool CardManager::GenCardSelectPanelDungeon(int level, const PlayerCardTypeData& type) {
+    (void)level;
+    (void)type;
+    return false;
+}
+
 void CardManager::CloseCardSelect() {
-    // TODO(CardList): every owned-card list view of cardLists re-initialised (CardList::Init).
+    for (const engine::Ref<::CardList>& view : cardLists) {
+        if (view) view->Init();
+    }
     if (selectPanel) selectPanel->gameObject()->SetActive(false);
 }
 

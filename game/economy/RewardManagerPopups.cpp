@@ -114,8 +114,8 @@ void RewardManager::PopupRewardPanel(const std::vector<Rewards>& rewardList) {
             auto* button = slot ? slot->GetComponent<engine::Button>() : nullptr;
             if (button) {
                 button->onClick.AddListener([owned] {
-                    // TODO(CardManager): CardManager::instance->OpenCardIcon(owned, false, false, false);
-                    engine::Debug::Log("The card detail of '" + owned.cardName + "' cannot be shown yet.");
+                    if (CardManager::instance) CardManager::instance->OpenCardIcon(owned, false, false, false);
+                    else engine::Debug::LogError("The card detail of '" + owned.cardName + "' needs the card manager.");
                 });
             }
         }

@@ -32,31 +32,50 @@ const CharactorHeroData* RowOf(const std::string& key) {
 
 }  // namespace
 
-nlohmann::json UnitDump::Of(const std::string& key) {
+namespace {
+
+// A unit of template `key` that is never woken into a battle: it registers nowhere, takes no
+// cell and makes no bar. The caller destroys it.
+struct TemporaryUnit {
+    engine::GameObject* go = nullptr;
+    HeroAbillity* unit = nullptr;
+    HeroItem* items = nullptr;
+    bool isPlayer = false;
+};
+
+TemporaryUnit MakeTemporary(const std::string& key) {
     const LegionManager* legion = LegionManager::instance.get();
     const HeroAbillity* templ = legion ? legion->FindTemplate(key) : nullptr;
     if (!templ) throw std::invalid_argument("no unit template '" + key + "'");
     const CharactorHeroData* row = RowOf(key);
     if (!row) throw std::invalid_argument("the hero table has no row '" + key + "'");
 
-    engine::GameObject* go = engine::GameObject::Create(key);
+    TemporaryUnit made;
+    made.go = engine::GameObject::Create(key);
     // Its siblings first: the stats component takes them when it wakes.
-    auto* info = go->AddComponent<HeroInfo>();
+    auto* info = made.go->AddComponent<HeroInfo>();
     if (const HeroInfo* from = templ->GetComponent<HeroInfo>()) {
         info->unitStringKey = from->unitStringKey;
         info->unitLv = from->unitLv;
         info->heroEnhGrade = from->heroEnhGrade;
         info->forceCount = from->forceCount;
     }
-    const bool isPlayer = row->slottype == "HERO" || row->slottype == "UNIT";
-    go->AddComponent<HeroStateControl>()->isPlayer = isPlayer;
-    auto* items = go->AddComponent<HeroItem>();
-    auto* unit = go->AddComponent<HeroAbillity>();
-    LegionManager::ApplyUnitData(*unit, *row);
+    made.isPlayer = row->slottype == "HERO" || row->slottype == "UNIT";
+    made.go->AddComponent<HeroStateControl>()->isPlayer = made.isPlayer;
+    made.items = made.go->AddComponent<HeroItem>();
+    made.unit = made.go->AddComponent<HeroAbillity>();
+    LegionManager::ApplyUnitData(*made.unit, *row);
+    return made;
+}
 
+}  // namespace
+
+nlohmann::json UnitDump::Of(const std::string& key) {
+    TemporaryUnit made = MakeTemporary(key);
+    HeroAbillity* unit = made.unit;
     nlohmann::json dump;
     try {
-        if (isPlayer) items->CalculateWeaponStat();
+        if (made.isPlayer) made.items->CalculateWeaponStat();
         unit->UpdateStats();
         unit->InitHealth();
         nlohmann::json stats = nlohmann::json::object();
@@ -77,9 +96,24 @@ nlohmann::json UnitDump::Of(const std::string& key) {
                 {"critical", unit->GetCritical(false, false)},
                 {"stats", std::move(stats)}};
     } catch (...) {
-        engine::DestroyImmediate(go);
+        engine::DestroyImmediate(made.go);
         throw;
     }
-    engine::DestroyImmediate(go);
+    engine::DestroyImmediate(made.go);
     return dump;
+}
+
+engine::BigInteger UnitDump::Damage(const std::string& key) {
+    TemporaryUnit made = MakeTemporary(key);
+    engine::BigInteger damage;
+    try {
+        if (made.isPlayer) made.items->CalculateWeaponStat();
+        made.unit->UpdateStats();
+        damage = made.unit->GetDamage();
+    } catch (...) {
+        engine::DestroyImmediate(made.go);
+        throw;
+    }
+    engine::DestroyImmediate(made.go);
+    return damage;
 }

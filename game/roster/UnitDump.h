@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/text/BigInteger.h"
+
 // One unit of a template as a battle would field it, for the script player's `dump-unit`.
 class UnitDump {
 public:
@@ -19,4 +21,6 @@ public:
     //
     // `stats` holds every stat whose summed value is not 0.
     static nlohmann::json Of(const std::string& key);
+    // The damage of such a temporary unit, destroyed before it returns; the same errors.
+    static engine::BigInteger Damage(const std::string& key);
 };

@@ -12,12 +12,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/text/BigInteger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/KeyCode.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/CardSlot.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/combat/HitCounter.h"
 #include "game/economy/PopupReset.h"
@@ -28,6 +32,7 @@
 #include "game/run/StageSelectPanel.h"
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/HeadlessGuest.h"
+#include "game/shell/PointMenu.h"
 
 namespace {
 
@@ -333,7 +338,161 @@ std::string RealTime(const HeadlessBattle::BattleClock& clock) {
     return text;
 }
 
+// The level-card and chest picks between battles.
+
+// Game seconds from the lobby's load to its first offer opening by itself, with a margin.
+constexpr float kLobbySettleSeconds = 0.6f;
+
+// An offer slot as the pick lines name it: "level-card 2", "chest 0".
+struct OfferSlot {
+    bool chest = false;
+    int slot = 0;
+    bool operator<(const OfferSlot& other) const {
+        return chest != other.chest ? !chest : slot < other.slot;
+    }
+    std::string Words() const { return std::string(chest ? "chest " : "level-card ") + std::to_string(slot); }
+};
+
+bool OfferShown() { return CardManager::instance && CardManager::instance->IsSelectPanelShown(); }
+
+// The points the slot holds, or -1 when there is no such slot.
+int Points(const OfferSlot& offer) {
+    const SaveManager* save = SaveManager::instance.get();
+    if (!save) return -1;
+    const auto& slots = offer.chest ? save->equippedInfo.chestReward : save->equippedInfo.lvReward;
+    if (offer.slot < 0 || offer.slot >= static_cast<int>(slots.size())) return -1;
+    return slots[static_cast<size_t>(offer.slot)].rewardCount;
+}
+
+// The card faces of the offer panel, in their order: all, or only those shown.
+std::vector<CardSlot*> Faces(bool shownOnly) {
+    std::vector<CardSlot*> faces;
+    const CardManager* cards = CardManager::instance.get();
+    engine::Transform* holder = cards ? cards->cardHolder.get() : nullptr;
+    for (int i = 0; holder && i < holder->childCount(); ++i) {
+        engine::GameObject* go = holder->GetChild(i)->gameObject();
+        CardSlot* face = go->GetComponent<CardSlot>();
+        if (face && !go->IsDestroyPending() && (!shownOnly || Shown(go))) faces.push_back(face);
+    }
+    return faces;
+}
+
+std::string NameList(const std::vector<CardSlot*>& faces) {
+    std::string names;
+    for (const CardSlot* face : faces) names += (names.empty() ? "" : ", ") + face->stringKey;
+    return names;
+}
+
+// Presses the back key; false when the offer panel is still up afterwards.
+bool PressBack(float frameTime) {
+    engine::Input::SimulateKeyPress(engine::KeyCode::Escape);
+    engine::Loop::Step(frameTime);
+    return !OfferShown();
+}
+
+// What the pick of a shown offer came to.
+enum class PickEnd { Picked, Refused, Stuck };
+
+// The shown offer taken as a player would: one of its faces that can be clicked, chosen
+// with the shared random source and clicked through the pointer, or, with none, the back
+// key. `opened` is the slot whose button opened the offer, when one did. Prints the pick
+// line; Stuck (with a line saying why) when the panel cannot be got past.
+PickEnd PickShownOffer(std::optional<OfferSlot> opened, std::set<OfferSlot>& refused, float frameTime) {
+    // One frame for the faces to be laid out where they are drawn.
+    engine::Loop::Step(frameTime);
+    const CardManager* cards = CardManager::instance.get();
+    const std::vector<CardSlot*> made = Faces(false);
+    const std::vector<CardSlot*> faces = Faces(true);
+    const bool chest = cards->cardType == "SelectCard";
+    if (!chest && cards->cardType != "SelectCardPerLv") {
+        std::printf("pick: an offer of kind \"%s\" is shown in the lobby; it is left by the back key.\n",
+                    cards->cardType.c_str());
+        return PressBack(frameTime) ? PickEnd::Refused : PickEnd::Stuck;
+    }
+    // The faces carry their slot; an offer opened by the game itself says so only there.
+    OfferSlot offer{chest, made.empty() ? (opened ? opened->slot : -1) : made.front()->lv};
+    std::vector<CardSlot*> clickable;
+    for (CardSlot* face : faces) {
+        if (face->button && face->button->IsInteractable() && face->button->isActiveAndEnabled()) {
+            clickable.push_back(face);
+        }
+    }
+    const std::string line = "pick " + offer.Words() + ": ";
+    if (clickable.empty()) {
+        std::printf("%snone %s\n", line.c_str(), faces.empty() ? "(no card)" : ("of " + NameList(faces)).c_str());
+        refused.insert(offer);
+        if (PressBack(frameTime)) return PickEnd::Refused;
+        std::printf("The %s offer does not close with the back key.\n", offer.Words().c_str());
+        return PickEnd::Stuck;
+    }
+    CardSlot* face = clickable[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(clickable.size())))];
+    // The pick makes the next offer's faces in place of these: what they said is kept first.
+    const std::string name = face->stringKey;
+    const std::string offered = NameList(faces);
+    const int before = Points(offer);
+    if (!Tap(face->gameObject(), frameTime) || Points(offer) >= before) {
+        std::printf("%s%s of %s: the click on it picked nothing\n", line.c_str(), name.c_str(), offered.c_str());
+        refused.insert(offer);
+        if (!OfferShown() || PressBack(frameTime)) return PickEnd::Refused;
+        return PickEnd::Stuck;
+    }
+    std::printf("%s%s of %s\n", line.c_str(), name.c_str(), offered.c_str());
+    return PickEnd::Picked;
+}
+
+// The next shown point-menu button not refused, in the order the game offers them itself:
+// the heroes' level cards, the other level cards, then the chests.
+std::optional<OfferSlot> NextButton(const std::set<OfferSlot>& refused, engine::GameObject*& button) {
+    const PointMenu* menu = PointMenu::instance.get();
+    if (!menu) return std::nullopt;
+    for (int step = 0; step < PointMenu::kLvCardSlots; ++step) {
+        const OfferSlot offer{false, (PointMenu::kFirstHeroSlot + step) % PointMenu::kLvCardSlots};
+        const size_t i = static_cast<size_t>(offer.slot);
+        if (i < menu->lvCardBtn.size() && Shown(menu->lvCardBtn[i].get()) && !refused.count(offer)) {
+            button = menu->lvCardBtn[i].get();
+            return offer;
+        }
+    }
+    for (int slot = 0; slot < PointMenu::kChestSlots; ++slot) {
+        const OfferSlot offer{true, slot};
+        const size_t i = static_cast<size_t>(slot);
+        if (i < menu->chestBtn.size() && Shown(menu->chestBtn[i].get()) && !refused.count(offer)) {
+            button = menu->chestBtn[i].get();
+            return offer;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+bool HeadlessBattle::TakePicks(float frameTime) {
+    std::set<OfferSlot> refused;
+    // Every round uses a point, refuses a slot, or refuses again a slot that a pick's
+    // next offer reopened: this bound is never reached by a game that keeps its counts.
+    for (int round = 0; round < 10000; ++round) {
+        if (OfferShown()) {
+            if (PickShownOffer(std::nullopt, refused, frameTime) == PickEnd::Stuck) return false;
+            continue;
+        }
+        engine::GameObject* button = nullptr;
+        const std::optional<OfferSlot> next = NextButton(refused, button);
+        if (!next) return true;
+        if (!Tap(button, frameTime)) {
+            std::printf("pick %s: its button cannot be pressed\n", next->Words().c_str());
+            refused.insert(*next);
+            continue;
+        }
+        if (!OfferShown()) {
+            std::printf("pick %s: none (no card)\n", next->Words().c_str());
+            refused.insert(*next);
+            continue;
+        }
+        if (PickShownOffer(next, refused, frameTime) == PickEnd::Stuck) return false;
+    }
+    std::printf("The picks did not come to an end.\n");
+    return false;
+}
 
 const std::vector<HeadlessBattle::BattleClock>& HeadlessBattle::battles() { return Battles(); }
 
@@ -352,6 +511,12 @@ int HeadlessBattle::Run(float frameTime, int stages, const Timing& timing) {
     }
     for (int stage = 0; stage < stages; ++stage) {
         const SaveManager* save = SaveManager::instance.get();
+        // The lobby opens a pending level card by itself a moment after it loads.
+        if (stage == 0) StepWhile([] { return true; }, frameTime, kLobbySettleSeconds);
+        if (!TakePicks(frameTime)) {
+            status = 1;
+            break;
+        }
         BuyUpgrades(frameTime);
         const std::string label = StageLabel();
         const int livesBefore = save ? save->userDataPlayer.playerHP : 0;

@@ -8,7 +8,11 @@
 // no input while the battle runs, waits out the result panel's countdown (closing a
 // chapter-clear popup with its close control) and prints one line: the stage, won or lost
 // in how many seconds of game time, the enemies killed, the rewards the panel showed and
-// the player's state after the grant. A run that ends (its last life lost, its chapter
+// the player's state after the grant. Before each battle it takes the pending level-card and
+// chest picks: a shown offer gets one of its clickable faces, chosen with the shared random
+// source, clicked through the pointer (or the back key when none can be clicked), then the
+// point menu's buttons are pressed in the order the game offers them itself, each slot at
+// most once after a refusal, with a "pick" line for each. A run that ends (its last life lost, its chapter
 // cleared, or a save found with no lives) goes on as a new one: the lose sequence waited
 // out, the rarest items kept when there is a choice, the run-over popup closed and the
 // chapter select's start pressed, with a "Run over" and a "New run" line. Only game time is
@@ -40,6 +44,10 @@ public:
     // status (0, or 1 when a battle did not start or did not end within kWatchSeconds).
     static int Run(float frameTime, int stages, const Timing& timing);
     static int Run(float frameTime, int stages);
+
+    // Takes every pending pick the lobby offers, printing a line for each; false (with a
+    // line saying why) when an offer panel cannot be got past.
+    static bool TakePicks(float frameTime);
 
     // The battles of the last Run, in the order played.
     static const std::vector<BattleClock>& battles();

@@ -20,6 +20,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardGroup.h"
 #include "game/cards/CardManager.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/GoogleDataManager.h"
@@ -31,6 +32,8 @@
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/BattleExtrasBuilder.h"
 #include "game/scenes/BattlefieldBuilder.h"
+#include "game/scenes/CardListsBuilder.h"
+#include "game/scenes/CardPopupBuilder.h"
 #include "game/scenes/CardSelectBuilder.h"
 #include "game/scenes/DragManagerBuilder.h"
 #include "game/scenes/ItemManagerBuilder.h"
@@ -66,6 +69,27 @@ using namespace scene_parts;
 namespace {
 
 const engine::Sprite* SpriteNamed(const char* name) { return name ? engine::Sprite::Get(name) : nullptr; }
+
+// The card pictures: entry i of a group's list is "Card/" + the key of the group's card
+// number base + i (gaps stay empty); the face colours by level shown and a picture per
+// card group.
+void FillCardPictures(CardManager& cards, const Card& table) {
+    constexpr int kMostPerGroup = 1000;  // a key far beyond its block is a data slip
+    for (const CardData& row : table.dataArray) {
+        int index = 0;
+        CardManager::SpriteList* list = cards.ImageList(row, index);
+        if (!list || index < 0 || index >= kMostPerGroup) continue;
+        if (list->size() <= static_cast<std::size_t>(index)) list->resize(static_cast<std::size_t>(index) + 1, nullptr);
+        (*list)[static_cast<std::size_t>(index)] = SpriteNamed(("Card/" + row.key).c_str());
+    }
+    cards.gradeColor = {engine::Color(0.85f, 0.85f, 0.88f), engine::Color(0.62f, 0.66f, 0.72f),
+                        engine::Color(0.42f, 0.75f, 0.45f), engine::Color(0.35f, 0.6f, 0.95f),
+                        engine::Color(0.68f, 0.45f, 0.95f), engine::Color(0.98f, 0.68f, 0.25f),
+                        engine::Color(0.95f, 0.35f, 0.35f)};
+    cards.groupImage.clear();
+    for (const engine::EnumEntry& group : engine::EnumTableFor<CardGroup>().entries())
+        cards.groupImage.push_back(SpriteNamed(("Card/Group" + group.name).c_str()));
+}
 
 engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(&c->transform()); }
 
@@ -255,6 +279,7 @@ void LobbyScene::Build() {
     auto* cards = GameObject::Create("CardManager", &managers->transform())->AddComponent<CardManager>();
     cards->cardDB = &data.card;
     cards->playerCardType = &data.playerCardType;
+    FillCardPictures(*cards, data.card);
     auto* legion = GameObject::Create("LegionManager", &managers->transform())->AddComponent<LegionManager>();
     legion->playerCardType = &data.playerCardType;
     hub->legionManager = legion;
@@ -399,6 +424,8 @@ void LobbyScene::Build() {
     PointMenuBuilder::Build(&managers->transform(), home);
     // The unit-type upgrades, opened from the home panel (their quick panel covers the cards).
     UnitPanelBuilder::Build(&managers->transform(), panels, home, cards);
+    // The owned cards by group, on the skill panel.
+    CardListsBuilder::Build(cards, &controller->panelBase[PanelController::PanelSkill]->transform());
 
     // Currency bar, along the top from the right-hand corner.
     engine::RectTransform* barRect = Rect("StatusBar", canvas, {0, 0}, {1400, 80});
@@ -449,8 +476,10 @@ void LobbyScene::Build() {
     LobbyStartup::Build(save, hub, legion, canvas);
     // The battle on the board, once the game and stage managers exist.
     BattlefieldBuilder::BuildBattle(board, controller, hud, canvas);
-    // The card offers over the panels and the HUD; the name popup.
-    CardSelectBuilder::Build(cards, canvas);
+    // The card offers on the home panel, where their buttons are; the card detail popup
+    // over everything; the name popup.
+    CardSelectBuilder::Build(cards, home);
+    CardPopupBuilder::Build(cards, canvas);
     NamePopupBuilder::Build(hud, canvas);
     // The result panels and the battle layout's exit, over the board and the panels.
     if (auto* game = engine::FindObjectOfType<ZrGameManager>(true)) ResultPanelBuilder::Build(game, controller, canvas);

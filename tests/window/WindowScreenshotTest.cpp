@@ -22,12 +22,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardManager.h"
+#include "game/cards/CardSlot.h"
 #include "game/foundation/data/GameData.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/CtrBase.h"
 #include "game/shell/PanelController.h"
 #include "game/shell/UIMessage.h"
 #include "tests/support/World.h"
+#include "tests/window/fixture/LevelCardOffer.h"
 #include "tests/window/fixture/WindowFixtureScene.h"
 
 namespace engine::testing {
@@ -262,10 +265,12 @@ TEST(WindowScreenshot, TheTitleAndTheLobbyAreDrawnLaidOutAtTheDefaultWindowSize)
         << ReadText(log);
     pic = shoot("lobby.png", "300");
     ASSERT_TRUE(pic.has_value());
-    Rect hero = LayoutRectOf("Lobby", "Canvas/Panels/PanelBasic/BtnHero", 1280, 720);
+    // The play button: the new save's pending level-card offer, open over the home's upper
+    // half, leaves it free.
+    Rect play = LayoutRectOf("Lobby", "Canvas/Panels/PanelBasic/BtnPlay", 1280, 720);
     Rect tab = LayoutRectOf("Lobby", "Canvas/Tabs/TabSetting", 1280, 720);
-    auto p = pic->At(hero.x + 6, hero.yMax() - 6);
-    EXPECT_TRUE(Blue(p)) << "the heroes button: " << p.r << "," << p.g << "," << p.b;
+    auto p = pic->At(play.x + 6, play.yMax() - 6);
+    EXPECT_TRUE(Blue(p)) << "the play button: " << p.r << "," << p.g << "," << p.b;
     p = pic->At(tab.x + 6, tab.yMax() - 6);
     EXPECT_TRUE(Slate(p)) << "the settings tab: " << p.r << "," << p.g << "," << p.b;
     p = pic->At(tab.x - 4, tab.center().y);
@@ -274,12 +279,12 @@ TEST(WindowScreenshot, TheTitleAndTheLobbyAreDrawnLaidOutAtTheDefaultWindowSize)
 
 // The lobby in the window at a busy moment, as the lobby fixture program sets it up.
 std::optional<Picture> ShootLobby(World& world, const char* name, int width, int height,
-                                  const std::vector<std::string>& setup) {
+                                  const std::vector<std::string>& setup, const char* frames = "60") {
     fs::path data = world.dataDir() / "player";
     WriteWindowSize(data, width, height);
     fs::path file = world.dataDir() / name;
     fs::path log = world.dataDir() / "lobby.log";
-    std::vector<std::string> args{"--screenshot", file.string(), "--frames", "60", "--data-dir", data.string()};
+    std::vector<std::string> args{"--screenshot", file.string(), "--frames", frames, "--data-dir", data.string()};
     args.insert(args.end(), setup.begin(), setup.end());
     EXPECT_EQ(0, RunUnderXvfb(KEEPFRONT_LOBBY_FIXTURE_PATH, args, log)) << ReadText(log);
     auto shot = ReadPng(file);
@@ -319,6 +324,74 @@ std::optional<Rect> InkWhere(const Picture& pic, const Rect& area, Is is) {
     }
     if (count < 20) return std::nullopt;
     return Rect::MinMaxRect(x0, y0, x1, y1);
+}
+
+// Where the offer's faces and their parts are laid out, left to right.
+struct FaceLayout {
+    Rect face, picture, name, level, desc;
+};
+
+// A level-card offer of three held cards: the faces stand side by side in the window, each
+// framed in the colour of its level, with its picture and its name, level and description
+// inked on its light inside, where the layout puts them.
+TEST(WindowScreenshot, ALevelCardOfferShowsItsFacesSideBySideWithPictureNameLevelAndText) {
+    SKIP_WITHOUT_XVFB();
+    const std::string cards = window_fixture::kOfferCards[0] + "|" + window_fixture::kOfferCards[1] + "|" +
+                              window_fixture::kOfferCards[2];
+    for (ScreenSize size : {ScreenSize{1920, 1080}, ScreenSize{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        World shotWorld;
+        auto pic = ShootLobby(shotWorld, "offer.png", size.width, size.height, {"--offer", cards}, "240");
+        ASSERT_TRUE(pic.has_value());
+
+        std::vector<FaceLayout> faces;
+        std::vector<engine::Color> frames;
+        World world;
+        HeadlessLobby(world, size.width, size.height, [&world] {
+            ASSERT_TRUE(world.RunUntil([] { return window_fixture::ShowLevelCardOffer(window_fixture::kOfferCards); }));
+            world.Step();  // the old faces go, the new ones are laid out
+        });
+        engine::Transform* holder = CardManager::instance->cardHolder.get();
+        ASSERT_EQ(holder->childCount(), 3);
+        for (int i = 0; i < holder->childCount(); ++i) {
+            const CardSlot* slot = holder->GetChild(i)->gameObject()->GetComponent<CardSlot>();
+            ASSERT_NE(slot, nullptr);
+            EXPECT_EQ(slot->stringKey, window_fixture::kOfferCards[static_cast<size_t>(i)]);
+            auto rectOf = [](const auto& part) { return RectTransform::ScreenRectOf(part->gameObject()).value(); };
+            faces.push_back({RectTransform::ScreenRectOf(slot->gameObject()).value(), rectOf(slot->cardImage),
+                             rectOf(slot->cardName), rectOf(slot->cardLv), rectOf(slot->cardDesc)});
+            frames.push_back(slot->bg->color);
+            EXPECT_EQ(slot->cardLv->text, "Lv. " + std::to_string(i + 1));
+        }
+        Screen::width = 1920;
+        Screen::height = 1080;
+
+        const Rect screen{0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+        auto ink = [](const Picture::Pixel& p) { return p.r < 70 && p.g < 70 && p.b < 80; };
+        for (size_t i = 0; i < faces.size(); ++i) {
+            SCOPED_TRACE("face " + std::to_string(i));
+            const FaceLayout& f = faces[i];
+            EXPECT_TRUE(screen.Contains(f.face.min()) && screen.Contains(f.face.max() - Vector2(1, 1)));
+            if (i > 0) {
+                EXPECT_GT(f.face.xMin(), faces[i - 1].face.xMax()) << "the faces stand apart, left to right";
+                EXPECT_FLOAT_EQ(f.face.center().y, faces[i - 1].face.center().y) << "in one row";
+            }
+            // The frame, just inside the face's edge, in its level's colour.
+            const auto edge = pic->At(f.face.x + 3, f.face.center().y);
+            const engine::Color c = frames[i];
+            EXPECT_NEAR(edge.r, c.r * 255, 40) << "frame red";
+            EXPECT_NEAR(edge.g, c.g * 255, 40) << "frame green";
+            EXPECT_NEAR(edge.b, c.b * 255, 40) << "frame blue";
+            // The picture: the card's own, not the face's dark inside.
+            const auto centre = pic->At(f.picture.center().x, f.picture.center().y);
+            const auto inside = pic->At(f.face.x + 14, f.face.yMax() - 14);
+            EXPECT_GT(std::abs(centre.r - inside.r) + std::abs(centre.g - inside.g) + std::abs(centre.b - inside.b), 60)
+                << "the picture at " << centre.r << "," << centre.g << "," << centre.b;
+            EXPECT_TRUE(InkWhere(*pic, f.name, ink).has_value()) << "the name";
+            EXPECT_TRUE(InkWhere(*pic, f.level, ink).has_value()) << "the level";
+            EXPECT_TRUE(InkWhere(*pic, f.desc, ink).has_value()) << "the description";
+        }
+    }
 }
 
 TEST(WindowScreenshot, ThreeToastsShownTogetherStandApartAndLegible) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/EnumTable.h"
 #include "engine/io/Application.h"
+#include "engine/text/Localization.h"
 #include "game/combat/UnitStatsType.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
@@ -231,4 +232,24 @@ TEST_F(ShippedCardTablesTest, OneArtifactPerSavedArtifactEachWithItsCard) {
         EXPECT_GE(a.max, 1);
         EXPECT_GT(a.count, 0);
     }
+}
+
+TEST_F(ShippedCardTablesTest, EveryOfferableCardHasItsEnglishTermsAndAtMostOnePrice) {
+    ASSERT_TRUE(engine::Localization::LoadFile((engine::Application::dataPath() / "localization" / "en.json").string()));
+    int offerable = 0;
+    for (const CardData& r : cards_->dataArray) {
+        EXPECT_FALSE(r.gold > 0 && r.ruby > 0) << r.cardname << ": a face shows one price";
+        if ((r.cardgroup != "SelectCardPerLv" && r.cardgroup != "SelectCard") || r.weight <= 0) continue;
+        ++offerable;
+        EXPECT_TRUE(engine::Localization::Has(r.cardname)) << r.cardname;
+        if (r.isname) {
+            EXPECT_TRUE(engine::Localization::Has("Name" + r.cardname)) << r.cardname;
+        }
+    }
+    EXPECT_GT(offerable, 0);
+    for (const char* term : {"RemainCount", "LvCard1", "LvCard2", "LvCard3", "LvCard6", "CardInfoDesc0",
+                             "CardInfoDesc1", "CardInfoDesc2", "CardInfoDesc3", "CardStats", "CardPlayerCard",
+                             "CardClassCard", "CardItem", "CardCharacter"})
+        EXPECT_TRUE(engine::Localization::Has(term)) << term;
+    engine::Localization::Clear();
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardManager.h"
+#include "tests/game/cards/OfferCards.h"
 #include "game/economy/ButtonCost.h"
 #include "game/roster/UpgradeManager.h"
 #include "game/roster/UpgradeSlot.h"
@@ -334,6 +335,8 @@ TEST_F(UpgradeBuy, ALevelCardPurchaseAddsAPendingCardAndOpensItsOffer) {
     offer->SetActive(false);
     ASSERT_NE(CardManager::instance.get(), nullptr);
     CardManager::instance->selectPanel = &offer->transform();
+    OfferCards offerCards;  // something to offer in every slot
+    offerCards.Attach(CardManager::instance.get(), true);
     struct Case {
         std::function<void()> buy;
         size_t slot;

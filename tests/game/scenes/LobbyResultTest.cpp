@@ -54,7 +54,7 @@ protected:
 
     static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
     std::string WinCount() const { return game->countTextWin->text; }
-    static bool OfferShown() { return engine::GameObject::Find("Canvas/CardSelect") != nullptr; }
+    static bool OfferShown() { return engine::GameObject::Find("Canvas/Panels/PanelBasic/CardSelect") != nullptr; }
     static int Points() { return CardManager::instance->remainChest; }
     std::string LoseCount() const { return game->countTextLose->text; }
 };

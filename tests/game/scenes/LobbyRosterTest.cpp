@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -10,11 +11,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Application.h"
+#include "engine/text/Localization.h"
+#include "game/cards/CardManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroInfo.h"
 #include "game/combat/UNIYTYPE.h"
+#include "game/foundation/HighNumber.h"
 #include "game/foundation/SaveDump.h"
 #include "game/foundation/SaveManager.h"
+#include "game/foundation/Utility.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
 #include "game/roster/UnitDump.h"
@@ -126,4 +131,71 @@ TEST_F(LobbyRoster, AUnitDumpComputesAFreshUnitAndLeavesTheTemplateAlone) {
     EXPECT_FALSE(templ->activeSelf());
     EXPECT_EQ(engine::SceneManager::GetActiveScene().GetRootGameObjects().size(), roots) << "the unit is gone";
     EXPECT_EQ(world.log().Failures(), 0);
+}
+
+TEST_F(LobbyRoster, AHeroDamageTextWithoutTheHeroOnTheFieldReadsATemporaryOne) {
+    CardManager* cards = CardManager::instance.get();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_TRUE(legion->FindUnitByName("Rogue", false).empty());
+    engine::Localization::SetTerms({{"Passive_Rogue4", "{0} / {1}"}});
+    const size_t roots = engine::SceneManager::GetActiveScene().GetRootGameObjects().size();
+    const std::string damage = HighNumber(UnitDump::Damage("Rogue")).ToString();
+    ASSERT_NE(damage, "0");
+    EXPECT_EQ(cards->GetCardDesc("Passive_Rogue4", 1), "<color=green>20</color> / <color=orange>" + damage + "</color>");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().GetRootGameObjects().size(), roots) << "no unit is left";
+    EXPECT_TRUE(legion->FindUnitByName("Rogue", false).empty()) << "nothing registered";
+    engine::Localization::Clear();
+}
+
+// With the hero on the field its own damage is shown (here raised above any copy's), and no
+// temporary unit is made for it.
+TEST_F(LobbyRoster, AHeroDamageTextWithTheHeroOnTheFieldReadsThatHero) {
+    CardManager* cards = CardManager::instance.get();
+    SaveManager* save = SaveManager::instance.get();
+    ASSERT_TRUE(cards && save);
+    for (HeroSaveStruct& r : save->heroSaveDataDB) {
+        if (r.unitStringKey != "Rogue") continue;
+        r.lv = 1;
+        r.enhanceGrade = 1;
+        r.rocateIdx = 5;
+        r.isGenerated = true;
+    }
+    legion->GenerateCharactorHeroData();
+    world.Step();
+    const std::vector<HeroAbillity*> live = legion->FindUnitByName("Rogue", false);
+    ASSERT_FALSE(live.empty()) << "the rogue is on the field";
+    live.front()->stateCalulated.damage = engine::BigInteger(123456);
+    const CardData* row = cards->GetCardData("Passive_Rogue4");
+    ASSERT_NE(row, nullptr);
+    const std::string damage = HighNumber(Utility::MultiWithFloat(live.front()->GetDamage(), row->adfactor)).ToString();
+    ASSERT_NE(damage, HighNumber(Utility::MultiWithFloat(UnitDump::Damage("Rogue"), row->adfactor)).ToString());
+
+    engine::Localization::SetTerms({{"Passive_Rogue4", "{0} / {1}"}});
+    const size_t roots = engine::SceneManager::GetActiveScene().GetRootGameObjects().size();
+    EXPECT_EQ(cards->GetCardDesc("Passive_Rogue4", 1), "<color=green>20</color> / <color=orange>" + damage + "</color>");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().GetRootGameObjects().size(), roots) << "no temporary unit";
+    EXPECT_EQ(legion->FindUnitByName("Rogue", false).size(), live.size());
+    engine::Localization::Clear();
+}
+
+TEST_F(LobbyRoster, EachCardPictureListHoldsItsGroupsPicturesByCardNumber) {
+    CardManager* cards = CardManager::instance.get();
+    ASSERT_NE(cards, nullptr);
+    int placed = 0;
+    for (const CardData& row : GameData::Get().card.dataArray) {
+        int index = 0;
+        const CardManager::SpriteList* list = std::as_const(*cards).ImageList(row, index);
+        if (!list) continue;
+        ASSERT_LT(index, static_cast<int>(list->size())) << row.key;
+        ASSERT_NE((*list)[static_cast<size_t>(index)], nullptr) << row.key;
+        EXPECT_EQ((*list)[static_cast<size_t>(index)]->name().substr(0, 5), "Card/") << row.key;
+        ++placed;
+    }
+    EXPECT_GT(placed, 0);
+    const CardData* skill = cards->GetCardData("Passive_Rogue4");  // Card1511, a hero card of the level cards
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(cards->GetImage("Passive_Rogue4"), cards->listCardSelectHeroCard.at(11));
+    EXPECT_EQ(cards->GetImage("Passive_Rogue4")->name(), "Card/" + skill->key);
+    EXPECT_EQ(cards->groupImage.size(), 17u);
+    EXPECT_FALSE(cards->gradeColor.empty());
 }

@@ -223,7 +223,7 @@ TEST_F(LobbyTest, TheHomeShowsAChestButtonPerPendingChestOfferWithItsCount) {
     }
     EXPECT_EQ(Object("Canvas/Panels/PanelBasic/Chest2/Count")->GetComponent<engine::Text>()->text, "2");
     Click("Canvas/Panels/PanelBasic/Chest5");
-    EXPECT_TRUE(Object("Canvas/CardSelect")) << "the chest's offer opens";
+    EXPECT_TRUE(Object("Canvas/Panels/PanelBasic/CardSelect")) << "the chest's offer opens";
     EXPECT_EQ(CardManager::instance->remainChest, 1);
     EXPECT_EQ(save.equippedInfo.chestReward[4].rewardCount, 1) << "the chest stays saved";
 }

@@ -18,6 +18,7 @@
 #include "engine/render/window/FontBook.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "game/cards/CardManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/shell/PlayerInfoUpdater.h"
 #include "game/shell/PointMenu.h"
@@ -77,8 +78,7 @@ std::string PathOf(const GameObject* go) {
 
 // The button at `path` is drawn on its layout rectangle, a tap at its centre reaches it
 // and a tap a pixel outside any side of it does not.
-void ExpectHitWhereDrawn(const std::string& path) {
-    GameObject* go = GameObject::Find(path);
+void ExpectHitWhereDrawn(GameObject* go, const std::string& path) {
     ASSERT_NE(go, nullptr) << path << " is not shown";
     const auto items = engine::UIDrawList::Build();
     const UIDrawItem* item = ItemOf(items, go);
@@ -106,6 +106,8 @@ void ExpectHitWhereDrawn(const std::string& path) {
                                {r.center().x, r.yMax() + 1.0f}};
     for (const Vector2& p : outside) EXPECT_NE(TopHit(p), go) << path << " reaches out to " << p.x << "," << p.y;
 }
+
+void ExpectHitWhereDrawn(const std::string& path) { ExpectHitWhereDrawn(GameObject::Find(path), path); }
 
 // What a tap at the centre of `path` reaches (null when it is not drawn).
 GameObject* TapTargetAtCentreOf(const std::string& path) {
@@ -227,6 +229,11 @@ TEST_F(LobbyTest, LobbyButtonsAreTappedWhereTheyAreDrawnAndNeverOverlap) {
     // Every chest offer pending: the home's row of chest buttons shows whole.
     for (auto& chest : SaveManager::instance->equippedInfo.chestReward) chest.rewardCount = 1;
     PointMenu::instance->InitMenu();
+    // A new save's pending level card opens its offer by itself once the lobby is loaded;
+    // the back key puts it off.
+    WaitForLoadedLobby();
+    ASSERT_TRUE(CardManager::instance->IsSelectPanelShown());
+    PressBack();
     for (ScreenSize s : kScreens) {
         SCOPED_TRACE(Describe(s));
         OnScreen screen(s);
@@ -242,6 +249,32 @@ TEST_F(LobbyTest, LobbyButtonsAreTappedWhereTheyAreDrawnAndNeverOverlap) {
         ExpectNoOverlappingButtons();
         ExpectReadableLabels();
         ExpectTextInsideLabels();
+
+        // The offer over home: its faces stand side by side, each tapped where it is drawn,
+        // their texts inside their labels; the home shortcuts under it are not reached, the
+        // play button and the tabs stay free.
+        Click("Canvas/Panels/PanelBasic/LvCard3");
+        world.Step();  // the layout places the new faces
+        ASSERT_TRUE(CardManager::instance->IsSelectPanelShown());
+        engine::Transform* holder = CardManager::instance->cardHolder.get();
+        ASSERT_GE(holder->childCount(), 2);
+        for (int i = 0; i < holder->childCount(); ++i) {
+            ExpectHitWhereDrawn(holder->GetChild(i)->gameObject(), "card face " + std::to_string(i));
+        }
+        for (const char* behind : {"Canvas/Panels/PanelBasic/BtnHero", "Canvas/Panels/PanelBasic/BtnStage"}) {
+            GameObject* reached = TapTargetAtCentreOf(behind);
+            ASSERT_NE(reached, nullptr) << behind;
+            EXPECT_EQ(PathOf(reached).rfind("Canvas/Panels/PanelBasic/CardSelect", 0), 0u) << PathOf(reached);
+        }
+        for (const char* path : {"Canvas/Panels/PanelBasic/BtnPlay", "Canvas/Panels/PanelBasic/BtnUnit",
+                                 "Canvas/Panels/PanelBasic/Chest1", "Canvas/Tabs/TabSetting"}) {
+            ExpectHitWhereDrawn(path);
+        }
+        ExpectNoOverlappingButtons();
+        ExpectReadableLabels();
+        ExpectTextInsideLabels();
+        PressBack();
+        ASSERT_FALSE(CardManager::instance->IsSelectPanelShown());
 
         // The quick upgrades cover home's buttons and pending cards while they are open.
         Click("Canvas/Panels/PanelBasic/BtnQuickUpgrade");

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/cards/CardManager.h"
+#include "tests/game/cards/OfferCards.h"
 #include "game/economy/RewardManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/shell/PointMenu.h"
@@ -49,6 +50,7 @@ protected:
     GameObject* dot = nullptr;
     CardManager* cardManager = nullptr;
     GameObject* offer = nullptr;
+    OfferCards offerCards;
 
     static engine::Text* TextOn(GameObject* parent, const char* name) {
         return GameObject::Create(name, &parent->transform())->AddComponent<engine::Text>();
@@ -62,6 +64,7 @@ protected:
         offer = GameObject::Create("CardSelect");
         cardManager->selectPanel = &offer->transform();
         cardManager->desc = TextOn(offer, "Desc");
+        offerCards.Attach(cardManager, true);
         offer->SetActive(false);
         menu = GameObject::Create("PointMenu")->AddComponent<PointMenu>();
         for (int i = 0; i < PointMenu::kLvCardSlots; ++i) {

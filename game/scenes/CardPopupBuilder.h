@@ -1,0 +1,23 @@
+#pragma once
+
+class CardManager;
+namespace engine {
+class Transform;
+}
+
+// Makes the card detail popup of the card manager on the lobby canvas, over everything
+// but the messages, hidden: a shade over the lobby and a window holding one card face
+// and the popup's buttons.
+//
+//   CardPopup           the shade (the card manager's cardPanel)
+//     Window
+//       CardSlot        the face (cardInfo)
+//       BtnReset        the skill reset (resetBtn), hidden
+//       BtnEquip        the skill equip (skillEquipBtn), hidden
+//       BtnClose        closes the popup
+//
+// The back key closes it too.
+class CardPopupBuilder {
+public:
+    static void Build(CardManager* cards, engine::Transform* canvas);
+};
