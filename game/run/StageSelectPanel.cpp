@@ -56,7 +56,8 @@ void StageSelectPanel::InitPanel() {
     MarkLobby(true);
     // TODO(CardSlider): the chapter cards under stageRoot, one per unlocked chapter with its
     // badges, then cardslider->Init().
-    // The templates live as long as the program, so there are no unused assets to release.
+    // The chapter select replaces an open card offer. (Assets are never unloaded here, so the
+    // release a frame later has nothing to do.)
     if (CardManager::instance) CardManager::instance->CloseCardSelect();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/cards/CardManager.h"
 #include "game/economy/PopupReset.h"
 #include "game/foundation/SaveManager.h"
 #include "game/roster/ItemManager.h"
@@ -82,8 +83,12 @@ TEST_F(LobbyNewRun, TheStartControlBeginsTheNewestChapterAtItsFirstStageKeepingE
     Own("ITEM9", 3, 2);
     Item("ITEM9").count = 4;
 
+    // An open card offer gives way to the chapter select.
+    CardManager::instance->OpenLevelSelect(2, true);
+    ASSERT_TRUE(Shown("Canvas/CardSelect"));
     ASSERT_TRUE(Click("Canvas/Tabs/TabStage"));
     ASSERT_TRUE(Shown(kStart));
+    EXPECT_FALSE(Shown("Canvas/CardSelect")) << "the chapter select closes the card offer";
     auto* controller = dynamic_cast<PanelController*>(PanelController::instance.get());
     ASSERT_NE(controller, nullptr);
     EXPECT_TRUE(controller->isLobby) << "the chapter select shows the lobby's bar";
