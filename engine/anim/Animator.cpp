@@ -225,8 +225,8 @@ void Animator::PlayClip(const AnimationClip* clip, float fadeSeconds) {
     EnsureStates();
     for (const AnimatorStateDef& s : states_) {
         if (s.clip == clip) {
-            const std::string name = s.name;  // the fade may add states
-            CrossFadeInFixedTime(name, fadeSeconds);
+            playing_ = s.name;  // the fade may add states
+            CrossFadeInFixedTime(playing_, fadeSeconds);
             return;
         }
     }
@@ -287,6 +287,11 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int /*layer*/) const {
         info.fadeTimeLeft = fadeLeft_;
     }
     return info;
+}
+
+float Animator::currentStateLength() const {
+    EnsureStates();
+    return current_ >= 0 ? states_[current_].length : AnimationLibrary::kDefaultLength;
 }
 
 const std::string& Animator::currentStateName() const {

@@ -81,6 +81,9 @@ public:
     int GetInteger(std::string_view name) const;
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer = 0) const;
+    // The current state's clip length in seconds (the default length when none is current),
+    // without building the state info.
+    float currentStateLength() const;
     // The current state's name ("" when none), without copying it.
     const std::string& currentStateName() const;
     bool IsCurrentState(std::string_view stateName) const { return currentStateName() == stateName; }
@@ -141,6 +144,7 @@ private:
     std::vector<std::string> reportedMissing_;
     std::vector<std::string> reportedUnknownStates_;
     AnimationEvent firing_;  // the event whose handlers run (kept: no allocation once warm)
+    std::string playing_;    // the state PlayClip fades to (kept: no allocation once warm)
 };
 
 }  // namespace engine

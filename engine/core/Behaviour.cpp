@@ -14,6 +14,11 @@ void Behaviour::SetEnabled(bool value) {
 
 bool Behaviour::isActiveAndEnabled() const { return enabledState_; }
 
+void Behaviour::StartAgain() {
+    started_ = false;
+    detail::Runtime::Get().QueueStart(this);
+}
+
 Coroutine Behaviour::StartCoroutine(Co co) { return StartCoroutine(std::string(), std::move(co)); }
 
 Coroutine Behaviour::StartCoroutine(std::string name, Co co) {

@@ -40,6 +40,11 @@ protected:
     // A copy keeps `enabled` and starts its life afresh: not awake, not started, no sequences.
     Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
 
+    // Lets Start run once more, at the loop's next start point once the behaviour is active
+    // and enabled (a pooled copy taken into use again starts like a fresh one). Called from
+    // OnEnable, the start is queued as that activation ends.
+    void StartAgain();
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}

@@ -136,6 +136,10 @@ void Runtime::AwakeAndEnable(Behaviour* b) {
         Guard(b, "OnEnable", [b] { b->OnEnable(); });
         if (!keep) return;
     }
+    QueueStart(b);
+}
+
+void Runtime::QueueStart(Behaviour* b) {
     if (b->enabledState_ && !b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
         pendingStart_.push_back(b);
@@ -231,11 +235,12 @@ void Runtime::EndBuild() {
 
 void Runtime::RunPendingStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Ref<Behaviour>> list;
-    list.reserve(pendingStart_.size());
-    for (Behaviour* b : pendingStart_) list.emplace_back(b);
+    // The list is borrowed: pooled effects start again on every use.
+    ScratchList<Ref<Behaviour>> list;
+    list->reserve(pendingStart_.size());
+    for (Behaviour* b : pendingStart_) list->emplace_back(b);
     pendingStart_.clear();
-    for (auto& ref : list) {
+    for (auto& ref : *list) {
         Behaviour* b = ref.get();
         if (!b) continue;
         b->startQueued_ = false;

@@ -61,6 +61,10 @@ public:
     int dontDestroyScene = 0;
     void QueueSceneOp(SceneOp op);
 
+    // Queues the behaviour's Start for the next start point when it is active, enabled and
+    // not started (nothing otherwise: it is queued when next enabled).
+    void QueueStart(Behaviour* b);
+
     // Loop
     void Step(float unscaledDeltaTime);
     bool hasQuit() const { return hasQuit_; }

@@ -8,6 +8,7 @@
 #include "engine/core/EnumTable.h"
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
+#include "game/cards/ArtifactCards.h"
 #include "game/economy/QuestManager.h"
 #include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/SaveManager.h"
@@ -310,23 +311,12 @@ void CardManager::SetCurCardDataSkill() {
         appendSaved(equipped.equipedActiveList);
         appendSaved(equipped.equipedPassiveList);
 
-        // Artifacts: saved state i belongs to collection row i.
-        const GoogleDataManager* hub = GoogleDataManager::instance.get();
-        const Collection* collection = hub ? hub->CollectionData : nullptr;
-        const size_t rows = collection ? collection->dataArray.size() : 0;
-        if (equipped.artifactList.size() > rows) {
-            engine::Debug::LogWarning("CardManager: the save holds " + std::to_string(equipped.artifactList.size()) +
-                                      " artifacts but the collection table has " + std::to_string(rows) +
-                                      " rows; the rest are skipped.");
-        }
-        for (size_t i = 0; i < equipped.artifactList.size() && i < rows; ++i) {
-            const std::string& name = collection->dataArray[i].cardname;
-            const int lv = equipped.artifactList[i].lv;
-            if (Utility::IsNullOrEmpty(name) || lv < 1) continue;
+        ForEachArtifactCard(equipped.artifactList, [&](const std::string& name, int lv) {
             skills.push_back({name, "CollectionCard", lv, 0, 0});
-        }
+        });
 
         // Owned heroes grant their upgrade cards at the hero's level.
+        const GoogleDataManager* hub = GoogleDataManager::instance.get();
         const CharactorHero* heroes = hub ? hub->charactorHero : nullptr;
         for (const HeroSaveStruct& hero : save->heroSaveDataDB) {
             if (hero.lv <= 0 || !heroes) continue;
@@ -359,7 +349,12 @@ void CardManager::MakeRandomList() {
     const auto perGrade = hub->GetGeneralValue<std::vector<float>>("RandomSkillPer");
     for (const CardData& row : cardDB->dataArray) {
         if (row.cardgroup != "PlayerCard" || row.weight <= 0) continue;
-        if (row.cardgrade < 0 || static_cast<size_t>(row.cardgrade) >= perGrade.size()) continue;
+        if (row.cardgrade < 0 || static_cast<size_t>(row.cardgrade) >= perGrade.size()) {
+            engine::Debug::LogWarning("CardManager: \"RandomSkillPer\" has no entry for grade " +
+                                      std::to_string(row.cardgrade) + "; skill card '" + row.cardname +
+                                      "' is not in the skill pool.");
+            continue;
+        }
         const int copies = engine::Mathf::ToInt(perGrade[static_cast<size_t>(row.cardgrade)]);
         for (int i = 0; i < copies; ++i) randomList.push_back(row.cardname);
     }

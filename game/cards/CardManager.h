@@ -222,6 +222,67 @@ public:
     // the draw (logged).
     void AddRandomCardItem(ZrItem& item) const;
 
+    // Clears the item's card options and fills them again as AddRandomCardItem does. The
+    // draw goes into a scratch list first: when it would leave fewer options than the
+    // item had (a pool or card type missing, logged), the old options stay.
+    void ResetRandomCardItem(ZrItem& item) const;
+    // Redraws option idx from the pool of `cardtypelist[idx]`, at level 1; the number of
+    // options stays. An index outside the options or the card types, or an empty pool,
+    // changes nothing (logged): false. True when it redrew.
+    bool ResetRandomCardItem(ZrItem& item, int idx) const;
+
+    // ---- Hero skill cards ----
+    // (active, passive, ultimate): the open slots at account level lv, each the number of
+    // entries of its General int list ("ActiveSkillCount", "PassiveSkillCount",
+    // "UltimateSkillCount") at or below lv. The lists need not be sorted.
+    std::tuple<int, int, int> GetSkillCount(int lv) const;
+    // Equips the card into the list of its kind (the row's `valueway` "Ultimate", else
+    // `isactive`): appended while there is room, otherwise it replaces the earliest
+    // ultimate, or the active or passive of the lowest owned level (the earliest among
+    // equal levels). A kind with no open slot changes nothing. An empty list takes the
+    // name whatever the cap (a cap below 1 is logged once). Plays the equip sound on an
+    // append and closes the card detail popup. A name without a row changes nothing.
+    void SetSkillCard(const CardInfo& card);
+    // Removes the first entry of the card's name from its kind's list; the equip sound
+    // and the popup closed.
+    void RemoveSkillCard(const CardInfo& card);
+    // Spends "SkillUpgradeCount"[grade] copies for one level, and moves the record to the
+    // end of the saved list; the upgrade sound, the mission, the quest and the popup
+    // closed. Without a record, a row, enough copies or a cost for the grade it changes
+    // nothing (logged).
+    void UpgradeSkillCard(const CardInfo& card);
+    // "SkillUpgradeCount"[grade], or -1 for a grade outside the list.
+    int GetSkillUpgradeCount(int grade) const;
+    // Adds copies to the saved record (moved to the end), or makes the record at level 1
+    // with those copies. The flag is not read.
+    void AddSkillInfo(const std::string& name, int count, bool flag);
+    // Sets the saved record's level, copies kept (moved to the end), or makes the record
+    // with 0 copies; with `update`, rebuilds the run skill list.
+    void SetSkillInfo(const std::string& name, int lv, bool update);
+    // The stage start: every equipped active, passive and hero card back at level 1, each
+    // owned artifact's card at the artifact's level, then the run skill list rebuilt.
+    void InitSkillStartStage();
+    // The saved skill list made anew from the equipped actives alone, each at level 1
+    // with 0 copies.
+    void UpdateSkillInfo();
+    // The saved records of the equipped actives in equip order (names without a record
+    // skipped), in the single, boss and raid modes; empty in other modes.
+    CardList SetCurCardDataSkillActive() const;
+    // Every owned card whose row's `valueway` is "PassiveEffect", in dictionary order.
+    CardList SetCurCardDataSkillPassive() const;
+    // The saved record of the first equipped ultimate that has one; false in other modes
+    // or when none has.
+    bool SetCurCardDataSkillUltimate(CardInfo& info) const;
+    // The first owned card of type "ClassCard", or an empty record.
+    CardInfo SetCurCardDataSkillClassSkill() const;
+    // The owned entry of the first character card whose row's `cardgroup3` is
+    // "RaceActive" and that is owned; false when there is none or no character list.
+    bool SetCurCardDataSkillRace(CardInfo& info) const;
+    // Draws count skills from the skill pool (with replacement) and grants a copy of each,
+    // with the missions and quests, then saves and shows the reward popup. An empty pool
+    // grants, saves and shows nothing (logged).
+    void GetRandomSkill(int count);
+
     // The saved skill record of that name (the save's skill list), or an empty record.
     CardInfo GetSkillCardInfo(std::string_view name) const;
     // The saved skill record of that name, or null; allocates nothing.
@@ -372,6 +433,15 @@ private:
     void ClearCardHolder();
     // One face under cardHolder: the card, its shown levels and cost, and its pick.
     CardSlot* MakeCardFace(const std::string& name, int lv, int userLv, int costGold, int costRuby);
+
+    // The saved skill list, or null without a save manager (logged).
+    static std::vector<CardInfo>* SavedSkills();
+    // The equipped list the card row's kind goes to, and its kind's slot count and cap.
+    std::vector<std::string>* EquipedSkillList(const CardData& row, int& slots, int& cap) const;
+    // Moves the record at `at` of the saved skill list to its end with its new values.
+    static void MoveSkillToEnd(std::vector<CardInfo>& skills, size_t at, CardInfo changed);
+    // Whether a General cap below 1 was reported.
+    bool skillCapLogged_ = false;
 
     // The rows made for the in-run offer's character cards.
     std::vector<std::unique_ptr<CardData>> playCardRows_;

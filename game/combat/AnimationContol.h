@@ -28,9 +28,12 @@ class AudioClip;
 struct Avatar;
 }  // namespace engine
 
+struct AttackAnimStruct;
 class AttackInfo;
 class AttackInfoHandle;
 class CasleBlock;
+struct CardData;
+struct CardInfo;
 class ClassAttack;
 struct EffectObject;
 class HeroAbillity;
@@ -48,6 +51,8 @@ public:
     using EventHandler = std::function<void(AttackInfo&)>;
 
     static constexpr std::string_view HitEventName = "Hit";  // the basic-hit animation event
+    // The skill clip's event: its string argument is the skill's card name.
+    static constexpr std::string_view SkillFinishEventName = "SkillFinish";
 
     engine::Ref<engine::Animator> _StatePlayer;  // the state player; made afresh by Init
     const engine::AnimationClip* _Animation = nullptr;  // kept, not read
@@ -211,6 +216,38 @@ public:
     void ResetFinish();
     void OnHit() {}
     void OnSkillHit() {}
+
+    // Skill hits: the animated skill's timing, the global cool-down and the skill's hit.
+    // Names carried by the hit sequences are views of the card row's own name; the record
+    // is the registry's entry.
+    // The animated skill: the clip plays at speed 1.5 and the unit is held (and the global
+    // cool-down runs) for its length / 1.5, then StopAttack.
+    engine::Co Skill(const AttackAnimStruct* animStruct);
+    // isGlobalCoolDown is true for `time` seconds.
+    engine::Co GlobalCoolDown(float time);
+    // A skill without animation: spawns the card's skill effect; answers false.
+    bool Skill(const CardData& card, const CardInfo& cardInfo);
+    // The skill's hit, `key` a card name: the heal, the target, then a skill shot (with its
+    // double and the mana burst of "ClassBow1"), a zone or a melee skill hit.
+    void SkillFinish(std::string_view key);
+    // The buff component's normal-attack hook of the skill hit.
+    void SkillBuffPre();
+    void SkillBuffCount(float& /*a*/, float& /*b*/) {}
+    // A skill shot carrying the amounts given (physical `dmg`, magic `fixMagicDmg`).
+    void ShootArrow(std::string_view skillName, const AttackAnimStruct& animStruct, const engine::BigInteger& dmg,
+                    const engine::BigInteger& fixMagicDmg, HeroStateControl* target, bool isSkillShot, bool isFinish,
+                    bool _isSkill, bool isDouble, bool isSkillFinish);
+    // A second skill shot `time` seconds later, at the same target while it lives.
+    engine::Co DoubleAttackShoot(std::string_view skillName, float time, const AttackAnimStruct* animStruct,
+                                 engine::BigInteger dmg, engine::BigInteger fixMagicDmg,
+                                 engine::Ref<HeroStateControl> target, bool isSkillShot, bool isFinish, bool isSkill,
+                                 bool isSkillFinish);
+    // `count` skill shots, the first after `time` seconds, then one every `time2`, each at
+    // the unit's current target (`target` is not read).
+    engine::Co DoubleAttackShootDelay(std::string_view key, float time, float time2, int count,
+                                      const AttackAnimStruct* animStruct, engine::BigInteger dmg,
+                                      engine::BigInteger fixMagicDmg, engine::Ref<HeroStateControl> target,
+                                      bool isSkillShot, bool isFinish, bool isSkill);
 
 protected:
     void Start() override { Init(); }

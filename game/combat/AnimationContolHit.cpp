@@ -60,6 +60,8 @@ void AnimationContol::RegisterHitEventHandlers() {
     on("ResetFinish", [](AnimationContol& c, const engine::AnimationEvent&) { c.ResetFinish(); });
     on("OnHit", [](AnimationContol& c, const engine::AnimationEvent&) { c.OnHit(); });
     on("OnSkillHit", [](AnimationContol& c, const engine::AnimationEvent&) { c.OnSkillHit(); });
+    on(std::string(SkillFinishEventName),
+       [](AnimationContol& c, const engine::AnimationEvent& e) { c.SkillFinish(e.stringParameter); });
 }
 
 AttackInfoHandle AnimationContol::CreateAttackInfo(float adFactor, float apFactor, engine::GameObject* target,

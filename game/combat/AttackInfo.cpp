@@ -109,7 +109,7 @@ void AttackInfo::Clear() {
     isSkillFinish = false;
     isDot = false;
     isOnHit = true;
-    skillName.clear();
+    skillName = {};
     damageType.clear();
     startPos.Reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,9 @@ public:
     bool isSkillFinish = false;
     bool isDot = false;
     bool isOnHit = true;  // may set off the attacker's on-hit reactions
-    std::string skillName;
+    // The skill's card name: a view of the card row's own name (rows outlive every hit) or
+    // of a literal, never of a temporary.
+    std::string_view skillName;
     std::vector<std::string> damageType;  // element tags ("Fire", "Dark", ...)
     engine::Ref<engine::Transform> startPos;  // origin of a shot
 

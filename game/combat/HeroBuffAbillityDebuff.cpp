@@ -50,7 +50,7 @@ AttackInfoHandle HeroBuffAbillity::GenSkillEffect(const std::string& type) {
     const AnimManager* anims = AnimManager::instance.get();
     if (!cards || !anims) return {};
     const CardData* row = cards->GetEquipedCardDataByWay(type).first;
-    const CardInfo info = cards->GetSkillCardInfo(type);
+    const CardInfo* held = cards->FindSkillCardInfo(type);
     const EffectObject effect = anims->CreateAttackAnimStructData(type);
     if (!effect.HasEffect()) return {};
     AnimationContol* anim = state->animationContol.get();
@@ -58,7 +58,11 @@ AttackInfoHandle HeroBuffAbillity::GenSkillEffect(const std::string& type) {
     if (!spawned) return {};
     if (auto* active = spawned->GetComponent<ActiveEffect>()) {
         active->skillName = type;
-        active->cardInfo = info;
+        if (held) {
+            active->cardInfo = *held;
+        } else {
+            active->cardInfo = CardInfo{};
+        }
         active->cardData = row;
         active->srcUnit = heroAbillity.get();
     }

@@ -277,9 +277,14 @@ void HeroShootObj::Hit(const engine::Vector3& hitPos) {
                 zone->isPlayer = shooter && shooter->isPlayer;
             }
             if (auto* effect = impact->GetComponent<ActiveEffect>()) {
-                effect->skillName = info ? info->skillName : std::string();
+                effect->skillName = info ? info->skillName : std::string_view();
                 if (CardManager* cards = CardManager::instance.get()) {
-                    effect->cardInfo = cards->GetSkillCardInfo(effect->skillName);
+                    // The held record is copied into the effect's own (no new text once warm).
+                    if (const CardInfo* held = cards->FindSkillCardInfo(effect->skillName)) {
+                        effect->cardInfo = *held;
+                    } else {
+                        effect->cardInfo = CardInfo{};
+                    }
                     effect->cardData = cards->GetCardData(effect->skillName);
                 }
                 effect->srcUnit = shooter ? shooter->heroAbillity.get() : nullptr;

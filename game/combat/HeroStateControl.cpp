@@ -116,7 +116,8 @@ void HeroStateControl::GameStart() {
     GenerateItemPassiveEffect();
     for (PassiveEffect* effect : GetComponentsInChildren<PassiveEffect>()) {
         effect->Init();
-        effect->OnGameStart();
+        // Not for an effect that Init removed (no source) or that has no card row.
+        if (effect->ReadyForGameStart()) effect->OnGameStart();
     }
 }
 

@@ -78,7 +78,7 @@ void StageSelectPanel::OnClickStage(int stage) {
     player.curStage = first;
     player.maxStage = first;
     player.curSelectMode = stage;
-    // TODO(CardManager): CardManager::instance->InitSkillStartStage().
+    if (CardManager::instance) CardManager::instance->InitSkillStartStage();
     if (LegionManager::instance) {
         // A chapter start is a new run that keeps every owned item.
         LegionManager::instance->ResetHero(OwnedItemsByRarity(), true);

@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/render/Screen.h"
 #include "engine/text/Localization.h"
+#include "game/cards/CardManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/roster/LegionManager.h"
 #include "game/combat/CharactorManager.h"
@@ -127,7 +128,7 @@ void ZrGameManager::StartStage(GAME_MODE gameMode) {
     isOpenPanel = false;
     SetCurMode(gameMode);
     HitCounter::Reset();
-    // TODO(CardManager): CardManager::instance->InitSkillStartStage().
+    if (CardManager::instance) CardManager::instance->InitSkillStartStage();
     // TODO(ActiveManager): ActiveManager::instance->InitBtn().
     // TODO(PotionManager): PotionManager::instance->InitBtn().
 

@@ -19,6 +19,7 @@
 #include "game/combat/EffectLifetime.h"
 #include "game/scenes/EffectCombatParts.h"
 #include "game/scenes/SceneParts.h"
+#include "game/skills/EffectClassRegistry.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ struct ShapeEntry {
     engine::Color color = engine::Color::white();
     float life = 0.0f;
     Json combat;  // the entry's shot and zone parts, if any
+    Json effect;  // the entry's effect class and fields, if any
 };
 
 struct IconEntry {
@@ -129,8 +131,27 @@ bool ReadIcon(const std::string& where, const Json& j, IconEntry& out) {
     return true;
 }
 
+// The entry's "effect": {"class": ..., fields}, when it is an object naming a class; logged
+// and left out otherwise.
+std::optional<Json> ReadEffect(const std::string& where, const Json& entry) {
+    auto it = entry.find("effect");
+    if (it == entry.end()) return std::nullopt;
+    auto cls = it->is_object() ? it->find("class") : it->end();
+    if (!it->is_object() || cls == it->end() || !cls->is_string() || cls->get<std::string>().empty()) {
+        engine::Debug::LogWarning(where + ": 'effect' must be an object with a \"class\" name; left out");
+        return std::nullopt;
+    }
+    return std::optional<Json>(std::in_place, *it);
+}
+
+// The effect class's component on a new copy, reading the entry's fields.
+void AttachEffect(engine::GameObject* go, const std::string& path, const Json& effect) {
+    if (!effect.is_object()) return;
+    EffectClassRegistry::AddTo(*go, effect["class"].get<std::string>(), effect, path);
+}
+
 void RegisterShape(const std::string& path, const ShapeEntry& entry) {
-    engine::Resources::Register(path, [name = ObjectName(path), entry](engine::Transform* parent) {
+    engine::Resources::Register(path, [name = ObjectName(path), path, entry](engine::Transform* parent) {
         engine::GameObject* go = engine::GameObject::Create(name, parent);
         auto* shape = go->AddComponent<engine::ShapeRenderer>();
         shape->shape = entry.shape;
@@ -140,6 +161,16 @@ void RegisterShape(const std::string& path, const ShapeEntry& entry) {
         shape->sortingOrder = kEffectSortingOrder;
         if (entry.life > 0.0f) go->AddComponent<EffectLifetime>()->life = entry.life;
         EffectCombatParts::Attach(go, entry.combat);
+        AttachEffect(go, path, entry.effect);
+        return go;
+    });
+}
+
+// An entry with an effect and no shape: an unseen carrier of the effect (a passive's).
+void RegisterCarrier(const std::string& path, const Json& effect) {
+    engine::Resources::Register(path, [name = ObjectName(path), path, effect](engine::Transform* parent) {
+        engine::GameObject* go = engine::GameObject::Create(name, parent);
+        AttachEffect(go, path, effect);
         return go;
     });
 }
@@ -177,9 +208,14 @@ std::vector<std::string> EffectTemplates::RegisterText(std::string_view text, st
             IconEntry read;
             if (!ReadIcon(where, *icon, read)) continue;
             RegisterIcon(path, read);
+        } else if (!entry.contains("shape") && entry.contains("effect")) {
+            std::optional<Json> effect = ReadEffect(where, entry);
+            if (!effect) continue;
+            RegisterCarrier(path, *effect);
         } else {
             ShapeEntry read;
             if (!ReadShape(where, entry, read)) continue;
+            if (std::optional<Json> effect = ReadEffect(where, entry)) read.effect = std::move(*effect);
             if (EffectCombatParts::Check(where, entry)) {
                 read.combat = Json::object();
                 for (const char* part : {"shot", "zone"}) {
@@ -195,6 +231,7 @@ std::vector<std::string> EffectTemplates::RegisterText(std::string_view text, st
 
 void EffectTemplates::Register() {
     static const bool registered = [] {
+        EffectClassRegistry::RegisterAll();
         const std::filesystem::path path = FilePath();
         std::optional<std::string> text = engine::FileIO::ReadAllText(path);
         if (!text) {

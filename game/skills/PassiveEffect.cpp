@@ -1,8 +1,13 @@
 #include "game/skills/PassiveEffect.h"
 
+#include <set>
+
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/cards/CardManager.h"
 #include "game/foundation/Utility.h"
+#include "game/skills/EffectFields.h"
+#include "game/skills/UpgradeCards.h"
 
 void PassiveEffect::Init() {
     if (!srcUnit) {
@@ -14,19 +19,30 @@ void PassiveEffect::Init() {
     cardData = cards ? cards->GetCardData(skillName) : nullptr;
     // Item passives come with their card; the others read the held one.
     if (cardInfo.cardLv <= 0 && cards) cardInfo = cards->GetCardInfo(skillName);
-    if (cards && !Utility::IsNullOrEmpty(skillName)) {
-        const std::string names[3] = {skillName + "_1", skillName + "_2", skillName + "_3"};
-        cardInfo1 = cards->GetMasteryInfo(names[0]);
-        cardInfo2 = cards->GetMasteryInfo(names[1]);
-        cardInfo3 = cards->GetMasteryInfo(names[2]);
-        cardValue1 = cards->GetCardInfoValue(names[0]);
-        cardValue2 = cards->GetCardInfoValue(names[1]);
-        cardValue3 = cards->GetCardInfoValue(names[2]);
-        cardPerValue1 = cards->GetCardInfoPerValue(names[0]);
-        cardPerValue2 = cards->GetCardInfoPerValue(names[1]);
-        cardPerValue3 = cards->GetCardInfoPerValue(names[2]);
-    }
+    if (!Utility::IsNullOrEmpty(skillName)) ReadUpgradeCards(UpgradeCards::kSkill);
     isInit = true;
+}
+
+void PassiveEffect::ReadUpgradeCards(const std::array<std::string_view, 3>& suffixes) {
+    UpgradeCards::Read(skillName, suffixes, {&cardInfo1, &cardInfo2, &cardInfo3},
+                       {&cardValue1, &cardValue2, &cardValue3}, {&cardPerValue1, &cardPerValue2, &cardPerValue3});
+}
+
+void PassiveEffect::ReadTemplate(const EffectFields& fields) {
+    fields.Template("targetEffect", targetEffect);
+    fields.Sound("skillSound", skillSound);
+    fields.Sound("skillSound2", skillSound2);
+}
+
+bool PassiveEffect::ReadyForGameStart() const {
+    engine::GameObject* go = gameObject();
+    if (!go || go->IsDestroyPending() || !srcUnit) return false;
+    if (cardData) return true;
+    static std::set<std::string, std::less<>> logged;
+    if (logged.insert(skillName).second) {
+        engine::Debug::LogError("The passive card " + skillName + " has no card row; its effect stays off.");
+    }
+    return false;
 }
 
 void PassiveEffect::OnEndGame() { StopAllCoroutines(); }

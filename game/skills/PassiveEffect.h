@@ -1,11 +1,17 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Template.h"
 #include "game/cards/CardInfo.h"
+#include "game/combat/AnimationContol.h"
+#include "game/combat/HeroAbillity.h"
+#include "game/combat/HeroStateControl.h"
 #include "game/foundation/data/CardData.h"
 
 namespace engine {
@@ -13,8 +19,8 @@ class AudioClip;
 class Sprite;
 }  // namespace engine
 
-class HeroAbillity;
 class AttackInfo;
+class EffectFields;
 
 // A long-lived effect placed under a player unit at battle start for an owned passive card
 // or an item card. The base reads the card row and the values of its three upgrade cards;
@@ -26,7 +32,7 @@ public:
     const CardData* cardData = nullptr;   // the card's row; null without one
     CardInfo cardInfo;                    // the held card (the item card for item passives)
     const engine::Sprite* itemSprite = nullptr;  // the item card's icon; null for other passives
-    engine::Template targetEffect;        // set in the template
+    const engine::Template* targetEffect = nullptr;  // set in the template
     CardInfo cardInfo1;
     CardInfo cardInfo2;
     CardInfo cardInfo3;
@@ -40,7 +46,7 @@ public:
     const engine::AudioClip* skillSound2 = nullptr;
     bool isInit = false;  // Init has run
 
-    // Reads the card row, the held card and the upgrade-card values.
+    // Reads the card row, the held card and the upgrade-card values ("_1".."_3").
     virtual void Init();
     // Starts the effect for a battle; the base does nothing.
     virtual void OnGameStart() {}
@@ -49,9 +55,49 @@ public:
     virtual void ActiveEffectAtStart() {}
     virtual void RespondToEventDamage(AttackInfo& /*totalDmg*/) {}
     virtual void RespondToEventDie(AttackInfo& /*totalDmg*/) {}
+    // Reads the template's fields ("targetEffect", "skillSound", "skillSound2"); a class
+    // extends it for its own.
+    virtual void ReadTemplate(const EffectFields& fields);
+
+    // Whether the battle start may call OnGameStart: Init kept the effect (it had a source)
+    // and found the card's row. Without a row it logs once per card name.
+    bool ReadyForGameStart() const;
 
 protected:
     void Start() override {
         if (!isInit) Init();
+    }
+
+    // cardInfo1..3 and the values of the upgrade cards skillName + each suffix, at the levels
+    // held now. The names are made once per card name and suffix set.
+    void ReadUpgradeCards(const std::array<std::string_view, 3>& suffixes);
+
+    // Subscribes a member handler to an event of the unit's HeroStateControl
+    // (`Listen(&HeroStateControl::OnEventKill, &PassiveX::OnKill)`) or AnimationContol. The
+    // handler does nothing once the effect is gone. False (nothing subscribed) when the unit
+    // has no such part.
+    template <class Self>
+    bool Listen(engine::Event<AttackInfo&> HeroStateControl::* event, void (Self::*handler)(AttackInfo&)) {
+        HeroAbillity* unit = srcUnit.get();
+        HeroStateControl* state = unit ? unit->heroStateControl.get() : nullptr;
+        return state && Subscribe(state->*event, handler);
+    }
+    template <class Self>
+    bool Listen(engine::Event<AttackInfo&> AnimationContol::* event, void (Self::*handler)(AttackInfo&)) {
+        HeroAbillity* unit = srcUnit.get();
+        HeroStateControl* state = unit ? unit->heroStateControl.get() : nullptr;
+        AnimationContol* anim = state ? state->animationContol.get() : nullptr;
+        return anim && Subscribe(anim->*event, handler);
+    }
+
+private:
+    template <class Self>
+    bool Subscribe(engine::Event<AttackInfo&>& event, void (Self::*handler)(AttackInfo&)) {
+        static_assert(std::is_base_of_v<PassiveEffect, Self>, "Listen takes a handler of the effect's own class");
+        engine::Ref<Self> self(static_cast<Self*>(this));
+        event.Add([self, handler](AttackInfo& info) {
+            if (Self* effect = self.get()) (effect->*handler)(info);
+        });
+        return true;
     }
 };

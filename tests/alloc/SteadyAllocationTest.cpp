@@ -8,6 +8,7 @@
 #include "bench/CountingAllocator.h"
 #include "bench/scenario/HitScene.h"
 #include "bench/scenario/Scenarios.h"
+#include "bench/scenario/SkillScene.h"
 #include "engine/core/Loop.h"
 #include "game/scenes/HeadlessGuest.h"
 #include "game/shell/UIOverlayState.h"
@@ -49,6 +50,25 @@ TEST(SteadyAllocations, AWindowOfHitsAllocatesNothing) {
     EXPECT_GT(mostTexts, 0) << "no floating text was shown";
     EXPECT_EQ(used.calls, 0u) << used.bytes << " bytes over " << frames << " frames and "
                               << scene.hits() - firstHit << " hits";
+}
+
+// The bow unit fires every kind of skill in turn, as the skill trigger does: a shot whose
+// impact carries a skill effect, a zone, a melee skill hit, the mana burst and a skill
+// without animation, each with its double. Once warm, a window of them, from the trigger's
+// steps to the last damage, allocates nothing.
+TEST(SteadyAllocations, AWindowOfSkillHitsAllocatesNothing) {
+    using Kind = scenario::SkillScene::Kind;
+    scenario::SkillScene scene;
+    auto everyKind = [&] {
+        for (Kind kind : {Kind::Shot, Kind::Zone, Kind::Melee, Kind::Burst, Kind::NoAnim}) scene.Cast(kind);
+    };
+    scenario::WarmUp(everyKind, 200, 10);
+    const std::uint64_t firstHit = scene.hits();
+    const bench::AllocationMark from = bench::AllocationsSoFar();
+    for (int i = 0; i < 3; ++i) everyKind();
+    const bench::AllocationMark used = Since(from);
+    ASSERT_GT(scene.hits() - firstHit, 0u) << "no skill hit landed";
+    EXPECT_EQ(used.calls, 0u) << used.bytes << " bytes over " << scene.hits() - firstHit << " skill hits";
 }
 
 // The lobby of a new game, idle: once its first frames have run, a window of ten seconds of

@@ -269,3 +269,47 @@ TEST_F(LifecycleTest, WorldPointsComposeEachLevelInTurn) {
         engine::DestroyImmediate(parent);
     }
 }
+
+namespace {
+
+// Asks for its start again each time it is enabled after its first (a pooled copy's reuse).
+class Restarter : public Recorder {
+protected:
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (enabledBefore_) StartAgain();
+        enabledBefore_ = true;
+    }
+
+private:
+    bool enabledBefore_ = false;
+};
+
+}  // namespace
+
+// StartAgain runs Start once more at the next start point of the loop, after whatever the
+// activating step did, and only while the behaviour is active: a deactivated one starts when
+// it is next activated.
+TEST_F(LifecycleTest, StartAgainStartsOnceMoreAtTheNextStartPoint) {
+    GameObject* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Restarter>();
+    world.Step();
+    go->SetActive(false);
+    Take();
+    go->SetActive(true);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"r.OnEnable"})) << "not at once";
+    world.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"r.Start", "r.Update", "r.LateUpdate"}));
+    world.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"r.Update", "r.LateUpdate"})) << "once";
+
+    go->SetActive(false);
+    go->SetActive(true);
+    go->SetActive(false);  // gone before the start point: nothing starts meanwhile
+    world.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"r.OnDisable", "r.OnEnable", "r.OnDisable"}));
+    go->SetActive(true);
+    world.Step();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"r.OnEnable", "r.Start", "r.Update", "r.LateUpdate"}));
+    (void)r;
+}

@@ -44,28 +44,7 @@ protected:
     // An effect row `key` spawning at the unit's origin, its object finished by `add`.
     void Effect(const std::string& key, void (*add)(engine::GameObject*)) {
         if (!effects) effects = engine::GameObject::Create("anims")->AddComponent<AnimManager>();
-        const std::string path = "Test/" + key;
-        engine::Resources::Register(path, [key, add](engine::Transform* parent) {
-            engine::GameObject* go = engine::GameObject::Create(key, parent);
-            add(go);
-            return go;
-        });
-        EffectObject e;
-        e.effect = engine::Resources::Load(path);
-        e.genPos = GenShootEffectType::Origin;
-        effects->effectDic[key] = e;
-    }
-
-    // The unit with a model child (animator and controller), wired and started.
-    static HeroStateControl* Armed(HeroStateControl* unit) {
-        engine::GameObject* model = engine::GameObject::Create("Model", &unit->transform());
-        model->SetActive(false);
-        model->AddComponent<engine::Animator>();
-        model->AddComponent<AnimationContol>();
-        model->SetActive(true);
-        unit->StartInit();
-        unit->GameStart();
-        return unit;
+        effects->effectDic[key] = TestEffect(key, add);
     }
 
     void SetUp() override {

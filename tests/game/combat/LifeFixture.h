@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
@@ -11,7 +12,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/combat/AnimationContol.h"
 #include "game/combat/BuffManager.h"
+#include "game/combat/EffectObject.h"
+#include "game/combat/GenShootEffectType.h"
 #include "game/combat/HeroBuffAbillity.h"
 #include "game/combat/HeroMoveControl.h"
 #include "game/run/GridSlot.h"
@@ -71,6 +75,34 @@ protected:
         go->transform().SetPosition(engine::Vector3(x, 0, z));
         go->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(3, 0.1f, 3));
         return go->AddComponent<GridSlot>();
+    }
+
+    // A body with a model child (animator and controller) as the squad builder makes one,
+    // wired and started for battle.
+    static HeroStateControl* Armed(HeroStateControl* unit) {
+        engine::GameObject* model = engine::GameObject::Create("Model", &unit->transform());
+        model->SetActive(false);
+        model->AddComponent<engine::Animator>();
+        model->AddComponent<AnimationContol>();
+        model->SetActive(true);
+        unit->StartInit();
+        unit->GameStart();
+        return unit;
+    }
+
+    // An effect record spawning at the unit's origin, its template "Test/" + key a new object
+    // that `add` finishes.
+    static EffectObject TestEffect(const std::string& key, void (*add)(engine::GameObject*)) {
+        const std::string path = "Test/" + key;
+        engine::Resources::Register(path, [key, add](engine::Transform* parent) {
+            engine::GameObject* go = engine::GameObject::Create(key, parent);
+            add(go);
+            return go;
+        });
+        EffectObject e;
+        e.effect = engine::Resources::Load(path);
+        e.genPos = GenShootEffectType::Origin;
+        return e;
     }
 
     // A row of cells at x = 0, 2, ... (z 0), made together so that they find each other.

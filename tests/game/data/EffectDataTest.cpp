@@ -3,6 +3,8 @@
 // side listens for.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,12 +14,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
+#include "engine/io/FileIO.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/ClassAttackType.h"
 #include "game/foundation/data/GameData.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/scenes/SquadBuilder.h"
+#include "game/skills/EffectClassRegistry.h"
 #include "tests/game/data/DataChecks.h"
 #include "tests/support/World.h"
 
@@ -81,6 +85,22 @@ TEST_F(EffectPaths, EveryPathOfTheEffectAndAnimationTablesResolves) {
         if (row.animtype == "Normal" && clip && !HasEvent(clip, "Hit")) problems.push_back(where + ": no Hit event");
         if (row.animtype == "Finish" && clip && !HasEvent(clip, "FinishHit"))
             problems.push_back(where + ": no FinishHit event");
+        if (row.animtype != "Normal" && row.animtype != "Finish" && clip) {
+            // A skill clip delivers its skill's hit: a "SkillFinish" event within the clip
+            // whose argument is the card that names the row.
+            int named = 0;
+            for (const auto& card : data.card.dataArray) {
+                if (card.valuestring != row.name) continue;
+                ++named;
+                bool found = false;
+                for (const auto& e : clip->events()) {
+                    found = found || (e.functionName == "SkillFinish" && e.stringParameter == card.cardname &&
+                                      e.time >= 0.0f && e.time <= clip->length());
+                }
+                if (!found) problems.push_back(where + ": no SkillFinish event for card " + card.cardname);
+            }
+            if (named == 0) problems.push_back(where + ": a skill clip that no card names");
+        }
     }
     for (const char* path : {"Anim/StunAnim", "Anim/FrozenAnim", "Anim/Win"}) Clip(problems, path, "fixed clip");
     for (const char* path : {"footEffect", "dashEffect", "StoneEffect", "BuffIcon", "StunEffect", "FrozenEffect",
@@ -153,4 +173,31 @@ TEST_F(EffectPaths, BadTemplateEntriesAreLoggedWithTheirFileAndKeyAndSkipped) {
     }
     EXPECT_TRUE(EffectTemplates::RegisterText("[]", "list.json").empty());
     EXPECT_TRUE(world.log().Contains(engine::LogType::Error, "'list.json' holds no \"templates\" object"));
+}
+
+// Every effect class that a shipped template names is one the game registers, and a passive
+// card's template (its `valuestring` under "Effect/") names the class of that same name.
+TEST_F(EffectPaths, ShippedEffectTemplatesNameRegisteredClasses) {
+    EffectClassRegistry::RegisterAll();
+    std::optional<std::string> text = engine::FileIO::ReadAllText(EffectTemplates::FilePath());
+    ASSERT_TRUE(text);
+    const auto doc = nlohmann::ordered_json::parse(*text);
+    Problems problems;
+    std::map<std::string, std::string> classOf;
+    for (const auto& [path, entry] : doc.at("templates").items()) {
+        auto effect = entry.find("effect");
+        if (effect == entry.end()) continue;
+        const std::string cls = effect->value("class", std::string());
+        classOf[path] = cls;
+        if (!EffectClassRegistry::Has(cls)) problems.push_back(path + ": unregistered effect class '" + cls + "'");
+    }
+    for (const CardData& row : GameData::Get().card.dataArray) {
+        if (row.valueway != "PassiveEffect" && row.valueway != "PassiveEffectType") continue;
+        auto it = classOf.find("Effect/" + row.valuestring);
+        if (it != classOf.end() && it->second != row.valuestring) {
+            problems.push_back(row.cardname + ": template '" + it->first + "' names class '" + it->second +
+                               "', not its valuestring '" + row.valuestring + "'");
+        }
+    }
+    EXPECT_NO_PROBLEMS(problems);
 }

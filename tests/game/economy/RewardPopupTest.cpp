@@ -14,6 +14,7 @@
 #include "game/roster/ItemManager.h"
 #include "game/run/ZrGameManager.h"
 #include "game/shell/BackBtnManager.h"
+#include "tests/game/economy/RewardSlotTemplate.h"
 #include "tests/game/shell/HudFixture.h"
 
 using engine::GameObject;
@@ -33,22 +34,7 @@ protected:
 
     void SetUp() override {
         HudFixture::SetUp();
-        rewards->rewardSlot = engine::Template("RewardSlot", [](engine::Transform* parent) {
-            auto* slot = GameObject::Create("RewardSlot", parent);
-            slot->AddComponent<engine::Image>();
-            slot->AddComponent<engine::Button>();
-            GameObject::Create("Back", &slot->transform());
-            GameObject::Create("Icon", &slot->transform())->AddComponent<engine::Image>();
-            GameObject::Create("Count", &slot->transform())->AddComponent<engine::Text>();
-            GameObject::Create("Space", &slot->transform());
-            for (const char* badge : {"SkillGrade", "Grade"}) {
-                GameObject* b = GameObject::Create(badge, &slot->transform());
-                GameObject::Create("Text", &b->transform())->AddComponent<engine::Text>();
-                b->SetActive(false);
-            }
-            GameObject::Create("Glow", &slot->transform())->AddComponent<engine::Image>();
-            return slot;
-        });
+        rewards->rewardSlot = RewardSlotTemplate();
         items = GameObject::Create("items")->AddComponent<ItemManager>();
         for (int i = 0; i < 9; ++i) items->gradeColorList.push_back(Colour(i));
         back = GameObject::Create("back")->AddComponent<BackBtnManager>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "game/cards/CardManager.h"
 #include "game/combat/EffectPool.h"
 #include "game/skills/ActiveEffect.h"
 #include "tests/game/combat/LifeFixture.h"
@@ -24,6 +25,10 @@ protected:
     void SetUp() override {
         LifeFixture::SetUp();
         hero = Body("Hero", true, 0.0f);
+        CardData skill;
+        skill.key = "Card9000";
+        skill.cardname = "Active_Test";
+        cards.dataArray.push_back(skill);
         CardData row;
         row.key = "Card9001";
         row.cardname = "Active_Test_1";
@@ -42,6 +47,7 @@ protected:
         auto* effect = h.get()->GetComponent<CountingEffect>();
         effect->skillName = skill;
         effect->srcUnit = src;
+        effect->cardData = CardManager::instance->GetCardData(skill);
         return effect;
     }
 };

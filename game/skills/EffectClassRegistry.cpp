@@ -1,0 +1,77 @@
+#include "game/skills/EffectClassRegistry.h"
+
+#include <vector>
+
+#include "engine/core/Debug.h"
+
+namespace {
+
+struct Entry {
+    std::string name;
+    EffectClassRegistry::Kind kind;
+    engine::Behaviour* (*factory)(engine::GameObject&, const EffectFields&);
+};
+
+// Written at start-up only; read by name afterwards.
+std::vector<Entry>& Entries() {
+    static std::vector<Entry> entries;
+    return entries;
+}
+
+const Entry* Find(std::string_view name) {
+    for (const Entry& e : Entries()) {
+        if (e.name == name) return &e;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void EffectClassRegistry::Add(std::string name, Kind kind, Factory factory) {
+    if (Find(name)) {
+        engine::Debug::LogError("Effect classes: '" + name + "' is registered already; the second one is refused");
+        return;
+    }
+    Entries().push_back({std::move(name), kind, factory});
+}
+
+bool EffectClassRegistry::Has(std::string_view name) { return Find(name) != nullptr; }
+
+EffectClassRegistry::Kind EffectClassRegistry::KindOf(std::string_view name) {
+    const Entry* e = Find(name);
+    return e ? e->kind : Kind::Active;
+}
+
+engine::Behaviour* EffectClassRegistry::AddTo(engine::GameObject& go, std::string_view name,
+                                              const nlohmann::ordered_json& fields, std::string_view templatePath) {
+    const std::string where = templatePath.empty() ? go.name : std::string(templatePath);
+    const Entry* entry = Find(name);
+    if (!entry) {
+        if (EffectFields::FirstNotice(where, "class")) {
+            engine::Debug::LogError("Effect template '" + where + "' names the unknown effect class '" +
+                                    std::string(name) + "'; it gets no effect");
+        }
+        return nullptr;
+    }
+    const EffectFields reader(fields, where);
+    engine::Behaviour* effect = entry->factory(go, reader);
+    for (const std::string& key : reader.UnreadKeys()) {
+        if (EffectFields::FirstNotice(where, "field " + key)) {
+            engine::Debug::LogWarning("Effect template '" + where + "': the class '" + entry->name +
+                                      "' has no field '" + key + "'; left out");
+        }
+    }
+    return effect;
+}
+
+void EffectClassRegistry::RegisterAll() {
+    static const bool done = [] {
+        // The bases themselves: inert effects for templates that only carry the fields.
+        Register<ActiveEffect>("ActiveEffect");
+        Register<PassiveEffect>("PassiveEffect");
+        Register<Potion>("Potion");
+        // One line per effect class of the game below.
+        return true;
+    }();
+    (void)done;
+}
