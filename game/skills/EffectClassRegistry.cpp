@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "game/skills/ActiveSummon.h"
+#include "game/skills/ActiveUndeadLichKing.h"
+#include "game/skills/ActiveUndeadMage.h"
+#include "game/skills/ActiveUndeadSilvanas.h"
+#include "game/skills/CastleHP.h"
+#include "game/skills/UnitHP.h"
 
 namespace {
 
@@ -70,7 +76,13 @@ void EffectClassRegistry::RegisterAll() {
         Register<ActiveEffect>("ActiveEffect");
         Register<PassiveEffect>("PassiveEffect");
         Register<Potion>("Potion");
-        // One line per effect class of the game below.
+        // One line per effect class of the game below, sorted by class name.
+        Register<ActiveSummon>("ActiveSummon");
+        Register<ActiveUndeadLichKing>("ActiveUndeadLichKing");
+        Register<ActiveUndeadMage>("ActiveUndeadMage");
+        Register<ActiveUndeadSilvanas>("ActiveUndeadSilvanas");
+        Register<CastleHP>("CastleHP");
+        Register<UnitHP>("UnitHP");
         return true;
     }();
     (void)done;
