@@ -34,6 +34,7 @@
 #include "game/shell/PointMenu.h"
 #include "game/shell/TutorialManager.h"
 #include "game/skills/ActiveActs.h"
+#include "game/skills/ActiveManager.h"
 #include "engine/ui/Image.h"
 
 void ZrGameManager::Awake() {
@@ -131,7 +132,7 @@ void ZrGameManager::StartStage(GAME_MODE gameMode) {
     HitCounter::Reset();
     ActiveActs::Reset();
     if (CardManager::instance) CardManager::instance->InitSkillStartStage();
-    // TODO(ActiveManager): ActiveManager::instance->InitBtn().
+    if (ActiveManager::instance) ActiveManager::instance->InitBtn();
     // TODO(PotionManager): PotionManager::instance->InitBtn().
 
     // Both lists are taken before anything below changes the field.
