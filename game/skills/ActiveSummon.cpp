@@ -12,9 +12,11 @@
 #include "game/combat/UnitStatsType.h"
 #include "game/foundation/Utility.h"
 #include "game/run/ZrGameManager.h"
+#include "game/skills/ActiveActs.h"
 #include "game/skills/SkillSteps.h"
 
 void ActiveSummon::ActiveEffectAtStart() {
+    ActiveActs::Raise(ActiveActs::Class::ActiveSummon);
     if (!srcUnit) return;
     transform().SetLocalScale(transform().localScale() * std::max(cardPerValue2, 0.0f));
     StartCoroutine(Pulses());

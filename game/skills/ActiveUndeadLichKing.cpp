@@ -6,6 +6,7 @@
 #include "game/combat/HeroStateControl.h"
 #include "game/combat/UnitStatsType.h"
 #include "game/foundation/ExtensionMethods.h"
+#include "game/skills/ActiveActs.h"
 #include "game/skills/EffectFields.h"
 #include "game/skills/SkillSteps.h"
 
@@ -15,6 +16,7 @@ void ActiveUndeadLichKing::ReadTemplate(const EffectFields& fields) {
 }
 
 void ActiveUndeadLichKing::ActiveEffectAtStart() {
+    ActiveActs::Raise(ActiveActs::Class::ActiveUndeadLichKing);
     HeroAbillity* king = srcUnit.get();
     if (!SkillSteps::IsLiving(king)) return;
     SkillSteps::LivingUnits(true, units_);

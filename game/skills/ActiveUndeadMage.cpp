@@ -5,10 +5,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "game/combat/AOEDamage.h"
+#include "game/skills/ActiveActs.h"
 #include "game/skills/EffectFields.h"
 #include "game/skills/SkillSteps.h"
 
 void ActiveUndeadMage::ActiveEffectAtStart() {
+    ActiveActs::Raise(ActiveActs::Class::ActiveUndeadMage);
     AOEDamage* zone = GetComponent<AOEDamage>();
     if (!zone) {
         if (EffectFields::FirstNotice(gameObject()->name, "zone")) {

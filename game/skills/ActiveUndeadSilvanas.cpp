@@ -8,6 +8,7 @@
 #include "game/combat/HeroStateControl.h"
 #include "game/combat/UnitStatsType.h"
 #include "game/foundation/Utility.h"
+#include "game/skills/ActiveActs.h"
 #include "game/skills/EffectFields.h"
 #include "game/skills/SkillSteps.h"
 
@@ -24,6 +25,7 @@ void ActiveUndeadSilvanas::ReadTemplate(const EffectFields& fields) {
 }
 
 void ActiveUndeadSilvanas::ActiveEffectAtStart() {
+    ActiveActs::Raise(ActiveActs::Class::ActiveUndeadSilvanas);
     const CardData& row = *cardData;
     const float d = std::max(row.perlevel1 + cardValue3, 0.0f);
     if (targetEffect2) SkillSteps::VisualAt(targetEffect2, transform().position(), 10.0f);

@@ -2,8 +2,10 @@
 
 #include "game/foundation/Utility.h"
 #include "game/shell/PlayerInfoUpdater.h"
+#include "game/skills/ActiveActs.h"
 
 void CastleHP::ActiveEffectAtStart() {
+    ActiveActs::Raise(ActiveActs::Class::CastleHP);
     PlayerInfoUpdater* hud = PlayerInfoUpdater::instance.get();
     if (!hud) return;
     // A share of the current HP: a castle at 0 gains nothing. The percent as value / 100 (30 ×

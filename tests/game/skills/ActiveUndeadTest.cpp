@@ -14,6 +14,7 @@
 #include "game/combat/EffectPool.h"
 #include "game/foundation/Utility.h"
 #include "game/scenes/EffectTemplates.h"
+#include "game/skills/ActiveActs.h"
 #include "game/skills/EffectClassRegistry.h"
 #include "tests/game/combat/LifeFixture.h"
 
@@ -306,6 +307,7 @@ TEST_F(ActiveUndeadTest, TheInRunHealsActWithoutASource) {
         anims->effectDic[key] = record;
     }
 
+    const int castleActs = ActiveActs::Acts(ActiveActs::Class::CastleHP);
     struct Case {
         int cur, max, expected;
     };
@@ -316,6 +318,7 @@ TEST_F(ActiveUndeadTest, TheInRunHealsActWithoutASource) {
         world.RunFrames(2);
         EXPECT_EQ(BigInteger(c.expected), hud->curPlayerCastleHP) << c.cur << "/" << c.max;
     }
+    EXPECT_EQ(castleActs + 4, ActiveActs::Acts(ActiveActs::Class::CastleHP)) << "each pick counts as one act";
 
     HeroStateControl* ghoul = Placed("Ghoul", true, 3.0f);
     HeroStateControl* dead = Placed("Bat", true, 4.0f);
