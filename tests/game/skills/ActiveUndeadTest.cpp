@@ -48,6 +48,7 @@ class ActiveUndeadTest : public LifeFixture {
 protected:
     CharactorManager* registry = nullptr;
     HeroStateControl* hero = nullptr;
+    Effect effectTable;
 
     void SetUp() override {
         LifeFixture::SetUp();
@@ -332,4 +333,29 @@ TEST_F(ActiveUndeadTest, TheInRunHealsActWithoutASource) {
     EXPECT_EQ(BigInteger(1) + Utility::MultiWithFloat(ghoul->heroAbillity->maxHP, 0.3f), ghoul->heroAbillity->curHP);
     EXPECT_EQ(full, hero->heroAbillity->curHP) << "capped at the maximum";
     EXPECT_EQ(BigInteger(0), dead->heroAbillity->curHP);
+}
+
+// The road of a skill without a clip: its effect spawn makes the effect entry named after the
+// card at the hero, the entry's template carries the class, and the class acts with the hero as
+// its source.
+TEST_F(ActiveUndeadTest, ASkillWithoutAClipSpawnsTheEntryNamedAfterItsCard) {
+    CardData& row = AddRow("Active_SkeletonWarrior", 5);
+    row.adfactor = 0.5f;
+    row.valuestring = "Active_SkeletonWarrior";
+    UpgradeRows("Active_SkeletonWarrior", 10, 10, 10);
+    Hold({CardInfo{"Active_SkeletonWarrior", "PlayerCard", 1, 0, 1}});
+    auto* anims = GameObject::Create("anims")->AddComponent<AnimManager>();
+    EffectData entry;
+    entry.name = "Active_SkeletonWarrior";
+    entry.effectstring = "Effect/TestSummon";
+    entry.genshooteffecttype = GenShootEffectType::Origin;
+    effectTable.dataArray.push_back(entry);
+    anims->effectData = &effectTable;
+    HeroStateControl* zombie = Placed("Zombie", false, 5.0f);
+    const int acts = ActiveActs::Acts(ActiveActs::Class::ActiveSummon);
+
+    hero->heroBuffAbillity->GenSkillEffect("Active_SkeletonWarrior");
+    world.RunFrames(2);
+    EXPECT_EQ(acts + 1, ActiveActs::Acts(ActiveActs::Class::ActiveSummon));
+    EXPECT_NE(nullptr, FindBuff(zombie, "Active_SkeletonWarrior"));
 }
