@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "game/skills/ActiveOrcKing.h"
+#include "game/skills/ActiveOrcThrow.h"
+#include "game/skills/ActiveOrcWarlock.h"
+#include "game/skills/ActivePaladin.h"
+#include "game/skills/ActivePriest.h"
+#include "game/skills/ActiveRogue.h"
 
 namespace {
 
@@ -70,7 +76,13 @@ void EffectClassRegistry::RegisterAll() {
         Register<ActiveEffect>("ActiveEffect");
         Register<PassiveEffect>("PassiveEffect");
         Register<Potion>("Potion");
-        // One line per effect class of the game below.
+        // One line per effect class of the game below, sorted by class name.
+        Register<ActiveOrcKing>("ActiveOrcKing");
+        Register<ActiveOrcThrow>("ActiveOrcThrow");
+        Register<ActiveOrcWarlock>("ActiveOrcWarlock");
+        Register<ActivePaladin>("ActivePaladin");
+        Register<ActivePriest>("ActivePriest");
+        Register<ActiveRogue>("ActiveRogue");
         return true;
     }();
     (void)done;
