@@ -6,6 +6,7 @@
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/UNIYTYPE.h"
 #include "game/combat/UnitStatsType.h"
+#include "game/skills/ActiveActs.h"
 #include "game/skills/SkillSteps.h"
 
 namespace {
@@ -15,6 +16,7 @@ const std::string kPassive4 = "Passive_OrcKing4";
 }  // namespace
 
 void ActiveOrcKing::ActiveEffectAtStart() {
+    ActiveActs::Raise(ActiveActs::Class::ActiveOrcKing);
     static std::vector<HeroAbillity*> units;  // reused by every cast
     const float duration = cardValue2 + cardData->value2;
     const float tornado = SkillSteps::CardValue(kPassive4);

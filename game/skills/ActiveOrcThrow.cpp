@@ -4,9 +4,11 @@
 #include "game/combat/AOEDamage.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/UnitStatsType.h"
+#include "game/skills/ActiveActs.h"
 #include "game/skills/SkillSteps.h"
 
 void ActiveOrcThrow::ActiveEffectAtStart() {
+    ActiveActs::Raise(ActiveActs::Class::ActiveOrcThrow);
     if (!targetEffect) return;
     HeroAbillity* src = srcUnit.get();
     if (engine::GameObject* thrown = SkillSteps::SpawnAtOrigin(*this)) {

@@ -12,6 +12,7 @@
 #include "game/combat/UnitStatsType.h"
 #include "game/foundation/ExtensionMethods.h"
 #include "game/roster/LegionManager.h"
+#include "game/skills/ActiveActs.h"
 #include "game/skills/SkillSteps.h"
 
 namespace {
@@ -28,6 +29,7 @@ bool Sacrificable(const HeroAbillity& unit) {
 }  // namespace
 
 void ActiveOrcWarlock::ActiveEffectAtStart() {
+    ActiveActs::Raise(ActiveActs::Class::ActiveOrcWarlock);
     static std::vector<HeroAbillity*> units;       // reused by every cast
     static std::vector<HeroAbillity*> candidates;  // likewise
     LegionManager* legion = LegionManager::instance.get();

@@ -10,6 +10,7 @@
 #include "game/combat/UnitStatsType.h"
 #include "game/foundation/Utility.h"
 #include "game/skills/EffectFields.h"
+#include "game/skills/ActiveActs.h"
 #include "game/skills/SkillSteps.h"
 
 void ActivePaladin::ReadTemplate(const EffectFields& fields) {
@@ -18,6 +19,7 @@ void ActivePaladin::ReadTemplate(const EffectFields& fields) {
 }
 
 void ActivePaladin::ActiveEffectAtStart() {
+    ActiveActs::Raise(ActiveActs::Class::ActivePaladin);
     static std::vector<HeroAbillity*> units;         // reused by every cast
     static std::vector<engine::GameObject*> near;    // likewise
     HeroStateControl* source = srcUnit->heroStateControl.get();

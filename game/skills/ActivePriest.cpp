@@ -6,9 +6,11 @@
 #include "game/combat/HeroStateControl.h"
 #include "game/combat/UnitStatsType.h"
 #include "game/foundation/Utility.h"
+#include "game/skills/ActiveActs.h"
 #include "game/skills/SkillSteps.h"
 
 void ActivePriest::ActiveEffectAtStart() {
+    ActiveActs::Raise(ActiveActs::Class::ActivePriest);
     static std::vector<HeroAbillity*> units;  // reused by every cast
     const float heal = cardData->value1 * cardPerValue1 * 0.01f;
     SkillSteps::LivingUnits(true, units);

@@ -8,9 +8,11 @@
 #include "game/combat/AOEDamage.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
+#include "game/skills/ActiveActs.h"
 #include "game/skills/SkillSteps.h"
 
 void ActiveRogue::ActiveEffectAtStart() {
+    ActiveActs::Raise(ActiveActs::Class::ActiveRogue);
     HeroAbillity* src = srcUnit.get();
     AOEDamage* zone = gameObject()->GetComponent<AOEDamage>();
     if (!zone) {

@@ -9,6 +9,7 @@
 #include "game/combat/AOEDamage.h"
 #include "game/combat/AnimManager.h"
 #include "game/combat/BuffManager.h"
+#include "game/skills/ActiveActs.h"
 #include "game/skills/ActiveOrcKing.h"
 #include "game/skills/ActiveOrcThrow.h"
 #include "game/skills/ActivePaladin.h"
@@ -162,6 +163,7 @@ TEST_F(ActiveSupportSkills, TheAxeArmsItsZoneAndTheThrowerIsLuckyEvenWithoutAZon
     const std::vector<std::string> buffs = {"Active_OrcThrow LuckyPer 0 6s icon", "Active_OrcThrow_2 LuckyPer 3 6s",
                                             "Active_OrcThrow_3 CriticalPer 8 6s"};
     const AttackInfoHandle expected = SkillSteps::SkillHit(hero->heroAbillity.get(), 3.0f, "Active_OrcThrow");
+    const int acted = ActiveActs::Acts(ActiveActs::Class::ActiveOrcThrow);
 
     ASSERT_NE(Cast<ActiveOrcThrow>("Test/OrcThrow", hero, "Active_OrcThrow"), nullptr);
     std::vector<AOEDamage*> zones = engine::FindObjectsOfType<AOEDamage>();
@@ -180,6 +182,7 @@ TEST_F(ActiveSupportSkills, TheAxeArmsItsZoneAndTheThrowerIsLuckyEvenWithoutAZon
     hero->buffManager->buffs.clear();
     Cast<ActiveOrcThrow>("Test/OrcThrowBare", hero, "Active_OrcThrow");
     EXPECT_TRUE(Buffs(hero).empty());
+    EXPECT_EQ(ActiveActs::Acts(ActiveActs::Class::ActiveOrcThrow) - acted, 3) << "each cast counts as acting";
 }
 
 // With the third upgrade, every enemy within 3.5 of a shield bearer draws once for a holy
