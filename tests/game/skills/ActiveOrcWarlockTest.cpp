@@ -95,3 +95,27 @@ TEST_F(ActiveOrcWarlockTest, SacrificesOneSquadUnitForAGolemUntilTheGolemCapIsRe
     EXPECT_EQ(Living("UNIT"), before);
     EXPECT_EQ(legion->FindUnitByName("SummonDemon", false).size(), golems.size());
 }
+
+// With no squad unit to offer (workers, totems and golems never count), the golem still
+// comes, without growth.
+TEST_F(ActiveOrcWarlockTest, WithoutASquadUnitToOfferTheGolemComesWithoutGrowth) {
+    StartBattle();
+    LegionManager* legion = LegionManager::instance.get();
+    std::vector<HeroAbillity*> warlock = Bodies(legion->GenerateUnit("OrcWarlock", 1, 1, -1, false, false));
+    ASSERT_EQ(warlock.size(), 1u);
+    for (const auto& unit : CharactorManager::instance->playerHeroList) {
+        if (unit && unit->unitSlotType == "UNIT" && unit->heroStateControl) unit->heroStateControl->isDying = true;
+    }
+    const int heroes = Living("HERO");
+
+    Cast(warlock[0]);
+    std::vector<HeroAbillity*> golems = legion->FindUnitByName("SummonDemon", false);
+    ASSERT_FALSE(golems.empty());
+    EXPECT_EQ(Living("HERO"), heroes);
+    for (HeroAbillity* golem : golems) {
+        const auto& buffs = golem->heroStateControl->buffManager->buffs;
+        ASSERT_TRUE(buffs.contains("Active_OrcWarlockGolemHp"));
+        EXPECT_FLOAT_EQ(buffs.at("Active_OrcWarlockGolemHp").value2, 0.0f);
+        EXPECT_FLOAT_EQ(buffs.at("Active_OrcWarlockGolemDmg").value2, 0.0f);
+    }
+}
