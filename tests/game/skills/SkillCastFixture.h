@@ -38,31 +38,33 @@ protected:
         return unit;
     }
 
-    // The skill's row.
-    CardData& SkillRow(const std::string& name, float value1, float value2, float value3 = 0.0f,
-                       float adfactor = 0.0f) {
+    // A new card row of that name and group.
+    CardData& Row(const std::string& name, const char* group) {
         CardData row;
         row.key = "Card" + std::to_string(9500 + cards.Count());
         row.cardname = name;
-        row.cardgroup = "PlayerCard";
+        row.cardgroup = group;
+        cards.dataArray.push_back(row);
+        return cards.dataArray.back();
+    }
+
+    // The skill's row.
+    CardData& SkillRow(const std::string& name, float value1, float value2, float value3 = 0.0f,
+                       float adfactor = 0.0f) {
+        CardData& row = Row(name, "PlayerCard");
         row.isactive = true;
         row.value1 = value1;
         row.value2 = value2;
         row.value3 = value3;
         row.adfactor = adfactor;
-        cards.dataArray.push_back(row);
-        return cards.dataArray.back();
+        return row;
     }
 
     // A card row named `name` worth value1 + perlevel1 × the level held (none when 0).
     void ValueCard(const std::string& name, float value1, float perlevel1, int heldLv) {
-        CardData row;
-        row.key = "Card" + std::to_string(9500 + cards.Count());
-        row.cardname = name;
-        row.cardgroup = "SelectCardPerLv";
+        CardData& row = Row(name, "SelectCardPerLv");
         row.value1 = value1;
         row.perlevel1 = perlevel1;
-        cards.dataArray.push_back(row);
         if (heldLv > 0) {
             ownedCards.push_back(CardInfo{name, "PlayerCard", heldLv, 0, 1});
             cardManager->SetCurCardDataItem(ownedCards);
