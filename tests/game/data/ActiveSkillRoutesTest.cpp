@@ -1,160 +1,123 @@
-// Each active-skill class is reached from an existing card along the road the game takes:
-//   E  the hero's skill card fires without a clip, and the effect entry named after the card
-//      spawns a template carrying the class;
-//   S  the skill's record shoots an object that carries the class, or whose impact does;
-//   P  an in-run pick of way "ActiveEffect" spawns the entry its valuestring names.
-// No class sits on what the skill's hit spawns without fields (zone, buff and slash effects),
-// every hero skill card has its cooldown, its hero and its three upgrade rows, and the entries
-// whose effect goes on in a timed sequence outlast it.
+// Every active effect class in the shipped effect templates is reached from a card: the
+// card's own effect when its skill has no clip, its skill shot or the shot's impact, or the
+// effect an in-run pick spawns. And none sits where a skill's finishing hit spawns an effect
+// without setting its skill and source (its zone, its buff glow, its slash), where it would
+// only remove itself.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
-#include <vector>
 
 #include "engine/io/FileIO.h"
-#include "engine/io/Json.h"
 #include "game/foundation/data/GameData.h"
 #include "game/scenes/EffectTemplates.h"
+#include "game/skills/EffectClassRegistry.h"
 #include "tests/game/data/DataChecks.h"
 
 namespace {
 
 using data_checks::Problems;
-using Json = nlohmann::ordered_json;
 
-enum class Route { E, S, P };
+TEST(ActiveSkillRoutes, EveryActiveClassIsReachedFromACardAndNoneSitsOnAFinishingSpawn) {
+    GameData::EnsureLoaded();
+    EffectClassRegistry::RegisterAll();
+    const GameData& data = GameData::Get();
+    std::optional<std::string> text = engine::FileIO::ReadAllText(EffectTemplates::FilePath());
+    ASSERT_TRUE(text);
+    const auto doc = nlohmann::ordered_json::parse(*text);
+    const auto& templates = doc.at("templates");
 
-struct Reach {
-    const char* cls;
-    const char* card;
-    Route route;
-};
-
-// One line per class and the card that reaches it.
-constexpr Reach kReaches[] = {
-    {"ActiveSummon", "Active_SkeletonWarrior", Route::E},
-    {"ActiveUndeadLichKing", "Active_UndeadLichKing", Route::E},
-    {"ActiveUndeadMage", "Active_UndeadMageHero", Route::E},
-    {"ActiveUndeadSilvanas", "Active_UndeadSilvanas", Route::E},
-    {"CastleHP", "PlayHealCastle", Route::P},
-    {"UnitHP", "PlayHealUnit", Route::P},
-};
-
-class ActiveSkillRoutes : public ::testing::Test {
-protected:
-    void SetUp() override {
-        GameData::EnsureLoaded();
-        std::optional<std::string> text = engine::FileIO::ReadAllText(EffectTemplates::FilePath());
-        ASSERT_TRUE(text);
-        templates_ = Json::parse(*text).at("templates");
+    // Template path -> its active effect class (the inert base left out).
+    std::map<std::string, std::string> activeAt;
+    for (const auto& [path, entry] : templates.items()) {
+        auto effect = entry.find("effect");
+        if (effect == entry.end() || !effect->is_object()) continue;
+        const std::string cls = effect->value("class", std::string());
+        if (cls == "ActiveEffect" || !EffectClassRegistry::Has(cls)) continue;
+        if (EffectClassRegistry::KindOf(cls) == EffectClassRegistry::Kind::Active) activeAt[path] = cls;
     }
+    const auto pathOf = [&](const std::string& effectRow) -> std::string {
+        const EffectData* row = effectRow.empty() ? nullptr : data.effect.Find(effectRow);
+        return row ? row->effectstring : std::string();
+    };
+    const auto shotImpact = [&](const std::string& path) -> std::string {
+        auto entry = templates.find(path);
+        if (entry == templates.end()) return {};
+        auto shot = entry->find("shot");
+        return shot != entry->end() && shot->is_object() ? shot->value("effectHit", std::string()) : std::string();
+    };
 
-    static const CardData* Card(const std::string& name) {
-        for (const CardData& row : GameData::Get().card.dataArray) {
-            if (row.cardname == name) return &row;
-        }
-        return nullptr;
-    }
-    static const AnimStructData* Record(const std::string& name) {
-        for (const AnimStructData& row : GameData::Get().animStruct.dataArray) {
-            if (row.name == name) return &row;
-        }
-        return nullptr;
-    }
-    static const EffectData* Entry(const std::string& name) {
-        for (const EffectData& row : GameData::Get().effect.dataArray) {
-            if (row.name == name) return &row;
-        }
-        return nullptr;
-    }
-    // The effect class on an entry's template ("" when none).
-    std::string ClassOf(const EffectData* entry) const {
-        if (!entry) return {};
-        auto t = templates_.find(entry->effectstring);
-        if (t == templates_.end()) return {};
-        auto effect = t->find("effect");
-        return effect == t->end() ? std::string() : effect->value("class", std::string());
-    }
-    // The class on a shot entry's impact template ("" when none).
-    std::string ImpactClassOf(const EffectData* entry) const {
-        if (!entry) return {};
-        auto t = templates_.find(entry->effectstring);
-        if (t == templates_.end() || !t->contains("shot")) return {};
-        const std::string hit = t->at("shot").value("effectHit", std::string());
-        auto h = templates_.find(hit);
-        if (h == templates_.end() || !h->contains("effect")) return {};
-        return h->at("effect").value("class", std::string());
-    }
-
-    Json templates_;
-};
-
-}  // namespace
-
-TEST_F(ActiveSkillRoutes, EveryClassIsReachedFromItsCard) {
+    std::set<std::string> reached;
     Problems problems;
-    for (const Reach& r : kReaches) {
-        const std::string where = std::string(r.cls) + " from " + r.card;
-        const CardData* card = Card(r.card);
+    for (const CardData& card : data.card.dataArray) {
+        if (card.valueway == "ActiveEffect") {
+            reached.insert(pathOf(card.valuestring));  // the in-run pick
+            continue;
+        }
+        if (!card.isactive || card.valuestring.empty()) continue;
+        const AnimStructData* record = data.animStruct.Find(card.valuestring);
+        if (!record || record->animclip.empty()) reached.insert(pathOf(card.cardname));  // fired without a clip
+        if (record && !record->shootobject.empty()) {
+            const std::string shot = pathOf(record->shootobject);
+            reached.insert(shot);
+            reached.insert(shotImpact(shot));
+        }
+    }
+    for (const AnimStructData& record : data.animStruct.dataArray) {
+        for (const std::string* spawn : {&record.aoeeffect, &record.buffeffect, &record.slasheffect}) {
+            auto it = activeAt.find(pathOf(*spawn));
+            if (it != activeAt.end()) {
+                problems.push_back("AnimStruct " + record.name + ": '" + *spawn + "' carries " + it->second +
+                                   ", which the finishing hit leaves without a skill");
+            }
+        }
+    }
+    for (const auto& [path, cls] : activeAt) {
+        if (!reached.contains(path)) problems.push_back(path + ": " + cls + " is reached from no card");
+    }
+    EXPECT_NO_PROBLEMS(problems);
+
+    // The classes of this game's hero skills each sit on a template a card reaches.
+    std::set<std::string> classes;
+    for (const auto& [path, cls] : activeAt) {
+        if (reached.contains(path)) classes.insert(cls);
+    }
+    for (const char* cls : {"ActiveOrcKing", "ActiveOrcThrow", "ActiveOrcWarlock", "ActivePaladin", "ActivePriest",
+                            "ActiveRogue", "ActiveSummon", "ActiveUndeadLichKing", "ActiveUndeadMage",
+                            "ActiveUndeadSilvanas", "CastleHP", "UnitHP"}) {
+        EXPECT_TRUE(classes.contains(cls)) << cls;
+    }
+}
+
+const CardData* CardNamed(const std::string& name) {
+    for (const CardData& row : GameData::Get().card.dataArray) {
+        if (row.cardname == name) return &row;
+    }
+    return nullptr;
+}
+
+// Every hero skill card that fires an effect class has its cooldown, a hero of the roster and
+// its three upgrade rows.
+TEST(ActiveSkillRoutes, HeroSkillCardsHaveCooldownHeroAndUpgradeRows) {
+    GameData::EnsureLoaded();
+    Problems problems;
+    const auto& heroes = GameData::Get().charactorHero.dataArray;
+    for (const char* name : {"Active_SkeletonWarrior", "Active_UndeadLichKing", "Active_UndeadMageHero",
+                             "Active_UndeadSilvanas"}) {
+        const CardData* card = CardNamed(name);
         if (!card) {
-            problems.push_back(where + ": no card row");
+            problems.push_back(std::string(name) + ": no row");
             continue;
         }
-        if (r.route == Route::P) {
-            if (card->valueway != "ActiveEffect") problems.push_back(where + ": the pick's way is not ActiveEffect");
-            if (ClassOf(Entry(card->valuestring)) != r.cls) {
-                problems.push_back(where + ": the entry '" + card->valuestring + "' does not carry the class");
-            }
-            continue;
-        }
-        const AnimStructData* record = Record(card->valuestring);
-        if (r.route == Route::E) {
-            if (record && !record->animclip.empty()) problems.push_back(where + ": the record has a clip");
-            if (ClassOf(Entry(card->cardname)) != r.cls) {
-                problems.push_back(where + ": the entry named after the card does not carry the class");
-            }
-        } else {
-            const EffectData* shot = record ? Entry(record->shootobject) : nullptr;
-            if (!record || record->animclip.empty() || !shot) {
-                problems.push_back(where + ": no animated record with a shot");
-            } else if (ClassOf(shot) != r.cls && ImpactClassOf(shot) != r.cls) {
-                problems.push_back(where + ": neither the shot nor its impact carries the class");
-            }
-        }
-    }
-    EXPECT_NO_PROBLEMS(problems);
-}
-
-// What the skill's hit spawns gets no fields, so an effect there would only remove itself.
-TEST_F(ActiveSkillRoutes, NoEffectClassOnWhatTheSkillHitSpawns) {
-    Problems problems;
-    for (const AnimStructData& record : GameData::Get().animStruct.dataArray) {
-        for (const std::string* name : {&record.aoeeffect, &record.buffeffect, &record.slasheffect}) {
-            if (name->empty()) continue;
-            if (const std::string cls = ClassOf(Entry(*name)); !cls.empty()) {
-                problems.push_back(record.name + ": '" + *name + "' carries the effect class " + cls);
-            }
-        }
-    }
-    EXPECT_NO_PROBLEMS(problems);
-}
-
-// Every hero skill card of the table has a cooldown, a hero of the roster and three upgrade rows.
-TEST_F(ActiveSkillRoutes, HeroSkillCardsHaveCooldownHeroAndUpgradeRows) {
-    Problems problems;
-    for (const Reach& r : kReaches) {
-        if (r.route == Route::P) continue;
-        const CardData* card = Card(r.card);
-        if (!card) continue;  // told by the route check
-        if (card->value4 <= 0) problems.push_back(std::string(r.card) + ": no cooldown (value4)");
-        const auto& heroes = GameData::Get().charactorHero.dataArray;
+        if (card->value4 <= 0) problems.push_back(std::string(name) + ": no cooldown (value4)");
         if (std::none_of(heroes.begin(), heroes.end(), [&](const auto& h) { return h.key == card->valuestring2; })) {
-            problems.push_back(std::string(r.card) + ": '" + card->valuestring2 + "' is no hero");
+            problems.push_back(std::string(name) + ": '" + card->valuestring2 + "' is no hero");
         }
         for (const char* suffix : {"_1", "_2", "_3"}) {
-            if (!Card(r.card + std::string(suffix))) problems.push_back(std::string(r.card) + suffix + ": no row");
+            if (!CardNamed(name + std::string(suffix))) problems.push_back(std::string(name) + suffix + ": no row");
         }
     }
     EXPECT_NO_PROBLEMS(problems);
@@ -162,9 +125,10 @@ TEST_F(ActiveSkillRoutes, HeroSkillCardsHaveCooldownHeroAndUpgradeRows) {
 
 // An effect that goes on in a timed sequence is not removed before it ends: the cloud's five
 // pulses, and the haste of perlevel1 + upgrade 3 with that upgrade at level 5.
-TEST_F(ActiveSkillRoutes, TimedEffectsOutlastTheirSequence) {
-    const CardData* haste = Card("Active_UndeadSilvanas");
-    const CardData* longer = Card("Active_UndeadSilvanas_3");
+TEST(ActiveSkillRoutes, TimedEffectsOutlastTheirSequence) {
+    GameData::EnsureLoaded();
+    const CardData* haste = CardNamed("Active_UndeadSilvanas");
+    const CardData* longer = CardNamed("Active_UndeadSilvanas_3");
     ASSERT_TRUE(haste && longer);
     struct Need {
         const char* entry;
@@ -172,8 +136,10 @@ TEST_F(ActiveSkillRoutes, TimedEffectsOutlastTheirSequence) {
     };
     for (const Need& n : {Need{"Active_SkeletonWarrior", 5.0f},
                           Need{"Active_UndeadSilvanas", haste->perlevel1 + longer->value1 + 5 * longer->perlevel1}}) {
-        const EffectData* entry = Entry(n.entry);
+        const EffectData* entry = GameData::Get().effect.Find(n.entry);
         ASSERT_NE(nullptr, entry) << n.entry;
         EXPECT_GE(std::max(3.0f, entry->destroytime), n.seconds) << n.entry;
     }
 }
+
+}  // namespace

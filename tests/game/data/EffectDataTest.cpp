@@ -70,9 +70,8 @@ TEST_F(EffectPaths, EveryPathOfTheEffectAndAnimationTablesResolves) {
     }
     for (const auto& row : data.animStruct.dataArray) {
         const std::string where = "AnimStruct " + row.name;
-        // A skill record without a clip is fired at once (its effect and hit without an animation).
-        if (row.animclip.empty() && (row.animtype == "Normal" || row.animtype == "Finish"))
-            problems.push_back(where + ": no animclip");
+        // A skill record may go without a clip: its skill is then fired without an animation.
+        if (row.animclip.empty() && row.animtype != "Skill") problems.push_back(where + ": no animclip");
         Clip(problems, row.animclip, where);
         for (const std::string* effect : {&row.shootobject, &row.hiteffect, &row.aoeeffect, &row.buffeffect,
                                           &row.slasheffect, &row.killeffect, &row.bodyeffect, &row.weaponeffect}) {
