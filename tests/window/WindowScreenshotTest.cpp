@@ -826,7 +826,8 @@ TEST(WindowScreenshot, TheSkillButtonsShowTheirSkillsOneCoolingDownUnderThePassi
                                       << R"( "es_userLv": {"type": "int", "value": 12},)"
                                       << R"( "esJsonList_HeroSaveList": {"type": "string", "value": "[)" << heroes
                                       << R"(]"}})";
-    auto pic = ShootLobby(world, "skills.png", 1280, 720, {"--battle", "--tap-skill", "1"}, "900");
+    // Some seconds in: well inside the tapped skill's cooldown of 17 s, on a slow machine too.
+    auto pic = ShootLobby(world, "skills.png", 1280, 720, {"--battle", "--tap-skill", "1"}, "400");
     ASSERT_TRUE(pic.has_value());
     // The stand-in picture of a hero's card, plain and under the cooling button's dim tint.
     auto plain = [](const Picture::Pixel& p) { return p.b > 160 && p.g > 140 && p.r > 80 && p.r < 130; };
