@@ -25,6 +25,7 @@ constexpr float kButtonSize = 132.0f;
 constexpr float kButtonSpacing = 28.0f;
 constexpr float kPassiveSize = 56.0f;
 constexpr int kDefaultButtons = 3;
+constexpr float kRowBottom = 136.0f;  // clear of the tab row along the bottom
 
 engine::RectTransform* RectOf(engine::Component* c) { return dynamic_cast<engine::RectTransform*>(&c->transform()); }
 
@@ -41,14 +42,15 @@ int ButtonCount() {
 }
 
 ActiveManager::ActiveSkillInfo SkillButton(int i, engine::Transform* row) {
-    const float step = kButtonSize + kButtonSpacing;
-    ButtonBase* button = Button("BtnSkill" + std::to_string(i), row, {step * static_cast<float>(i), 0},
+    ButtonBase* button = Button("BtnSkill" + std::to_string(i), row, {0, 0},
                                 {kButtonSize, kButtonSize}, "", nullptr, UiPalette::kSlot);
     engine::Transform* back = &button->transform();
     engine::RectTransform* icons = Rect("Icons", back, {0, 8}, {kButtonSize, kButtonSize});
     Picture("Shade", icons, {0, 0}, {112, 112}, nullptr, false, engine::Color(0.35f, 0.35f, 0.4f, 1));
-    Picture("Picture", icons, {0, 0}, {100, 100}, nullptr);
-    Picture("Badge", icons, {40, 40}, {30, 30}, nullptr);
+    // The picture takes the button's tint: dimmed while the skill cools down.
+    button->targetGraphic = Picture("Picture", icons, {0, 0}, {100, 100}, nullptr);
+    button->colors.disabledColor = engine::Color(0.45f, 0.45f, 0.5f, 1.0f);
+    Picture("Badge", icons, {-44, -36}, {28, 28}, nullptr);
     for (engine::Image* image : icons->gameObject()->GetComponentsInChildren<engine::Image>(true)) {
         image->raycastTarget = false;
     }
@@ -93,7 +95,7 @@ void SkillButtonsBuilder::Build(engine::Transform* managers, PanelController* pa
     const int count = ButtonCount();
     const float step = kButtonSize + kButtonSpacing;
     engine::RectTransform* row = Rect("SkillButtons", field, {0, 0}, {step * static_cast<float>(count), kButtonSize});
-    UiPalette::PinTo(row, {0.5f, 0}, {0, 40});
+    UiPalette::PinTo(row, {0.5f, 0}, {0, kRowBottom});
     for (int i = 0; i < count; ++i) {
         ActiveManager::ActiveSkillInfo info = SkillButton(i, row);
         // Centred in the row.
@@ -102,7 +104,7 @@ void SkillButtonsBuilder::Build(engine::Transform* managers, PanelController* pa
     }
 
     engine::RectTransform* passives = Rect("PassiveRoot", field, {0, 0}, {600, kPassiveSize});
-    UiPalette::PinTo(passives, {0.5f, 0}, {0, 40 + kButtonSize + 16});
+    UiPalette::PinTo(passives, {0.5f, 0}, {0, kRowBottom + kButtonSize + 14});
     auto* layout = passives->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 8.0f;
     manager->passiveRoot = passives;

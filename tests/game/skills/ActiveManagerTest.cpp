@@ -13,7 +13,9 @@
 #include "game/combat/AnimManager.h"
 #include "game/combat/AttackInfo.h"
 #include "game/combat/CharactorManager.h"
+#include "game/run/BattleDump.h"
 #include "game/scenes/GameLayers.h"
+#include "game/skills/ActiveActs.h"
 #include "game/skills/ActiveManager.h"
 #include "tests/game/combat/LifeFixture.h"
 
@@ -225,6 +227,36 @@ TEST_F(SkillButtons, PassiveIconsAreRebuiltAndShortIconListsAreLoggedOnce) {
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                             [](const auto& l) { return l.text.find("of its three icon images") != std::string::npos; }),
               1);
+}
+
+// The battle dump shows each button as bound (card, hero, cooldown, seconds since the use)
+// or empty (card and hero null), and how often each active class acted.
+TEST_F(SkillButtons, TheBattleDumpShowsTheButtonsAndTheActiveCounts) {
+    Equip("Active_TestA", "HeroA", 10.0f);
+    manager->InitBtn();
+    world.Step();
+    Tap(0);
+    world.RunFor(1.0f);
+    ActiveActs::Reset();
+    ActiveActs::Raise(ActiveActs::Class::ActivePaladin);
+    ActiveActs::Raise(ActiveActs::Class::ActivePaladin);
+
+    const nlohmann::json dump = BattleDump::Current();
+    const nlohmann::json& skills = dump["skills"];
+    ASSERT_EQ(skills.size(), 3u);
+    EXPECT_EQ(skills[0]["button"], "BtnSkill0");
+    EXPECT_EQ(skills[0]["card"], "Active_TestA");
+    EXPECT_EQ(skills[0]["hero"], "HeroA");
+    EXPECT_EQ(skills[0]["shown"], true);
+    EXPECT_EQ(skills[0]["interactable"], false);
+    EXPECT_FLOAT_EQ(skills[0]["cooldown"].get<float>(), 10.0f);
+    EXPECT_NEAR(skills[0]["sinceUse"].get<float>(), 1.0f, 0.05f);
+    EXPECT_TRUE(skills[1]["card"].is_null());
+    EXPECT_TRUE(skills[1]["hero"].is_null());
+    EXPECT_EQ(skills[1]["shown"], false);
+    EXPECT_EQ(dump["actives"]["ActivePaladin"], 2);
+    EXPECT_EQ(dump["actives"]["UnitHP"], 0);
+    EXPECT_EQ(dump["actives"].size(), ActiveActs::kCount);
 }
 
 }  // namespace
