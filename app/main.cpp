@@ -38,6 +38,9 @@
 #include "game/roster/UnitDump.h"
 #include "game/run/BattleDump.h"
 #include "game/run/BoardDump.h"
+#include "game/run/StageManager.h"
+#include "game/run/ZrGameManager.h"
+#include "game/cards/CardManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HeadlessBattle.h"
 #include "game/scenes/HeadlessGuest.h"
@@ -109,6 +112,27 @@ int RunScript(const std::string& path, float frameTime, const engine::LogFile& l
             throw engine::ScriptError(e.what());
         }
         driver.Print(unit.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    });
+    // `card-points N`: the stage's card points set to N and the in-run card offer opened
+    // (nothing in play grants points, so a script gives them); only while a battle is in play.
+    driver.AddCommand("card-points", "card-points N", 1, 1, [](const std::vector<std::string>& args) {
+        int points = 0;
+        try {
+            std::size_t used = 0;
+            points = std::stoi(args[0], &used);
+            if (used != args[0].size() || points < 0) throw std::invalid_argument(args[0]);
+        } catch (const std::exception&) {
+            throw engine::ScriptError("card-points needs a whole number of points at least 0, not \"" + args[0] + "\"");
+        }
+        const ZrGameManager* game = ZrGameManager::instance.get();
+        if (!game || game->gameState != ZrGameManager::GAME_STATE::GAME_STATE_PLAY) {
+            throw engine::ScriptError("card-points works only while a battle is in play");
+        }
+        if (!StageManager::instance || !CardManager::instance) {
+            throw engine::ScriptError("card-points: the battle has no stage or card manager");
+        }
+        StageManager::instance->curCardPoint = points;
+        CardManager::instance->OpenPlayCardSelect(1);
     });
     // `kill` ends the process at once, but not before saying that the log is incomplete.
     driver.SetKillHandler([&log] {

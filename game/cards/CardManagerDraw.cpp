@@ -86,6 +86,7 @@ CardSlot* CardManager::MakeCardFace(const std::string& name, int lv, int userLv,
         if (go) engine::Object::Destroy(go);
         return nullptr;
     }
+    go->name = name;  // named after its card, so a script finds the face it means
     go->transform().SetLocalScale(engine::Vector3::one());
     face->SetCard(name, lv, userLv, costGold, costRuby);
     return face;

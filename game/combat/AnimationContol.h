@@ -225,6 +225,12 @@ public:
     engine::Co Skill(const AttackAnimStruct* animStruct);
     // isGlobalCoolDown is true for `time` seconds.
     engine::Co GlobalCoolDown(float time);
+    // The skill trigger of a tapped skill: refused (false) while the unit dies, is stunned
+    // or frozen; an animated one also while the global cool-down runs (isGlobal), when no
+    // living target is within 50 (unless its way is "TargetNone") or the clip cannot play.
+    // Else the skill starts, and the answer is whether the use counts: false when the
+    // unit's NonUseSkillPer beats a draw of 0..99.
+    bool ActiveSkill(const CardInfo& curSkill, bool isAnim, bool isGlobal);
     // A skill without animation: spawns the card's skill effect; answers false.
     bool Skill(const CardData& card, const CardInfo& cardInfo);
     // The skill's hit, `key` a card name: the heal, the target, then a skill shot (with its

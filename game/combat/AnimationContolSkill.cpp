@@ -12,6 +12,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/co/WaitForSeconds.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
 #include "engine/physics/LayerMask.h"
 #include "game/cards/CardInfo.h"
 #include "game/cards/CardManager.h"
@@ -25,6 +26,8 @@
 #include "game/combat/HeroBuffAbillity.h"
 #include "game/combat/HeroShootObj.h"
 #include "game/combat/HeroStateControl.h"
+#include "game/combat/UnitStatsType.h"
+#include "game/foundation/data/CardData.h"
 #include "game/foundation/Utility.h"
 #include "game/run/DetectInfo.h"
 #include "game/run/TargetFinder.h"
@@ -83,6 +86,46 @@ engine::Co AnimationContol::GlobalCoolDown(float time) {
     isGlobalCoolDown = true;
     co_await engine::WaitForSeconds(time);
     isGlobalCoolDown = false;
+}
+
+bool AnimationContol::ActiveSkill(const CardInfo& curSkill, bool isAnim, bool isGlobal) {
+    // A dying unit fires nothing (its button may still show it for a step).
+    if (IsDying() || IsStunnedOrFrozen()) return false;
+    const CardData* row = SkillRow(curSkill.cardName);
+    if (isAnim) {
+        if (isGlobal && isGlobalCoolDown) return false;
+        HeroStateControl* own = stateControl.get();
+        if (!row || !own) return false;
+        if (row->valueway != kTargetNone) {
+            own->DetectTarget(true, 50.0f);
+            if (!own->target) return false;
+            if (IsDyingUnit(own->target.get())) {
+                own->DetectTarget(true, 50.0f);
+                if (!own->target || IsDyingUnit(own->target.get())) return false;
+            }
+        }
+        if (curSkill.cardName.empty()) return false;
+        ClassAttack* attack = classAttack.get();
+        if (!attack || !attack->PlayCardAnim(curSkill)) return false;
+        isAttacking = true;
+        if (const AnimManager* registry = AnimManager::instance.get()) {
+            const auto record = registry->animDic.find(row->valuestring);
+            if (record != registry->animDic.end()) {
+                StopAllCoroutines();
+                isGlobalCoolDown = false;
+                StartCoroutine(Skill(&record->second));
+            }
+        }
+    } else {
+        if (curSkill.cardName.empty()) return false;
+        static const CardData kNoRow{};
+        Skill(row ? *row : kNoRow, curSkill);
+        if (row) SkillFinish(row->valuestring);
+    }
+    // The skill has started either way; a free use leaves the button's cooldown unspent.
+    const int r = engine::Random::Range(0, 100);
+    const HeroAbillity* ability = heroAbillity.get();
+    return !(ability && ability->stateCalulated.GetValue(UnitStatsType::NonUseSkillPer) > static_cast<float>(r));
 }
 
 bool AnimationContol::Skill(const CardData& /*card*/, const CardInfo& cardInfo) {

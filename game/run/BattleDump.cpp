@@ -15,6 +15,11 @@
 #include "game/run/ZrGameManager.h"
 #include "game/shell/OverlayDump.h"
 #include "game/shell/PlayerInfoUpdater.h"
+#include "game/skills/ActiveActs.h"
+#include "game/skills/ActiveManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "game/foundation/data/CardData.h"
 
 std::vector<BattleDump::Enemy> BattleDump::LivingEnemies() {
     std::vector<Enemy> enemies;
@@ -58,6 +63,29 @@ std::string BattleDump::MeterLine() {
     return line;
 }
 
+nlohmann::json BattleDump::SkillButtons() {
+    nlohmann::json buttons = nlohmann::json::array();
+    const ActiveManager* manager = ActiveManager::instance.get();
+    if (!manager) return buttons;
+    for (const ActiveManager::ActiveSkillInfo& info : manager->activeBtnList) {
+        const engine::Button* button = info.activeBtn.get();
+        const bool bound = info.cardData && !info.cardData->cardname.empty();
+        const HeroAbillity* hero = info.heroAbillity.get();
+        nlohmann::json entry;
+        entry["button"] = button ? button->gameObject()->name : std::string();
+        entry["card"] = bound ? nlohmann::json(info.cardData->cardname) : nlohmann::json(nullptr);
+        entry["hero"] = bound && hero ? nlohmann::json(hero->unitKeyString) : nlohmann::json(nullptr);
+        entry["shown"] = button && button->gameObject()->activeSelf();
+        entry["interactable"] = button && button->interactable;
+        entry["cooldown"] = info.maxValue;
+        const auto used = bound ? manager->skillUseTimeDic.find(info.cardData->cardname) : manager->skillUseTimeDic.end();
+        entry["sinceUse"] = used != manager->skillUseTimeDic.end() ? nlohmann::json(engine::Time::time - used->second)
+                                                                   : nlohmann::json(nullptr);
+        buttons.push_back(std::move(entry));
+    }
+    return buttons;
+}
+
 nlohmann::json BattleDump::Current() {
     nlohmann::json out;
     const ZrGameManager* game = ZrGameManager::instance.get();
@@ -91,5 +119,18 @@ nlohmann::json BattleDump::Current() {
     }
     out["enemies"] = std::move(enemies);
     out["overlays"] = OverlayDump::Current();
+    nlohmann::json actives = nlohmann::json::object();
+    for (std::size_t i = 0; i < ActiveActs::kCount; ++i) {
+        const auto c = static_cast<ActiveActs::Class>(i);
+        actives[std::string(ActiveActs::Name(c))] = ActiveActs::Acts(c);
+    }
+    out["actives"] = std::move(actives);
+    out["skills"] = SkillButtons();
+    nlohmann::json passiveIcons = nlohmann::json::array();
+    const ActiveManager* skills = ActiveManager::instance.get();
+    if (const engine::Transform* root = skills ? skills->passiveRoot.get() : nullptr) {
+        for (int i = 0; i < root->childCount(); ++i) passiveIcons.push_back(root->GetChild(i)->gameObject()->name);
+    }
+    out["passiveIcons"] = std::move(passiveIcons);
     return out;
 }

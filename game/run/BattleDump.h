@@ -13,7 +13,9 @@
 // `castleHP`, `bossBar` (`shown`, `fill`), `meter` (the damage meter's rows in the panel's
 // order: `name`, `damage`, `percent`) and `enemies`, one entry per living enemy body with
 // `key`, `lv`, `grade`, `enemyType`, `x` and `z`, and `overlays` (floating texts
-// shown, unit bars alive).
+// shown, unit bars alive), `actives` (per active effect class, how often it acted in this
+// battle), `skills` (the skill buttons, see SkillButtons) and `passiveIcons` (the card
+// names of the passive icon row).
 class BattleDump {
 public:
     struct MeterRow {
@@ -38,5 +40,9 @@ public:
     // "meter: NAME DAMAGE P% | NAME DAMAGE P% ..." (damage with thousands separators), or
     // "meter: none" when nothing was metered.
     static std::string MeterLine();
+    // Per skill button: `button` (its object's name), `card` and `hero` (the bound card name
+    // and hero key; null when the button is empty), `shown`, `interactable`, `cooldown`
+    // (seconds) and `sinceUse` (seconds since the last counted use; null without one).
+    static nlohmann::json SkillButtons();
     static nlohmann::json Current();
 };

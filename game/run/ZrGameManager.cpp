@@ -33,6 +33,8 @@
 #include "game/shell/PlayerInfoUpdater.h"
 #include "game/shell/PointMenu.h"
 #include "game/shell/TutorialManager.h"
+#include "game/skills/ActiveActs.h"
+#include "game/skills/ActiveManager.h"
 #include "engine/ui/Image.h"
 
 void ZrGameManager::Awake() {
@@ -128,8 +130,9 @@ void ZrGameManager::StartStage(GAME_MODE gameMode) {
     isOpenPanel = false;
     SetCurMode(gameMode);
     HitCounter::Reset();
+    ActiveActs::Reset();
     if (CardManager::instance) CardManager::instance->InitSkillStartStage();
-    // TODO(ActiveManager): ActiveManager::instance->InitBtn().
+    if (ActiveManager::instance) ActiveManager::instance->InitBtn();
     // TODO(PotionManager): PotionManager::instance->InitBtn().
 
     // Both lists are taken before anything below changes the field.

@@ -97,6 +97,8 @@ void EffectCombatParts::Attach(engine::GameObject* go, const Json& entry) {
         Read(part, "isFire", zone->isFire);
         Read(part, "fireDamage", zone->fireDamage);
         Read(part, "moveSpeed", zone->moveSpeed);
+        Read(part, "checkOneTime", zone->checkOneTime);
+        Read(part, "isOnHit", zone->isOnHit);
         zone->hitEffect = ReadTemplate(part, "hitEffect");
     }
 }

@@ -39,6 +39,7 @@
 #include "game/scenes/ItemManagerBuilder.h"
 #include "game/scenes/NamePopupBuilder.h"
 #include "game/scenes/NewRunBuilder.h"
+#include "game/scenes/SkillButtonsBuilder.h"
 #include "game/scenes/PointMenuBuilder.h"
 #include "game/scenes/ResultPanelBuilder.h"
 #include "game/scenes/UnitPanelBuilder.h"
@@ -152,8 +153,6 @@ void BuildHud(PlayerInfoUpdater* hud, engine::Transform* lobbyLayer, engine::Tra
         hud->playerHPList.emplace_back(life->gameObject());
     }
     // Battle: castle HP, level, experience and the mana bar, across the top below the currencies.
-    // TODO(ActiveManager): the skill buttons on the play panel; a tap whose skill fires
-    // (ActiveSkill) reports TutorialManager::instance->CheckTutorial("tutorial6").
     engine::RectTransform* battle = Rect("BattleHud", battleLayer, {0, 0}, {900, 180});
     UiPalette::PinTo(battle, {0.5f, 1}, {0, -100});
     hud->playerHPSlider = Bar("CastleHP", battle, {0, 40}, {700, 40}, "UI/HPBar", UiPalette::kHp);
@@ -487,6 +486,8 @@ void LobbyScene::Build() {
     DragManagerBuilder::Build(board.grid, controller, &managers->transform());
     // The boss and raid controls, the castle's decoration and the damage meter.
     BattleExtrasBuilder::Build(engine::FindObjectOfType<ZrGameManager>(true), controller);
+    // The skill buttons along the bottom of the battle layout, with their manager.
+    SkillButtonsBuilder::Build(&managers->transform(), controller);
 
     // Toasts and banners over everything else on the lobby canvas, tutorial prompts too.
     UIMessageBuilder::Build(canvas);

@@ -3,6 +3,18 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "game/skills/ActiveOrcKing.h"
+#include "game/skills/ActiveOrcThrow.h"
+#include "game/skills/ActiveOrcWarlock.h"
+#include "game/skills/ActivePaladin.h"
+#include "game/skills/ActivePriest.h"
+#include "game/skills/ActiveRogue.h"
+#include "game/skills/ActiveSummon.h"
+#include "game/skills/ActiveUndeadLichKing.h"
+#include "game/skills/ActiveUndeadMage.h"
+#include "game/skills/ActiveUndeadSilvanas.h"
+#include "game/skills/CastleHP.h"
+#include "game/skills/UnitHP.h"
 
 namespace {
 
@@ -70,7 +82,19 @@ void EffectClassRegistry::RegisterAll() {
         Register<ActiveEffect>("ActiveEffect");
         Register<PassiveEffect>("PassiveEffect");
         Register<Potion>("Potion");
-        // One line per effect class of the game below.
+        // One line per effect class of the game below, sorted by class name.
+        Register<ActiveOrcKing>("ActiveOrcKing");
+        Register<ActiveOrcThrow>("ActiveOrcThrow");
+        Register<ActiveOrcWarlock>("ActiveOrcWarlock");
+        Register<ActivePaladin>("ActivePaladin");
+        Register<ActivePriest>("ActivePriest");
+        Register<ActiveRogue>("ActiveRogue");
+        Register<ActiveSummon>("ActiveSummon");
+        Register<ActiveUndeadLichKing>("ActiveUndeadLichKing");
+        Register<ActiveUndeadMage>("ActiveUndeadMage");
+        Register<ActiveUndeadSilvanas>("ActiveUndeadSilvanas");
+        Register<CastleHP>("CastleHP");
+        Register<UnitHP>("UnitHP");
         return true;
     }();
     (void)done;

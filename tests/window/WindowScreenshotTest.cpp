@@ -808,4 +808,64 @@ TEST(WindowScreenshot, TheBattleShowsEachUnitsHpBarAboveItsHead) {
     EXPECT_GE(drawn * 4, static_cast<int>(shown.size()) * 3) << drawn << " of " << shown.size() << " bars drawn";
 }
 
+// A battle with three heroes whose skills the deployment equips (an account level with
+// three active slots): the three skill buttons stand along the bottom above the tab row,
+// each showing its card's picture, the tapped one dimmed while it cools down; the held
+// passive cards' pictures stand in a row above them.
+TEST(WindowScreenshot, TheSkillButtonsShowTheirSkillsOneCoolingDownUnderThePassiveIcons) {
+    SKIP_WITHOUT_XVFB();
+    World world;
+    fs::path data = world.dataDir() / "player";
+    fs::create_directories(data);
+    std::string heroes;
+    for (const auto& [key, cell] : {std::pair{"Priest", 7}, {"Paladin", 27}, {"Hunter", 47}}) {
+        heroes += std::string(heroes.empty() ? "" : ",") + R"({\"unitStringKey\":\")" + key +
+                  R"(\",\"lv\":10,\"enhanceGrade\":5,\"isGenerated\":true,\"rocateIdx\":)" + std::to_string(cell) + "}";
+    }
+    std::ofstream(data / "save.json") << R"({"es_isFirstOpen": {"type": "bool", "value": false},)"
+                                      << R"( "es_userLv": {"type": "int", "value": 12},)"
+                                      << R"( "esJsonList_HeroSaveList": {"type": "string", "value": "[)" << heroes
+                                      << R"(]"}})";
+    // Some seconds in: well inside the tapped skill's cooldown of 17 s, on a slow machine too.
+    auto pic = ShootLobby(world, "skills.png", 1280, 720, {"--battle", "--tap-skill", "1"}, "400");
+    ASSERT_TRUE(pic.has_value());
+    // The stand-in picture of a hero's card, plain and under the cooling button's dim tint.
+    auto plain = [](const Picture::Pixel& p) { return p.b > 160 && p.g > 140 && p.r > 80 && p.r < 130; };
+    auto dimmed = [](const Picture::Pixel& p) {
+        return p.b > 75 && p.b < 115 && p.g > 55 && p.g < 95 && p.r < 65 && p.g > p.r + 18;
+    };
+    // The runs of columns, 20 or more wide, in a band of rows (pixels from the bottom)
+    // where `is` inks at least a third of the band: the pictures standing side by side,
+    // left to right (the frames' thin edges left out).
+    auto runs = [&](float y0, float y1, auto is) {
+        std::vector<std::pair<float, float>> found;
+        bool in = false;
+        for (float x = 0; x < 1280; x += 1) {
+            int n = 0;
+            for (float y = y0; y < y1; y += 1) n += is(pic->At(x, y)) ? 1 : 0;
+            const bool inked = n * 3 >= static_cast<int>(y1 - y0);
+            if (inked && !in) found.emplace_back(x, x);
+            if (inked) found.back().second = x;
+            in = inked;
+            if (!inked && !found.empty() && found.back().second - found.back().first < 20) found.pop_back();
+        }
+        return found;
+    };
+    // At 1280 x 720 the buttons' pictures stand 110 to 170 pixels up, the passive icons
+    // about 200.
+    const auto ready = runs(115, 165, plain);
+    const auto cooling = runs(115, 165, dimmed);
+    ASSERT_EQ(ready.size(), 2u) << "two ready skills";
+    ASSERT_EQ(cooling.size(), 1u) << "the tapped skill cools down";
+    EXPECT_LT(ready[0].second, cooling[0].first) << "the tapped one is the middle button";
+    EXPECT_GT(ready[1].first, cooling[0].second);
+    for (const auto& [x0, x1] : ready) EXPECT_GT(x1 - x0, 50.0f) << "a button's picture";
+    const auto passives = runs(200, 214, plain);
+    EXPECT_GE(passives.size(), 1u) << "the passive icon row";
+    for (const auto& [x0, x1] : passives) {
+        EXPECT_GT(x0, cooling[0].first - 200.0f) << "over the buttons";
+        EXPECT_LT(x1, cooling[0].second + 200.0f);
+    }
+}
+
 }  // namespace engine::testing

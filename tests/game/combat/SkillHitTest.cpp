@@ -7,6 +7,7 @@
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/FindObjects.h"
+#include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/combat/AOEDamage.h"
@@ -378,6 +379,100 @@ TEST_F(SkillHit, ASkillWithoutAnimationSpawnsItsEffect) {
     ASSERT_EQ(spawned.size(), 1u);
     EXPECT_EQ(spawned.front()->skillName, "Active_TestBuff");
     EXPECT_EQ(spawned.front()->srcUnit.get(), hero->heroAbillity.get());
+}
+
+// The skill trigger of a tapped skill refuses (false) and starts nothing while the unit
+// dies, is stunned or frozen, an animated skill also while the global cool-down runs,
+// without a living enemy within 50 or without a card name.
+TEST_F(SkillHit, TheTriggerRefusesASkillTheUnitCannotUseNow) {
+    Skill("Active_TestTrigger").animClip = SkillClip("Active_TestTrigger", 1.2f, 0.3f);
+    struct Case {
+        const char* what;
+        bool isAnim;
+        void (*set)(HeroStateControl* hero, AnimationContol* control, HeroStateControl* victim);
+        const char* card = "Active_TestTrigger";
+    };
+    const Case cases[] = {
+        {"stunned", true, [](HeroStateControl* h, AnimationContol*, HeroStateControl*) { h->isStun = true; }},
+        {"stunned, no animation", false, [](HeroStateControl* h, AnimationContol*, HeroStateControl*) { h->isStun = true; }},
+        {"frozen", true, [](HeroStateControl* h, AnimationContol*, HeroStateControl*) { h->isFrozen = true; }},
+        {"dying", true, [](HeroStateControl* h, AnimationContol*, HeroStateControl*) { h->isDying = true; }},
+        {"dying, no animation", false, [](HeroStateControl* h, AnimationContol*, HeroStateControl*) { h->isDying = true; }},
+        {"global cool-down", true, [](HeroStateControl*, AnimationContol* a, HeroStateControl*) { a->isGlobalCoolDown = true; }},
+        {"no enemy within 50", true,
+         [](HeroStateControl*, AnimationContol*, HeroStateControl* v) { v->transform().SetPosition(engine::Vector3(60, 0, 0)); }},
+        {"no card name", true, [](HeroStateControl*, AnimationContol*, HeroStateControl*) {}, ""},
+        {"no card name, no animation", false, [](HeroStateControl*, AnimationContol*, HeroStateControl*) {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        hero->isStun = hero->isFrozen = hero->isDying = false;
+        control->isGlobalCoolDown = false;
+        control->isAttacking = false;
+        victim->transform().SetPosition(engine::Vector3(1, 0, 0));
+        world.Step();
+        c.set(hero, control, victim);  // a step would run the stun out
+        landed.clear();
+        EXPECT_FALSE(control->ActiveSkill(CardInfo{c.card, "Skill", 1, 0, 0}, c.isAnim, true));
+        EXPECT_FALSE(control->isAttacking);
+        world.RunFor(0.5f);
+        EXPECT_TRUE(landed.empty());
+    }
+}
+
+// An animated skill plays its clip and starts its timed sequence (the cool-down runs and
+// the clip's event delivers the hit), a "TargetNone" one without any enemy near; one
+// without animation delivers its hit at once. Each answers true with NonUseSkillPer 0.
+TEST_F(SkillHit, TheTriggerStartsTheSkillByItsPath) {
+    Skill("Active_TestTrigger").animClip = SkillClip("Active_TestTrigger", 1.2f, 0.3f);
+    Skill("Active_TestAlone", "TargetNone").animClip = SkillClip("Active_TestAlone", 1.2f, 0.3f);
+    Skill("Active_TestMelee");
+
+    EXPECT_TRUE(control->ActiveSkill(CardInfo{"Active_TestTrigger", "Skill", 1, 0, 0}, true, true));
+    EXPECT_TRUE(control->isAttacking);
+    EXPECT_TRUE(control->isGlobalCoolDown);
+    EXPECT_EQ(hero->target.get(), victim->gameObject());
+    world.RunFor(0.3f);
+    EXPECT_FALSE(landed.empty()) << "the clip's event delivered the hit";
+    world.RunFor(1.0f);
+    EXPECT_FALSE(control->isGlobalCoolDown);
+
+    victim->transform().SetPosition(engine::Vector3(60, 0, 0));
+    world.Step();
+    EXPECT_TRUE(control->ActiveSkill(CardInfo{"Active_TestAlone", "Skill", 1, 0, 0}, true, true));
+    EXPECT_TRUE(control->isGlobalCoolDown);
+    world.RunFor(1.0f);
+
+    victim->transform().SetPosition(engine::Vector3(1, 0, 0));
+    world.Step();
+    hero->target = victim->gameObject();
+    landed.clear();
+    control->isAttacking = false;
+    EXPECT_TRUE(control->ActiveSkill(CardInfo{"Active_TestMelee", "Skill", 1, 0, 0}, false, true));
+    EXPECT_FALSE(control->isAttacking) << "no clip plays";
+    EXPECT_EQ(landed.size(), 1u) << "the hit comes with the trigger";
+}
+
+// A started skill counts (spends the button's cooldown) unless NonUseSkillPer beats a draw
+// of 0..99: never free at 0, always at 100 and above, about 30 % of the uses at 30.
+TEST_F(SkillHit, NonUseSkillPerMakesThatShareOfUsesFree) {
+    Skill("Active_TestMelee");
+    engine::Random::InitState(7);
+    const struct {
+        float per;
+        int lowest;
+        int highest;
+    } cases[] = {{0.0f, 0, 0}, {100.0f, 400, 400}, {150.0f, 400, 400}, {30.0f, 90, 150}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.per);
+        SetBase(hero->heroAbillity.get(), UnitStatsType::NonUseSkillPer, c.per);
+        int free = 0;
+        for (int i = 0; i < 400; ++i) {
+            free += !control->ActiveSkill(CardInfo{"Active_TestMelee", "Skill", 1, 0, 0}, false, true);
+        }
+        EXPECT_GE(free, c.lowest);
+        EXPECT_LE(free, c.highest);
+    }
 }
 
 }  // namespace

@@ -85,10 +85,10 @@ TEST_F(LobbyNewRun, TheStartControlBeginsTheNewestChapterAtItsFirstStageKeepingE
 
     // An open card offer gives way to the chapter select.
     CardManager::instance->OpenLevelSelect(2, true);
-    ASSERT_TRUE(Shown("Canvas/CardSelect"));
+    ASSERT_TRUE(Shown("Canvas/Panels/PanelBasic/CardSelect"));
     ASSERT_TRUE(Click("Canvas/Tabs/TabStage"));
     ASSERT_TRUE(Shown(kStart));
-    EXPECT_FALSE(Shown("Canvas/CardSelect")) << "the chapter select closes the card offer";
+    EXPECT_FALSE(Shown("Canvas/Panels/PanelBasic/CardSelect")) << "the chapter select closes the card offer";
     auto* controller = dynamic_cast<PanelController*>(PanelController::instance.get());
     ASSERT_NE(controller, nullptr);
     EXPECT_TRUE(controller->isLobby) << "the chapter select shows the lobby's bar";
