@@ -33,6 +33,7 @@
 #include "game/shell/PlayerInfoUpdater.h"
 #include "game/shell/PointMenu.h"
 #include "game/shell/TutorialManager.h"
+#include "game/skills/ActiveActs.h"
 #include "engine/ui/Image.h"
 
 void ZrGameManager::Awake() {
@@ -128,6 +129,7 @@ void ZrGameManager::StartStage(GAME_MODE gameMode) {
     isOpenPanel = false;
     SetCurMode(gameMode);
     HitCounter::Reset();
+    ActiveActs::Reset();
     if (CardManager::instance) CardManager::instance->InitSkillStartStage();
     // TODO(ActiveManager): ActiveManager::instance->InitBtn().
     // TODO(PotionManager): PotionManager::instance->InitBtn().
