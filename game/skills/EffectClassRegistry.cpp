@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "game/skills/ActiveElfArcher.h"
+#include "game/skills/ActiveElfDemonHunter.h"
+#include "game/skills/ActiveElfHealer.h"
+#include "game/skills/ActiveElfThunderTanker.h"
+#include "game/skills/ActiveHumanFireMage.h"
+#include "game/skills/ActiveHunter.h"
 
 namespace {
 
@@ -70,7 +76,13 @@ void EffectClassRegistry::RegisterAll() {
         Register<ActiveEffect>("ActiveEffect");
         Register<PassiveEffect>("PassiveEffect");
         Register<Potion>("Potion");
-        // One line per effect class of the game below.
+        // One line per effect class of the game below, sorted by class name.
+        Register<ActiveElfArcher>("ActiveElfArcher");
+        Register<ActiveElfDemonHunter>("ActiveElfDemonHunter");
+        Register<ActiveElfHealer>("ActiveElfHealer");
+        Register<ActiveElfThunderTanker>("ActiveElfThunderTanker");
+        Register<ActiveHumanFireMage>("ActiveHumanFireMage");
+        Register<ActiveHunter>("ActiveHunter");
         return true;
     }();
     (void)done;
