@@ -70,7 +70,8 @@ TEST_F(EffectPaths, EveryPathOfTheEffectAndAnimationTablesResolves) {
     }
     for (const auto& row : data.animStruct.dataArray) {
         const std::string where = "AnimStruct " + row.name;
-        if (row.animclip.empty()) problems.push_back(where + ": no animclip");
+        // A skill fired without an animation (its card's own effect) has a record without a clip.
+        if (row.animclip.empty() && row.animtype != "Skill") problems.push_back(where + ": no animclip");
         Clip(problems, row.animclip, where);
         for (const std::string* effect : {&row.shootobject, &row.hiteffect, &row.aoeeffect, &row.buffeffect,
                                           &row.slasheffect, &row.killeffect, &row.bodyeffect, &row.weaponeffect}) {
