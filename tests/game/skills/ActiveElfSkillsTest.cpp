@@ -194,8 +194,8 @@ TEST_F(ActiveElfSkillsTest, ThunderTankerStrikesItsCountAndRechecksBeforeTheSeco
     }
 }
 
-// The blaze lands at (15, 0.2, 6) times the second multiplier, its range scaled alike,
-// burning with the third upgrade's whole value and armed with the first's factor.
+// The blaze lands at (15, 0.2, 6) times the second multiplier, its range scaled alike from
+// the template's, burning with the third upgrade's whole value, armed for the source's side.
 TEST_F(ActiveElfSkillsTest, FireMagePlacesItsBurningZoneByTheSecondMultiplier) {
     HeroStateControl* hero = Listed("HumanFireMage", true, 0);
     Row("Active_HumanFireMage", 0, 0, 2.0f);
@@ -208,7 +208,8 @@ TEST_F(ActiveElfSkillsTest, FireMagePlacesItsBurningZoneByTheSecondMultiplier) {
         Vector3 at;
         float range;
     };
-    for (const Case& c : {Case{0.0f, Vector3(15, 0.2f, 6), 4.0f}, Case{50.0f, Vector3(22.5f, 0.3f, 9), 6.0f}}) {
+    // The second cast reuses the first's zone: its range starts from the template again.
+    for (const Case& c : {Case{50.0f, Vector3(22.5f, 0.3f, 9), 6.0f}, Case{0.0f, Vector3(15, 0.2f, 6), 4.0f}}) {
         reach.value1 = c.value2;
         LastZone::last.Reset();
         auto* effect = Cast<ActiveHumanFireMage>("Active_HumanFireMage", hero);
