@@ -1,11 +1,13 @@
 #include "game/scenes/EffectCombatParts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/LineRenderer.h"
 #include "game/combat/AOEDamage.h"
 #include "game/combat/HeroShootObj.h"
@@ -38,7 +40,8 @@ bool WellFormed(const std::string& where, const Json& entry, const char* name) {
         return false;
     }
     for (const auto& [key, value] : it->items()) {
-        const bool ok = value.is_number() || value.is_boolean() || value.is_string();
+        // A zone's box is the one list; Attach checks its sizes.
+        const bool ok = value.is_number() || value.is_boolean() || value.is_string() || (key == "box" && value.is_array());
         if (!ok || (value.is_number() && !std::isfinite(value.get<double>()))) {
             engine::Debug::LogWarning(where + ": '" + name + "." + key + "' must be a number, a flag or a path; left out");
             return false;
@@ -100,5 +103,16 @@ void EffectCombatParts::Attach(engine::GameObject* go, const Json& entry) {
         Read(part, "checkOneTime", zone->checkOneTime);
         Read(part, "isOnHit", zone->isOnHit);
         zone->hitEffect = ReadTemplate(part, "hitEffect");
+        // A box of that size in place of the sphere.
+        if (auto box = part.find("box"); box != part.end()) {
+            if (box->is_array() && box->size() == 3 &&
+                std::all_of(box->begin(), box->end(), [](const Json& n) { return n.is_number() && n.get<float>() >= 0; })) {
+                auto* collider = go->AddComponent<engine::BoxCollider>();
+                collider->SetSize(engine::Vector3((*box)[0].get<float>(), (*box)[1].get<float>(), (*box)[2].get<float>()));
+                zone->collider = collider;
+            } else {
+                engine::Debug::LogWarning(go->name + ": the zone's 'box' must be three sizes, 0 or more; left out");
+            }
+        }
     }
 }

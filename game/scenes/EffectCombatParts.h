@@ -14,7 +14,8 @@ class GameObject;
 //             "effectHit": "Effect/…", "nonTarget" }
 //   "zone": { "range", "maxTarget", "isLoop", "loopTime", "loopCount", "lifeTime",
 //             "damageFactor", "isNuckBack", "isSlow", "isThunder", "isFrost", "frostTime",
-//             "isStun", "stunTime", "isFire", "fireDamage", "moveSpeed", "hitEffect": "Effect/…" }
+//             "isStun", "stunTime", "isFire", "fireDamage", "moveSpeed", "hitEffect": "Effect/…",
+//             "box": [x, y, z] (a box query in place of the sphere) }
 // Beams and bolts get one line renderer each. A malformed part is logged with its file and
 // key, and the template is made without it.
 class EffectCombatParts {

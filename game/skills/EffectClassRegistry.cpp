@@ -3,6 +3,12 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "game/skills/ActiveElfArcher.h"
+#include "game/skills/ActiveElfDemonHunter.h"
+#include "game/skills/ActiveElfHealer.h"
+#include "game/skills/ActiveElfThunderTanker.h"
+#include "game/skills/ActiveHumanFireMage.h"
+#include "game/skills/ActiveHunter.h"
 #include "game/skills/ActiveOrcKing.h"
 #include "game/skills/ActiveOrcThrow.h"
 #include "game/skills/ActiveOrcWarlock.h"
@@ -83,6 +89,12 @@ void EffectClassRegistry::RegisterAll() {
         Register<PassiveEffect>("PassiveEffect");
         Register<Potion>("Potion");
         // One line per effect class of the game below, sorted by class name.
+        Register<ActiveElfArcher>("ActiveElfArcher");
+        Register<ActiveElfDemonHunter>("ActiveElfDemonHunter");
+        Register<ActiveElfHealer>("ActiveElfHealer");
+        Register<ActiveElfThunderTanker>("ActiveElfThunderTanker");
+        Register<ActiveHumanFireMage>("ActiveHumanFireMage");
+        Register<ActiveHunter>("ActiveHunter");
         Register<ActiveOrcKing>("ActiveOrcKing");
         Register<ActiveOrcThrow>("ActiveOrcThrow");
         Register<ActiveOrcWarlock>("ActiveOrcWarlock");
