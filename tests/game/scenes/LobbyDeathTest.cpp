@@ -14,15 +14,7 @@
 
 namespace {
 
-class LobbyDeath : public LobbyTest {
-protected:
-    void StartBattle() {
-        ASSERT_TRUE(world.RunUntil([] { return ZrGameManager::instance && StageManager::instance; }));
-        world.RunFor(0.6f);
-        Click("Canvas/Panels/PanelBasic/BtnPlay");
-        world.RunFor(1.0f);
-    }
-};
+class LobbyDeath : public LobbyTest {};
 
 // The first living unit registered on a side, or null.
 HeroStateControl* FirstLiving(bool isPlayer) {

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
+#include "game/run/StageManager.h"
 #include "game/run/ZrGameManager.h"
 #include "game/scenes/GameScenes.h"
 #include "game/shell/PanelController.h"
@@ -97,6 +98,14 @@ protected:
             return ZrGameManager::instance && SaveManager::instance && SaveManager::instance->isLoaded;
         }));
         world.RunFor(0.6f);
+    }
+
+    // Waits for the lobby's managers, then presses Play and lets the battle begin.
+    void StartBattle() {
+        ASSERT_TRUE(world.RunUntil([] { return ZrGameManager::instance && StageManager::instance; }));
+        world.RunFor(0.6f);
+        Click("Canvas/Panels/PanelBasic/BtnPlay");
+        world.RunFor(1.0f);
     }
 
     static engine::GameObject* Object(const std::string& path) {

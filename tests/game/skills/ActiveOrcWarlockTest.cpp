@@ -23,13 +23,6 @@ namespace {
 
 class ActiveOrcWarlockTest : public LobbyTest {
 protected:
-    void StartBattle() {
-        ASSERT_TRUE(world.RunUntil([] { return ZrGameManager::instance && StageManager::instance; }));
-        world.RunFor(0.6f);
-        Click("Canvas/Panels/PanelBasic/BtnPlay");
-        world.RunFor(1.0f);
-    }
-
     static std::vector<HeroAbillity*> Bodies(engine::GameObject* squad) {
         std::vector<HeroAbillity*> out;
         if (!squad) return out;
