@@ -19,10 +19,11 @@ using namespace scene_parts;
 
 namespace {
 
-constexpr float kButtonSize = 96.0f;
-constexpr float kButtonSpacing = 14.0f;
-constexpr float kRowBottom = 136.0f;  // level with the skill buttons, clear of the tab row
-constexpr float kRowRight = 24.0f;
+constexpr float kButtonSize = 100.0f;
+constexpr float kButtonSpacing = 12.0f;
+constexpr int kColumns = 3;            // two rows of three at the bottom left
+constexpr float kRowBottom = 136.0f;   // level with the skill buttons, clear of the tab row
+constexpr float kRowLeft = 24.0f;      // clear of the skill buttons in the middle
 constexpr int kKinds = static_cast<int>(PotionType::PotionDemon) + 1;  // the kinds with a button
 
 }  // namespace
@@ -36,16 +37,21 @@ void PotionButtonsBuilder::Build(engine::Transform* managers, PanelController* p
     engine::Transform* field = &panels->panelBase[PanelController::PanelPlay]->transform();
 
     const float step = kButtonSize + kButtonSpacing;
-    engine::RectTransform* row = Rect("Potions", field, {0, 0}, {step * kKinds - kButtonSpacing, kButtonSize});
-    UiPalette::PinTo(row, {1, 0}, {-kRowRight, kRowBottom});
+    const int rows = (kKinds + kColumns - 1) / kColumns;
+    engine::RectTransform* row = Rect("Potions", field, {0, 0},
+                                      {step * kColumns - kButtonSpacing, step * static_cast<float>(rows) - kButtonSpacing});
+    UiPalette::PinTo(row, {0, 0}, {kRowLeft, kRowBottom});
     for (int i = 0; i < kKinds; ++i) {
         const auto kind = static_cast<PotionType>(i);
         const std::string name = engine::EnumToString(kind);
         const SkillButtonsBuilder::CoolDownButton made = SkillButtonsBuilder::MakeCoolDownButton(name, row, kButtonSize);
         auto* rect = dynamic_cast<engine::RectTransform*>(&made.button->transform());
-        rect->anchoredPosition = {step * (static_cast<float>(i) - (kKinds - 1) / 2.0f), 0};
-        engine::Text* count = Label("Count", &made.button->transform(), {kButtonSize / 2 - 18, kButtonSize / 2 - 16},
-                                    {40, 32}, "0", 26, UiPalette::kHeading);
+        // Row by row from the top left, each button in its place whether the others show or not.
+        const float column = static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f;
+        const float line = (rows - 1) / 2.0f - static_cast<float>(i / kColumns);
+        rect->anchoredPosition = {step * column, step * line};
+        engine::Text* count = Label("Count", &made.button->transform(), {kButtonSize / 2 - 16, kButtonSize / 2 - 14},
+                                    {36, 28}, "0", 24, UiPalette::kHeading);
         count->raycastTarget = false;
         // TODO(UITooltipSlotCharacter): the button's tooltip component.
         PotionManager::PotionInfo info;

@@ -6,8 +6,8 @@ class Transform;
 }
 
 // The potion buttons of the battle layout, on the play panel, and their manager:
-//   Potions                   the row at the bottom right, one button per potion kind from
-//                             PotionCastleHP to PotionDemon
+//   Potions                   two rows of three at the bottom left, one button per potion
+//                             kind from PotionCastleHP to PotionDemon
 //     PotionCastleHP ...      named after its kind: its back takes the tap
 //       Icons                 the first child: three pictures of the kind
 //         Shade Picture Badge
