@@ -94,6 +94,33 @@ TEST_F(PotionEffects, TheCastlePotionRepairsATenthTenTimes) {
     }
 }
 
+// The repairs count on while the battle is paused: the ones that fall in the pause are
+// skipped, not made up afterwards. A potion that finds the battle over after its first
+// wait repairs nothing and goes 3 s later.
+TEST_F(PotionEffects, TheCastlePotionSkipsTheRepairsThatFallOutsidePlay) {
+    hud->maxPlayerCastleHP = 100;
+    hud->curPlayerCastleHP = 0;
+    Use("Test/Potion/Castle");
+    world.RunFor(0.25f);  // the first at 0.1 s
+    game->gameState = ZrGameManager::GAME_STATE::GAME_STATE_PAUSE;
+    world.RunFor(0.9f);   // 0.4, 0.7 and 1.0 s fall in the pause
+    game->gameState = ZrGameManager::GAME_STATE::GAME_STATE_PLAY;
+    world.RunFor(3.0f);
+    EXPECT_EQ(hud->curPlayerCastleHP.ToString(), "70");
+    world.RunFor(1.0f);  // past the first potion's 5 s
+
+    hud->curPlayerCastleHP = 0;
+    engine::GameObject* late = engine::Instantiate(engine::Resources::Load("Test/Potion/Castle"));
+    world.Step();  // started in play
+    game->gameState = ZrGameManager::GAME_STATE::GAME_STATE_MENU;
+    world.RunFor(2.9f);
+    EXPECT_NE(engine::GameObject::Find("Castle"), nullptr);
+    EXPECT_EQ(hud->curPlayerCastleHP.ToString(), "0");
+    world.RunFor(0.3f);
+    EXPECT_EQ(engine::GameObject::Find("Castle"), nullptr) << "gone 3 s after its first wait";
+    (void)late;
+}
+
 // Every living enemy is stunned, bosses included; a dying one and the player's units are not.
 TEST_F(PotionEffects, TheMeteorStunsEveryLivingEnemyBossesToo) {
     HeroStateControl* boss = Listed("Boss", false, 6.0f);
