@@ -255,6 +255,32 @@ def card_sprites():
         vertical_colour("Card/Group" + group, group_colour(group), 1.0, 0.55)
 
 
+def potion_sprites():
+    """The potion kinds' card pictures: a flask with a cork, its liquid in the kind's own
+    colour, so that the battle's potion buttons tell the kinds apart."""
+    def flask(x, y):
+        return math.hypot(x, y + 0.3) < 0.58 or (abs(x) < 0.2 and -0.1 < y < 0.72) or (abs(x) < 0.26 and 0.6 < y < 0.88)
+
+    liquids = [("Card6000", (0.9, 0.25, 0.25)),   # castle: red
+               ("Card6001", (0.85, 0.85, 0.8)),   # skeleton: bone
+               ("Card6002", (1.0, 0.55, 0.15)),   # meteor: fire
+               ("Card6003", (0.35, 0.6, 1.0)),    # shield: blue
+               ("Card6004", (0.45, 0.9, 0.95)),   # wing: sky
+               ("Card6005", (0.6, 0.2, 0.75)),    # demon: violet
+               ("Card6006", (0.95, 0.85, 0.3)),
+               ("Card6007", (0.95, 0.95, 0.45)),
+               ("Card6008", (0.7, 0.9, 1.0)),
+               ("Card6009", (0.5, 0.8, 0.4))]
+    for key, liquid in liquids:
+        def colour(x, y, liquid=liquid):
+            if y > 0.6:
+                return (0.6, 0.4, 0.22)  # the cork
+            if y < -0.15 and math.hypot(x, y + 0.3) < 0.5:
+                return lit(liquid, x, y)
+            return lit((0.82, 0.88, 0.92), x, y)  # the glass
+        shape("Card/" + key, 64, flask, colour)
+
+
 def main():
     # Frames and fills: white, tinted by their images.
     for name, top, bottom in [
@@ -415,6 +441,7 @@ def main():
     item_sprites()
     roster_sprites()
     card_sprites()
+    potion_sprites()
     return 0
 
 

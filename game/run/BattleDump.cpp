@@ -17,8 +17,10 @@
 #include "game/shell/PlayerInfoUpdater.h"
 #include "game/skills/ActiveActs.h"
 #include "game/skills/ActiveManager.h"
+#include "game/skills/PotionManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "game/foundation/data/CardData.h"
 
 std::vector<BattleDump::Enemy> BattleDump::LivingEnemies() {
@@ -34,7 +36,7 @@ std::vector<BattleDump::Enemy> BattleDump::LivingEnemies() {
             if (!state || !ability || state->isDying || body->IsDestroyPending()) continue;
             const engine::Vector3 at = body->transform().position();
             enemies.push_back({ability->unitKeyString, ability->lv, ability->grade, engine::EnumToString(state->enemyType),
-                               at.x, at.z});
+                               at.x, at.z, state->isStun});
         }
     }
     return enemies;
@@ -86,6 +88,22 @@ nlohmann::json BattleDump::SkillButtons() {
     return buttons;
 }
 
+nlohmann::json BattleDump::PotionButtons() {
+    nlohmann::json buttons = nlohmann::json::array();
+    const PotionManager* manager = PotionManager::instance.get();
+    if (!manager) return buttons;
+    for (const PotionManager::PotionInfo& info : manager->activeBtnList) {
+        const engine::Button* button = info.activeBtn.get();
+        const engine::Slider* slider = info.activeSlider.get();
+        buttons.push_back({{"type", engine::EnumToString(info.potionType)},
+                           {"count", PotionManager::HeldCount(info.potionType)},
+                           {"shown", button && button->gameObject()->activeSelf()},
+                           {"interactable", button && button->interactable},
+                           {"slider", slider ? slider->value() : 0.0f}});
+    }
+    return buttons;
+}
+
 nlohmann::json BattleDump::Current() {
     nlohmann::json out;
     const ZrGameManager* game = ZrGameManager::instance.get();
@@ -115,7 +133,8 @@ nlohmann::json BattleDump::Current() {
     nlohmann::json enemies = nlohmann::json::array();
     for (const Enemy& e : LivingEnemies()) {
         enemies.push_back(
-            {{"key", e.key}, {"lv", e.lv}, {"grade", e.grade}, {"enemyType", e.enemyType}, {"x", e.x}, {"z", e.z}});
+            {{"key", e.key}, {"lv", e.lv}, {"grade", e.grade}, {"enemyType", e.enemyType}, {"x", e.x}, {"z", e.z},
+             {"stunned", e.stunned}});
     }
     out["enemies"] = std::move(enemies);
     out["overlays"] = OverlayDump::Current();
@@ -132,5 +151,6 @@ nlohmann::json BattleDump::Current() {
         for (int i = 0; i < root->childCount(); ++i) passiveIcons.push_back(root->GetChild(i)->gameObject()->name);
     }
     out["passiveIcons"] = std::move(passiveIcons);
+    out["potions"] = PotionButtons();
     return out;
 }

@@ -15,7 +15,8 @@
 // `key`, `lv`, `grade`, `enemyType`, `x` and `z`, and `overlays` (floating texts
 // shown, unit bars alive), `actives` (per active effect class, how often it acted in this
 // battle), `skills` (the skill buttons, see SkillButtons) and `passiveIcons` (the card
-// names of the passive icon row).
+// names of the passive icon row), `potions` (the potion buttons, see PotionButtons); each
+// enemy also shows whether it is `stunned`.
 class BattleDump {
 public:
     struct MeterRow {
@@ -31,6 +32,7 @@ public:
         std::string enemyType;
         float x = 0.0f;
         float z = 0.0f;
+        bool stunned = false;
     };
 
     // The living enemy bodies of the registered enemy squads, in squad order.
@@ -44,5 +46,8 @@ public:
     // and hero key; null when the button is empty), `shown`, `interactable`, `cooldown`
     // (seconds) and `sinceUse` (seconds since the last counted use; null without one).
     static nlohmann::json SkillButtons();
+    // Per potion button: `type` (its kind), `count` (held), `shown`, `interactable` and
+    // `slider` (its value).
+    static nlohmann::json PotionButtons();
     static nlohmann::json Current();
 };

@@ -35,6 +35,7 @@
 #include "game/shell/TutorialManager.h"
 #include "game/skills/ActiveActs.h"
 #include "game/skills/ActiveManager.h"
+#include "game/skills/PotionManager.h"
 #include "engine/ui/Image.h"
 
 void ZrGameManager::Awake() {
@@ -133,7 +134,7 @@ void ZrGameManager::StartStage(GAME_MODE gameMode) {
     ActiveActs::Reset();
     if (CardManager::instance) CardManager::instance->InitSkillStartStage();
     if (ActiveManager::instance) ActiveManager::instance->InitBtn();
-    // TODO(PotionManager): PotionManager::instance->InitBtn().
+    if (PotionManager::instance) PotionManager::instance->InitBtn();
 
     // Both lists are taken before anything below changes the field.
     const std::vector<engine::GameObject*> players = engine::GameObject::FindGameObjectsWithTag("PlayerHero");

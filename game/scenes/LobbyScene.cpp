@@ -39,6 +39,7 @@
 #include "game/scenes/ItemManagerBuilder.h"
 #include "game/scenes/NamePopupBuilder.h"
 #include "game/scenes/NewRunBuilder.h"
+#include "game/scenes/PotionButtonsBuilder.h"
 #include "game/scenes/SkillButtonsBuilder.h"
 #include "game/scenes/PointMenuBuilder.h"
 #include "game/scenes/ResultPanelBuilder.h"
@@ -488,6 +489,8 @@ void LobbyScene::Build() {
     BattleExtrasBuilder::Build(engine::FindObjectOfType<ZrGameManager>(true), controller);
     // The skill buttons along the bottom of the battle layout, with their manager.
     SkillButtonsBuilder::Build(&managers->transform(), controller);
+    // The potion buttons at the bottom right of the battle layout, with their manager.
+    PotionButtonsBuilder::Build(&managers->transform(), controller);
 
     // Toasts and banners over everything else on the lobby canvas, tutorial prompts too.
     UIMessageBuilder::Build(canvas);

@@ -42,33 +42,11 @@ int ButtonCount() {
 }
 
 ActiveManager::ActiveSkillInfo SkillButton(int i, engine::Transform* row) {
-    ButtonBase* button = Button("BtnSkill" + std::to_string(i), row, {0, 0},
-                                {kButtonSize, kButtonSize}, "", nullptr, UiPalette::kSlot);
-    engine::Transform* back = &button->transform();
-    engine::RectTransform* icons = Rect("Icons", back, {0, 8}, {kButtonSize, kButtonSize});
-    Picture("Shade", icons, {0, 0}, {112, 112}, nullptr, false, engine::Color(0.35f, 0.35f, 0.4f, 1));
-    // The picture takes the button's tint: dimmed while the skill cools down.
-    button->targetGraphic = Picture("Picture", icons, {0, 0}, {100, 100}, nullptr);
-    button->colors.disabledColor = engine::Color(0.45f, 0.45f, 0.5f, 1.0f);
-    Picture("Badge", icons, {-44, -36}, {28, 28}, nullptr);
-    for (engine::Image* image : icons->gameObject()->GetComponentsInChildren<engine::Image>(true)) {
-        image->raycastTarget = false;
-    }
-    engine::Image* track = Picture("CoolDown", back, {0, -kButtonSize / 2 + 8}, {kButtonSize - 12, 14}, nullptr,
-                                   false, UiPalette::kBarBack);
-    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
-    slider->interactable = false;
-    slider->fillRect = Fill("Fill", &track->transform());
-    auto* fill = slider->fillRect->gameObject()->AddComponent<engine::Image>();
-    fill->color = UiPalette::kMana;
-    fill->raycastTarget = false;
-    track->raycastTarget = false;
-    slider->SetMaxValue(0.0f);
-
+    const SkillButtonsBuilder::CoolDownButton made =
+        SkillButtonsBuilder::MakeCoolDownButton("BtnSkill" + std::to_string(i), row, kButtonSize);
     ActiveManager::ActiveSkillInfo info;
-    info.activeBtn = button;
-    info.activeSlider = slider;
-    button->gameObject()->SetActive(false);  // hidden until a binding shows it
+    info.activeBtn = made.button;
+    info.activeSlider = made.slider;
     return info;
 }
 
@@ -83,6 +61,35 @@ engine::Template PassiveSlotTemplate() {
 }
 
 }  // namespace
+
+SkillButtonsBuilder::CoolDownButton SkillButtonsBuilder::MakeCoolDownButton(const std::string& name,
+                                                                           engine::Transform* row, float size) {
+    ButtonBase* button = Button(name, row, {0, 0}, {size, size}, "", nullptr, UiPalette::kSlot);
+    engine::Transform* back = &button->transform();
+    const float scale = size / kButtonSize;
+    engine::RectTransform* icons = Rect("Icons", back, {0, 8 * scale}, {size, size});
+    Picture("Shade", icons, {0, 0}, {112 * scale, 112 * scale}, nullptr, false, engine::Color(0.35f, 0.35f, 0.4f, 1));
+    // The picture takes the button's tint: dimmed while it cools down.
+    button->targetGraphic = Picture("Picture", icons, {0, 0}, {100 * scale, 100 * scale}, nullptr);
+    button->colors.disabledColor = engine::Color(0.45f, 0.45f, 0.5f, 1.0f);
+    Picture("Badge", icons, {-44 * scale, -36 * scale}, {28 * scale, 28 * scale}, nullptr);
+    for (engine::Image* image : icons->gameObject()->GetComponentsInChildren<engine::Image>(true)) {
+        image->raycastTarget = false;
+    }
+    engine::Image* track =
+        Picture("CoolDown", back, {0, -size / 2 + 8 * scale}, {size - 12 * scale, 14 * scale}, nullptr, false,
+                UiPalette::kBarBack);
+    auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+    slider->interactable = false;
+    slider->fillRect = Fill("Fill", &track->transform());
+    auto* fill = slider->fillRect->gameObject()->AddComponent<engine::Image>();
+    fill->color = UiPalette::kMana;
+    fill->raycastTarget = false;
+    track->raycastTarget = false;
+    slider->SetMaxValue(0.0f);
+    button->gameObject()->SetActive(false);  // hidden until a binding shows it
+    return {button, slider};
+}
 
 void SkillButtonsBuilder::Build(engine::Transform* managers, PanelController* panels) {
     if (!managers || !panels || !panels->panelBase[PanelController::PanelPlay]) {

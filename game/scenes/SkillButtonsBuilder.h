@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string>
+
 class PanelController;
 namespace engine {
+class Button;
+class Slider;
 class Transform;
-}
+}  // namespace engine
 
 // The skill buttons of the battle layout, on the play panel, and their manager:
 //   SkillButtons              the row along the bottom
@@ -19,4 +23,13 @@ class Transform;
 class SkillButtonsBuilder {
 public:
     static void Build(engine::Transform* managers, PanelController* panels);
+
+    // A square battle button of `size` as the skill and potion rows have them: the button
+    // ("Icons" with Shade, Picture, Badge under it; the picture dims while it cools down)
+    // and its "CoolDown" slider; hidden until a binding shows it.
+    struct CoolDownButton {
+        engine::Button* button = nullptr;
+        engine::Slider* slider = nullptr;
+    };
+    static CoolDownButton MakeCoolDownButton(const std::string& name, engine::Transform* row, float size);
 };

@@ -1,7 +1,5 @@
 #include "game/skills/ActiveManager.h"
 
-#include <set>
-
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
@@ -20,10 +18,9 @@
 #include "game/run/ZrGameManager.h"
 #include "game/shell/PlayerInfoUpdater.h"
 #include "game/shell/TutorialManager.h"
+#include "game/skills/ButtonIcons.h"
 
 namespace {
-
-constexpr int kIconImages = 3;  // the images under a button's first child that show the skill
 
 bool InPlay() {
     const ZrGameManager* game = ZrGameManager::instance.get();
@@ -36,12 +33,6 @@ bool IsDying(const HeroAbillity& hero) {
 }
 
 float CoolDownOf(const HeroAbillity& hero, const CardData& row) { return row.value4 * hero.GetCoolDown(false, false); }
-
-// The images under the first child of `owner`, in hierarchy order.
-std::vector<engine::Image*> FirstChildImages(engine::Transform& owner) {
-    if (owner.childCount() == 0) return {};
-    return owner.GetChild(0)->gameObject()->GetComponentsInChildren<engine::Image>(true);
-}
 
 }  // namespace
 
@@ -95,15 +86,7 @@ void ActiveManager::Bind(ActiveSkillInfo& info, const CardData& row, const CardI
     const CardManager* cards = CardManager::instance.get();
     const engine::Sprite* icon = cards ? cards->GetImage(row.cardname) : nullptr;
     if (engine::Button* button = info.activeBtn.get()) {
-        const std::vector<engine::Image*> images = FirstChildImages(button->transform());
-        if (images.size() < kIconImages) {
-            static std::set<const engine::Button*> logged;
-            if (logged.insert(button).second) {
-                engine::Debug::LogError("The skill button " + button->gameObject()->name + " has " +
-                                        std::to_string(images.size()) + " of its three icon images.");
-            }
-        }
-        for (size_t k = 0; k < images.size() && k < kIconImages; ++k) images[k]->sprite = icon;
+        ButtonIcons::Set(*button, icon, "skill");
         // The button's hero at tap time, this row and card, this button.
         button->onClick.RemoveAllListeners();
         const engine::Ref<ActiveManager> self(this);

@@ -20,6 +20,13 @@
 #include "game/skills/ActiveUndeadMage.h"
 #include "game/skills/ActiveUndeadSilvanas.h"
 #include "game/skills/CastleHP.h"
+#include "game/skills/PotionBoom.h"
+#include "game/skills/PotionCastleHp.h"
+#include "game/skills/PotionDevil.h"
+#include "game/skills/PotionImmune.h"
+#include "game/skills/PotionMeteo.h"
+#include "game/skills/PotionSkeleton.h"
+#include "game/skills/PotionWing.h"
 #include "game/skills/UnitHP.h"
 
 namespace {
@@ -106,6 +113,13 @@ void EffectClassRegistry::RegisterAll() {
         Register<ActiveUndeadMage>("ActiveUndeadMage");
         Register<ActiveUndeadSilvanas>("ActiveUndeadSilvanas");
         Register<CastleHP>("CastleHP");
+        Register<PotionBoom>("PotionBoom");
+        Register<PotionCastleHp>("PotionCastleHp");
+        Register<PotionDevil>("PotionDevil");
+        Register<PotionImmune>("PotionImmune");
+        Register<PotionMeteo>("PotionMeteo");
+        Register<PotionSkeleton>("PotionSkeleton");
+        Register<PotionWing>("PotionWing");
         Register<UnitHP>("UnitHP");
         return true;
     }();
