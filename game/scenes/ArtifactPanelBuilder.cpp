@@ -102,8 +102,8 @@ PanelArtifact* ArtifactPanelBuilder::Build(engine::Transform* managers, engine::
     engine::Transform* root = &panel->transform();
     Label("Title", root, {0, 380}, {600, 80}, "Artifacts", 48, UiPalette::kHeading);
 
-    // The rows scroll between the title and the draw's button, three to a line.
-    engine::RectTransform* view = Rect("List", root, {0, 10}, {1800, 640});
+    // The rows scroll between the HUD's chapter line and the draw's button, three to a line.
+    engine::RectTransform* view = Rect("List", root, {0, -30}, {1800, 560});
     view->gameObject()->AddComponent<engine::RectMask2D>();
     auto* scroll = view->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->horizontal = false;
