@@ -12,6 +12,7 @@
 #include "game/foundation/GoogleDataManager.h"
 #include "game/foundation/SaveManager.h"
 #include "game/shell/ButtonBase.h"
+#include "game/shell/TutorialManager.h"
 #include "tests/game/scenes/LobbyFixture.h"
 
 namespace {
@@ -62,5 +63,28 @@ TEST_F(LobbyArtifacts, TheHomeButtonOpensThePanelWhoseDrawCostsOneGem) {
     EXPECT_FALSE(popup->activeSelf());
     PressBack();
     EXPECT_FALSE(panelObject->activeSelf()) << "the back key closes it";
+    EXPECT_EQ(world.log().Failures(), 0);
+}
+
+// The artifact tutorial's three steps follow the player: opening the panel, a draw, and
+// closing the panel each finish theirs and start the next.
+TEST_F(LobbyArtifacts, OpeningDrawingAndClosingWalkTheArtifactTutorial) {
+    WaitForLoadedLobby();
+    SaveManager& save = *SaveManager::instance;
+    save.userDataPlayer.diamond = 1;
+    const auto cleared = [&save](const char* key) {
+        const auto& done = save.userDataPlayer.cleardTutorial;
+        return std::find(done.begin(), done.end(), key) != done.end();
+    };
+    TutorialManager::instance->TrigerTutorial("tutorial16");
+    Click("Canvas/Panels/PanelBasic/BtnArtifact");
+    EXPECT_TRUE(cleared("tutorial16"));
+    EXPECT_FALSE(cleared("tutorial17"));
+    Click("Canvas/Panels/PanelArtifact/BtnGetArtifact");
+    EXPECT_TRUE(cleared("tutorial17"));
+    Click("Canvas/Panels/PanelArtifact/PopupArtifact/BtnClose");
+    EXPECT_FALSE(cleared("tutorial18"));
+    Click("Canvas/Panels/PanelArtifact/BtnClose");
+    EXPECT_TRUE(cleared("tutorial18"));
     EXPECT_EQ(world.log().Failures(), 0);
 }
