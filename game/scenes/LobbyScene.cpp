@@ -30,6 +30,7 @@
 #include "game/roster/LegionManager.h"
 #include "game/run/StageSelectPanel.h"
 #include "game/run/ZrGameManager.h"
+#include "game/scenes/ArtifactPanelBuilder.h"
 #include "game/scenes/BattleExtrasBuilder.h"
 #include "game/scenes/BattlefieldBuilder.h"
 #include "game/scenes/CardListsBuilder.h"
@@ -351,11 +352,6 @@ void LobbyScene::Build() {
     // TutorialManager::instance->CheckTutorial("tutorial19") each time it is shown (InitItemSlots),
     // CheckTutorial("tutorial21") when it is hidden, and CheckTutorial("tutorial20") first
     // thing in its paid hero draw (OnClickGetChar).
-    // TODO(PanelArtifact): the artifact panel reports
-    // TutorialManager::instance->CheckTutorial("tutorial16") when it is enabled and
-    // CheckTutorial("tutorial18") when it is disabled, each before InitArtifactSlots.
-    // TODO(ArtifactManager): AddRandomArtifact, the paid draw, starts with
-    // TutorialManager::instance->CheckTutorial("tutorial17").
 
     // The item panel shows its own bar: Gold and Gem only.
     PanelBase* itemPanel = controller->panelBase[PanelController::PanelItem].get();
@@ -424,6 +420,8 @@ void LobbyScene::Build() {
     PointMenuBuilder::Build(&managers->transform(), home);
     // The unit-type upgrades, opened from the home panel (their quick panel covers the cards).
     UnitPanelBuilder::Build(&managers->transform(), panels, home, cards);
+    // The artifact collection with its paid draw, opened from the home panel.
+    ArtifactPanelBuilder::Build(&managers->transform(), panels, home);
     // The owned cards by group, on the skill panel.
     CardListsBuilder::Build(cards, &controller->panelBase[PanelController::PanelSkill]->transform());
 

@@ -234,6 +234,22 @@ TEST_F(ShippedCardTablesTest, OneArtifactPerSavedArtifactEachWithItsCard) {
     }
 }
 
+// Every artifact shows an English title and an effect with a place for its value, and at
+// least one can be drawn.
+TEST_F(ShippedCardTablesTest, EveryArtifactHasItsEnglishTitleAndEffectFormat) {
+    ASSERT_TRUE(engine::Localization::LoadFile((engine::Application::dataPath() / "localization" / "en.json").string()));
+    int drawable = 0;
+    for (const CollectionData& a : artifacts_->dataArray) {
+        EXPECT_TRUE(engine::Localization::Has(a.name)) << a.name;
+        ASSERT_TRUE(engine::Localization::Has(a.keydesc)) << a.keydesc;
+        EXPECT_NE(engine::Localization::Get(a.keydesc).find("{0}"), std::string::npos) << a.keydesc;
+        drawable += a.weight > 0 && a.max >= 1 ? 1 : 0;
+    }
+    EXPECT_GT(drawable, 0);
+    EXPECT_TRUE(engine::Localization::Has("GetArtifactBtn"));
+    engine::Localization::Clear();
+}
+
 TEST_F(ShippedCardTablesTest, EveryOfferableCardHasItsEnglishTermsAndAtMostOnePrice) {
     ASSERT_TRUE(engine::Localization::LoadFile((engine::Application::dataPath() / "localization" / "en.json").string()));
     int offerable = 0;
