@@ -21,6 +21,7 @@
 #include "game/roster/RenderUnitManager.h"
 #include "game/roster/UpgradeManager.h"
 #include "game/roster/UpgradeSlot.h"
+#include "game/scenes/PricedButton.h"
 #include "game/scenes/SceneParts.h"
 #include "game/shell/UiPalette.h"
 #include "game/shell/ButtonBase.h"
@@ -56,12 +57,6 @@ constexpr size_t kQuickSlots = 4;
 
 // The priced controls of the unit panel: the stat reset and the three level-card purchases.
 // Prices and currencies are scene settings; a new save (2000 gold, 250 Ruby) can pay each.
-struct PricedControl {
-    const char* name;
-    const char* term;  // the caption's localisation term
-    const char* costType;
-    int cost;
-};
 constexpr PricedControl kResetStats{"BtnResetStats", "ResetStatsBtn", "Ruby", 100};
 constexpr std::array<PricedControl, 3> kCardPurchases{{
     {"BtnHeroStatsCard", "BuyHeroStatsCard", "Ruby", 200},
@@ -116,34 +111,6 @@ UpgradeSlot* MakeSlot(const SlotKind& kind, engine::Transform* parent, Vector2 p
     slot->cost = Label("Cost", root, {95, -68}, {140, 32}, "", 22, UiPalette::kGold);
     slot->cost->alignment = engine::TextAnchor::MiddleLeft;
     return slot;
-}
-
-// A button with a price: its caption (a term) above, the currency icon and the price below,
-// registered with the save manager's cost buttons of its currency so balance changes redraw it.
-ButtonCost* MakePricedButton(const PricedControl& control, engine::Transform* parent, Vector2 pos, SaveManager* save,
-                             std::function<void()> onClick) {
-    const Vector2 size{320, 90};
-    ButtonBase* button = Button(control.name, parent, pos, size, "", std::move(onClick));
-    engine::Transform* root = &button->transform();
-    auto* price = button->gameObject()->AddComponent<ButtonCost>();
-    price->info.cost = control.cost;
-    price->info.costType = control.costType;
-    price->info.desc = control.term;
-    price->info.descText = Label("Desc", root, {0, 20}, {300, 36}, "", 24);
-    price->info.costImg = Picture("CostIcon", root, {-40, -22}, {32, 32}, nullptr);
-    price->info.costText = Label("Cost", root, {45, -22}, {120, 32}, "", 22);
-    price->info.costText->alignment = engine::TextAnchor::MiddleLeft;
-    price->info.interactiveObj.emplace_back(price->info.costImg.get());  // the icon dims while it cannot be paid
-    if (!save) {
-        engine::Debug::LogError(std::string("The unit panel is built without a save manager; '") + control.name +
-                                "' is not redrawn when its currency changes.");
-        return price;
-    }
-    const std::string type = control.costType;
-    auto& list = type == "Gold" ? save->goldBtns : type == "Ruby" ? save->rubyBtns : type == "Diamond" ? save->diaBtns
-                 : type == "Steel" ? save->stoneBtns : type == "Contact" ? save->weaponBtns : save->heroExpBtns;
-    list.emplace_back(price);
-    return price;
 }
 
 // The quick upgrades on the home panel: a window of four quick slots, opened and closed by
@@ -212,7 +179,7 @@ PanelUnit* UnitPanelBuilder::Build(engine::Transform* managers, engine::Transfor
     engine::Text* points = Label("ScrollCaption", root, {-800, -180}, {200, 40}, "Stat points", 26, UiPalette::kDimText);
     points->alignment = engine::TextAnchor::MiddleLeft;
     upgrades->scrollCount = Label("ScrollCount", root, {-650, -180}, {100, 40}, "", 30);
-    upgrades->statsResetBtn = MakePricedButton(kResetStats, root, {-400, -180}, save, [manager] {
+    upgrades->statsResetBtn = PricedButton(kResetStats, root, {-400, -180}, save, [manager] {
         if (manager) manager->ResetStats();
     });
     const std::array<std::function<void()>, 3> purchases{[manager] {
@@ -227,7 +194,7 @@ PanelUnit* UnitPanelBuilder::Build(engine::Transform* managers, engine::Transfor
     std::array<ButtonBase*, 3> bought{};
     for (size_t i = 0; i < kCardPurchases.size(); ++i) {
         ButtonCost* price =
-            MakePricedButton(kCardPurchases[i], root, {40.0f + 360.0f * static_cast<float>(i), -180}, save, purchases[i]);
+            PricedButton(kCardPurchases[i], root, {40.0f + 360.0f * static_cast<float>(i), -180}, save, purchases[i]);
         bought[i] = price->gameObject()->GetComponent<ButtonBase>();
     }
     upgrades->heroStatsCardBtn = bought[0];
