@@ -472,6 +472,9 @@ private:
     // One face under cardHolder: the card, its shown levels and cost, and its pick.
     CardSlot* MakeCardFace(const std::string& name, int lv, int userLv, int costGold, int costRuby);
 
+    // Steps 1 to 4 of a level change on the first or the second mastery list, then the
+    // hand-over of the first.
+    void SetSavedLevel(bool second, const std::string& name, int lv);
     // The mastery popup's steps on the popup's own copy of the card, which its handlers
     // share and change.
     void OpenMasteryPopup(const std::shared_ptr<CardInfo>& card, MasteryGroup* group, int max, bool isCanupgrade);

@@ -1,11 +1,15 @@
-// Mastery levels and the plain card detail popup.
+// Mastery levels and points, the mastery reset, and the card detail popup in its plain and
+// mastery forms.
 #include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "game/cards/CardManager.h"
 #include "game/cards/CardSlot.h"
 #include "game/cards/MasteryControl.h"
@@ -15,8 +19,6 @@
 #include "game/foundation/SaveManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BackBtnManager.h"
-#include "engine/ui/Button.h"
-#include "engine/core/Transform.h"
 
 namespace {
 
@@ -51,22 +53,19 @@ int Remaining(int granted, const std::vector<CardInfo>& held) {
 
 }  // namespace
 
-void CardManager::SetMasteryInfo(const std::string& name, int lv) {
-    SaveManager* save = SaveManager::instance.get();
-    if (!save) {
-        engine::Debug::LogError("Mastery levels need the save manager; " + name + " keeps its level.");
-        return;
-    }
-    if (SetLevel(save->equippedInfo.masteryCardList, *this, name, lv)) UpdateMasteryListToPlayer();
-}
+void CardManager::SetMasteryInfo(const std::string& name, int lv) { SetSavedLevel(false, name, lv); }
 
-void CardManager::SetMastery2Info(const std::string& name, int lv) {
+void CardManager::SetMastery2Info(const std::string& name, int lv) { SetSavedLevel(true, name, lv); }
+
+void CardManager::SetSavedLevel(bool second, const std::string& name, int lv) {
     SaveManager* save = SaveManager::instance.get();
     if (!save) {
         engine::Debug::LogError("Mastery levels need the save manager; " + name + " keeps its level.");
         return;
     }
-    if (SetLevel(save->equippedInfo.masteryCardList2, *this, name, lv)) UpdateMasteryListToPlayer();
+    auto& list = second ? save->equippedInfo.masteryCardList2 : save->equippedInfo.masteryCardList;
+    // Both lists hand the first one over to the run.
+    if (SetLevel(list, *this, name, lv)) UpdateMasteryListToPlayer();
 }
 
 int CardManager::RemainMasteryPoint() const {

@@ -34,8 +34,8 @@ namespace {
 // The reset of every mastery level, priced in Ruby.
 constexpr PricedControl kReset{"BtnReset", "ResetMasteryBtn", "Ruby", 100};
 
-constexpr float kRow = 62.0f;            // one tier row
-constexpr Vector2 kSlotSize{210, 56};    // one card of a tier
+constexpr float kRow = 50.0f;            // one tier row
+constexpr Vector2 kSlotSize{210, 46};    // one card of a tier
 constexpr float kColumn = 620.0f;        // between two groups
 
 struct SectionLayout {
@@ -73,10 +73,10 @@ const engine::Template& SlotTemplate() {
     static const engine::Template slot{"Mastery/Slot", [](engine::Transform* parent) {
         engine::Image* back = Picture("MasterySlot", parent, {0, 0}, kSlotSize, "UI/SlotBack", true, UiPalette::kSlot);
         engine::Transform* root = &back->transform();
-        Picture("Icon", root, {-78, 0}, {48, 48}, nullptr, false);
-        engine::Text* name = OneLineFit(Label("Name", root, {28, 11}, {150, 26}, "", 20));
+        Picture("Icon", root, {-80, 0}, {38, 38}, nullptr, false);
+        engine::Text* name = OneLineFit(Label("Name", root, {24, 9}, {150, 24}, "", 18));
         name->alignment = engine::TextAnchor::MiddleLeft;
-        engine::Text* level = Label("Level", root, {28, -14}, {150, 24}, "", 18, UiPalette::kDimText);
+        engine::Text* level = Label("Level", root, {24, -12}, {150, 20}, "", 16, UiPalette::kDimText);
         level->alignment = engine::TextAnchor::MiddleLeft;
         back->gameObject()->AddComponent<ButtonBase>();
         back->gameObject()->AddComponent<MasterySlot>();
@@ -85,19 +85,20 @@ const engine::Template& SlotTemplate() {
     return slot;
 }
 
-// One group: its caption and sections, the tiers one row each from the top, each tier's
+// One group: its caption and sections (below the HUD's player card and chapter line, above
+// the unit count), the tiers one row each from the top, each tier's
 // parent set by the tree's rule.
 MasteryGroup* BuildGroup(const GroupLayout& layout, engine::Transform* panel, MasteryControl* control,
                          const CardManager* cards) {
-    engine::RectTransform* rt = Rect(layout.name, panel, {layout.x, -40}, {kColumn - 20, 760});
+    engine::RectTransform* rt = Rect(layout.name, panel, {layout.x, -30}, {kColumn - 20, 640});
     auto* group = rt->gameObject()->AddComponent<MasteryGroup>();
     group->masteryControl = control;
     group->masteryType = layout.name;
     group->cardDB = cards ? cards->cardDB : nullptr;
     group->masterySlot = &SlotTemplate();
-    group->typeText = Label("Caption", rt, {0, 350}, {kColumn - 40, 50}, layout.caption, 34, UiPalette::kHeading);
+    group->typeText = Label("Caption", rt, {0, 285}, {kColumn - 40, 44}, layout.caption, 32, UiPalette::kHeading);
 
-    float y = 290;
+    float y = 245;  // the centre of the first tier row
     std::array<std::vector<MasteryCheck*>, kSections.size()> tiers;
     for (size_t s = 0; s < kSections.size(); ++s) {
         const SectionLayout& section = kSections[s];
@@ -113,7 +114,7 @@ MasteryGroup* BuildGroup(const GroupLayout& layout, engine::Transform* panel, Ma
             tiers[s].push_back(row->gameObject()->AddComponent<MasteryCheck>());
         }
         engine::Text* caption =
-            Label("Caption", box, {-220, height / 2 - kRow / 2}, {150, kRow}, section.caption, 20, UiPalette::kDimText);
+            Label("Caption", box, {-225, height / 2 - kRow / 2}, {130, kRow}, section.caption, 18, UiPalette::kDimText);
         caption->alignment = engine::TextAnchor::MiddleLeft;
         group->*section.field = box;
         y -= height;
@@ -154,7 +155,7 @@ void MasteryPanelBuilder::Build(CardManager* cards, SaveManager* save, engine::T
     control->mage = BuildGroup(kGroups[2], root, control, cards);
 
     engine::Ref<CardManager> manager(cards);
-    ButtonCost* reset = PricedButton(kReset, root, {-700, 380}, save, [manager] {
+    ButtonCost* reset = PricedButton(kReset, root, {470, 380}, save, [manager] {
         if (manager) manager->ResetMastery();
     });
     if (cards) {
@@ -168,7 +169,10 @@ void MasteryPanelBuilder::Build(CardManager* cards, SaveManager* save, engine::T
     }, UiPalette::kCloseButton);
     panel->gameObject()->SetActive(false);
 
-    Button("BtnMastery", home, {-640, -150}, {240, 100}, "Mastery", [self] {
+    // Opening draws the reset's price against the balance of now.
+    engine::Ref<ButtonCost> price(reset);
+    Button("BtnMastery", home, {-300, -270}, {240, 100}, "Mastery", [self, price] {
         if (self) self->Open();
+        if (price) price->UpdateBtnInfo(true);
     });
 }
