@@ -29,7 +29,7 @@ ButtonCost* PricedButton(const PricedControl& control, engine::Transform* parent
     price->info.costText->alignment = engine::TextAnchor::MiddleLeft;
     price->info.interactiveObj.emplace_back(price->info.costImg.get());  // the icon dims while it cannot be paid
     if (!save) {
-        engine::Debug::LogError(std::string("A priced button is built without a save manager; '") + control.name +
+        engine::Debug::LogError(std::string("A priced control is built without a save manager; '") + control.name +
                                 "' is not redrawn when its currency changes.");
         return price;
     }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Debug.h"
 #include "engine/core/EnumTable.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -56,7 +55,7 @@ constexpr std::array<SlotKind, UpgradeManager::kUnitTypeCount> kSlots{{
 constexpr size_t kQuickSlots = 4;
 
 // The priced controls of the unit panel: the stat reset and the three level-card purchases.
-// Prices and currencies are scene settings; a new save (2000 gold, 250 Ruby) can pay each.
+// A new save (2000 gold, 250 Ruby) can pay each.
 constexpr PricedControl kResetStats{"BtnResetStats", "ResetStatsBtn", "Ruby", 100};
 constexpr std::array<PricedControl, 3> kCardPurchases{{
     {"BtnHeroStatsCard", "BuyHeroStatsCard", "Ruby", 200},
