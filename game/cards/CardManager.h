@@ -22,8 +22,11 @@
 #include "game/roster/ItemGrade.h"
 #include "game/roster/ItemSlotType.h"
 
+class ButtonCost;
 class CardList;
 class CardSlot;
+class MasteryControl;
+class MasteryGroup;
 class RenderUnitManager;
 struct RandomReward;
 struct ZrItem;
@@ -391,6 +394,21 @@ public:
     // appended, level 0 removes an old one, another level moves it to the end), then hands
     // the list to the run. A name without a record or a card row changes nothing (logged).
     void SetMasteryInfo(const std::string& name, int lv);
+    // The same on the second mastery list, then the same hand-over of the first list.
+    void SetMastery2Info(const std::string& name, int lv);
+    // Points granted minus the levels held, over every record of the list (level-card
+    // picks included, so it may be negative).
+    int RemainMasteryPoint() const;
+    int RemainMastery2Point() const;
+    // The second list's record of that name, or an all-empty record.
+    CardInfo GetMastery2Info(std::string_view name) const;
+    CardInfo GetMastery2CardInfo(std::string_view name) const { return GetMastery2Info(name); }
+    // The first record of that card type held at level 1 or more, or null.
+    static const CardInfo* FirstHeldMastery(const CardList& list, std::string_view cardType);
+    // Charges the reset's price (masteryResetBtn); once paid, reports the quest, clears the
+    // mastery list, hands it to the run and rebuilds the tree. An unpaid price changes
+    // nothing (logged).
+    void ResetMastery();
 
     // The card detail popup, set by the scene builder: its root, its face and the two
     // buttons its closing hides.
@@ -398,6 +416,26 @@ public:
     engine::Ref<CardSlot> cardInfo;
     engine::Ref<engine::GameObject> resetBtn;
     engine::Ref<engine::GameObject> skillEquipBtn;
+    engine::Ref<engine::GameObject> skillUpgradeBtn;
+    // The mastery form: child 0 holds the minus button, child 1 the plus button; the
+    // backdrop behind the form.
+    engine::Ref<engine::GameObject> masteryBtn;
+    engine::Ref<engine::GameObject> masteryBg;
+    engine::Ref<MasteryControl> masteryControl;
+    engine::Ref<ButtonCost> masteryResetBtn;
+    engine::Ref<engine::GameObject> skillRemoveSelectPanel;  // not used
+    engine::Ref<engine::Text> masteryCount;                   // not used
+    // The mastery form of the popup for a card of the group's tree at its mastery level:
+    // the face, the minus button and, while isCanupgrade, points remain and the level is
+    // below max, the plus button. Each opening pushes a back-key entry. isMastery is only
+    // passed on.
+    void OpenCardMasteryIcon(const CardInfo& card, MasteryGroup* group, int max, bool isMastery, bool isCanupgrade);
+    // Rebinds the minus button (to the lower without a refresh) and the plus button, and
+    // shows the plus button under the same conditions as the opening.
+    void UpdateMasteryBtn(const CardInfo& card, MasteryGroup* group, int max, bool isCanupgrade);
+    void UpdateMasteryBtn() {}
+    void UpdateMasteryBtn2() {}
+    void OpenSkillRemoveSelectPanel() {}
     // The plain popup: the face at card.cardLv without a price, its button inactive; the
     // back key hides it. The flags are not read.
     void OpenCardIcon(const CardInfo& card, bool canReset, bool canEquip, bool isSkill);
@@ -433,6 +471,19 @@ private:
     void ClearCardHolder();
     // One face under cardHolder: the card, its shown levels and cost, and its pick.
     CardSlot* MakeCardFace(const std::string& name, int lv, int userLv, int costGold, int costRuby);
+
+    // Steps 1 to 4 of a level change on the first or the second mastery list, then the
+    // hand-over of the first.
+    void SetSavedLevel(bool second, const std::string& name, int lv);
+    // The mastery popup's steps on the popup's own copy of the card, which its handlers
+    // share and change.
+    void OpenMasteryPopup(const std::shared_ptr<CardInfo>& card, MasteryGroup* group, int max, bool isCanupgrade);
+    void BindMasteryBtns(const std::shared_ptr<CardInfo>& card, MasteryGroup* group, int max, bool isCanupgrade,
+                         bool refreshOnLower);
+    void ShowMasteryPlus(const CardInfo& card, int max, bool isCanupgrade);
+    void LowerMastery(const std::shared_ptr<CardInfo>& card, MasteryGroup* group, int max, bool isCanupgrade,
+                      bool refresh);
+    void RaiseMastery(const std::shared_ptr<CardInfo>& card, MasteryGroup* group, int max, bool isCanupgrade);
 
     // The saved skill list, or null without a save manager (logged).
     static std::vector<CardInfo>* SavedSkills();

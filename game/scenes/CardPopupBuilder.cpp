@@ -26,6 +26,10 @@ void CardPopupBuilder::Build(CardManager* cards, engine::Transform* canvas) {
 
     engine::Image* window = Picture("Window", root, {0, 0}, {560, 640}, "UI/Window", true, UiPalette::kWindow);
     engine::Transform* frame = &window->transform();
+    // The mastery form's backdrop, behind the face; the mastery opening shows it.
+    engine::Image* masteryBg = Picture("MasteryBg", frame, {0, 0}, {560, 640}, "UI/Window", false, UiPalette::kSlot);
+    masteryBg->gameObject()->SetActive(false);
+    cards->masteryBg = masteryBg->gameObject();
     engine::GameObject* face = engine::Instantiate(CardFaceBuilder::Shared(), frame);
     face->transform().SetLocalScale(engine::Vector3(1, 1, 1));
     if (auto* rt = dynamic_cast<engine::RectTransform*>(&face->transform())) rt->anchoredPosition = {0, 60};
@@ -38,6 +42,17 @@ void CardPopupBuilder::Build(CardManager* cards, engine::Transform* canvas) {
     ButtonBase* equip = Button("BtnEquip", frame, {0, -255}, {160, 70}, "Equip", nullptr);
     equip->gameObject()->SetActive(false);
     cards->skillEquipBtn = equip->gameObject();
+    // The skill upgrade: hidden; the mastery opening hides it too.
+    ButtonBase* upgrade = Button("BtnUpgrade", frame, {0, -255}, {160, 70}, "Upgrade", nullptr);
+    upgrade->gameObject()->SetActive(false);
+    cards->skillUpgradeBtn = upgrade->gameObject();
+    // The mastery form's level buttons, where the skill buttons stand; the mastery opening
+    // shows them and binds them.
+    engine::RectTransform* mastery = Rect("MasteryBtn", frame, {-90, -255}, {340, 70});
+    Button("BtnMinus", mastery, {-90, 0}, {160, 70}, "-", nullptr, UiPalette::kWarnButton);
+    Button("BtnPlus", mastery, {90, 0}, {160, 70}, "+", nullptr);
+    mastery->gameObject()->SetActive(false);
+    cards->masteryBtn = mastery->gameObject();
     engine::Ref<CardManager> manager(cards);
     Button(
         "BtnClose", frame, {180, -255}, {160, 70}, "Close",

@@ -11,9 +11,12 @@ class Transform;
 //
 //   CardPopup           the shade (the card manager's cardPanel)
 //     Window
+//       MasteryBg       the mastery form's backdrop (masteryBg), hidden
 //       CardSlot        the face (cardInfo)
 //       BtnReset        the skill reset (resetBtn), hidden
 //       BtnEquip        the skill equip (skillEquipBtn), hidden
+//       BtnUpgrade      the skill upgrade (skillUpgradeBtn), hidden
+//       MasteryBtn      the mastery form's BtnMinus and BtnPlus (masteryBtn), hidden
 //       BtnClose        closes the popup
 //
 // The back key closes it too.

@@ -35,6 +35,7 @@
 #include "game/scenes/BattlefieldBuilder.h"
 #include "game/scenes/CardListsBuilder.h"
 #include "game/scenes/CardPopupBuilder.h"
+#include "game/scenes/MasteryPanelBuilder.h"
 #include "game/scenes/CardSelectBuilder.h"
 #include "game/scenes/DragManagerBuilder.h"
 #include "game/scenes/ItemManagerBuilder.h"
@@ -478,6 +479,8 @@ void LobbyScene::Build() {
     // over everything; the name popup.
     CardSelectBuilder::Build(cards, home);
     CardPopupBuilder::Build(cards, canvas);
+    // The mastery tree, opened from the home panel.
+    MasteryPanelBuilder::Build(cards, save, panels, home);
     NamePopupBuilder::Build(hud, canvas);
     // The result panels and the battle layout's exit, over the board and the panels.
     if (auto* game = engine::FindObjectOfType<ZrGameManager>(true)) ResultPanelBuilder::Build(game, controller, canvas);
