@@ -17,6 +17,9 @@
 #include "game/shell/PlayerInfoUpdater.h"
 #include "game/skills/ActiveActs.h"
 #include "game/skills/ActiveManager.h"
+#include "game/skills/EffectClassRegistry.h"
+#include "game/skills/PassiveEffect.h"
+#include "game/skills/SkillSteps.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/data/CardData.h"
@@ -86,6 +89,24 @@ nlohmann::json BattleDump::SkillButtons() {
     return buttons;
 }
 
+nlohmann::json BattleDump::Passives() {
+    nlohmann::json passives = nlohmann::json::array();
+    std::vector<HeroAbillity*> units;
+    SkillSteps::LivingUnits(true, units);
+    for (HeroAbillity* unit : units) {
+        for (const PassiveEffect* effect : unit->GetComponentsInChildren<PassiveEffect>()) {
+            if (effect->gameObject()->IsDestroyPending()) continue;
+            passives.push_back({{"unit", unit->unitKeyString},
+                                {"class", std::string(EffectClassRegistry::NameOf(*effect))},
+                                {"card", effect->skillName},
+                                {"lv", effect->cardInfo.cardLv},
+                                {"hooked", effect->hooked},
+                                {"acts", effect->acts}});
+        }
+    }
+    return passives;
+}
+
 nlohmann::json BattleDump::Current() {
     nlohmann::json out;
     const ZrGameManager* game = ZrGameManager::instance.get();
@@ -132,5 +153,6 @@ nlohmann::json BattleDump::Current() {
         for (int i = 0; i < root->childCount(); ++i) passiveIcons.push_back(root->GetChild(i)->gameObject()->name);
     }
     out["passiveIcons"] = std::move(passiveIcons);
+    out["passives"] = Passives();
     return out;
 }

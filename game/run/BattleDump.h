@@ -14,8 +14,8 @@
 // order: `name`, `damage`, `percent`) and `enemies`, one entry per living enemy body with
 // `key`, `lv`, `grade`, `enemyType`, `x` and `z`, and `overlays` (floating texts
 // shown, unit bars alive), `actives` (per active effect class, how often it acted in this
-// battle), `skills` (the skill buttons, see SkillButtons) and `passiveIcons` (the card
-// names of the passive icon row).
+// battle), `skills` (the skill buttons, see SkillButtons), `passiveIcons` (the card
+// names of the passive icon row) and `passives` (see Passives).
 class BattleDump {
 public:
     struct MeterRow {
@@ -44,5 +44,10 @@ public:
     // and hero key; null when the button is empty), `shown`, `interactable`, `cooldown`
     // (seconds) and `sinceUse` (seconds since the last counted use; null without one).
     static nlohmann::json SkillButtons();
+    // One entry per passive effect under a living player unit, units in the live list's
+    // order: `unit` (its key), `class` (the effect class), `card` (the card it came from),
+    // `lv` (that card's level), `hooked` (its battle start made its hook) and `acts` (how
+    // often it acted in this battle).
+    static nlohmann::json Passives();
     static nlohmann::json Current();
 };

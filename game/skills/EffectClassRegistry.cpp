@@ -20,6 +20,17 @@
 #include "game/skills/ActiveUndeadMage.h"
 #include "game/skills/ActiveUndeadSilvanas.h"
 #include "game/skills/CastleHP.h"
+#include "game/skills/PassiveEffectFullHeal.h"
+#include "game/skills/PassiveEffectGetDamage.h"
+#include "game/skills/PassiveEffectGetGold.h"
+#include "game/skills/PassiveEffectHoly.h"
+#include "game/skills/PassiveEffectImmune.h"
+#include "game/skills/PassiveEffectThreeAttack.h"
+#include "game/skills/PassiveEffectThreeAttack2.h"
+#include "game/skills/PassiveOrcMage0.h"
+#include "game/skills/PassiveUndeadShield0.h"
+#include "game/skills/PassvieOrcArcher0.h"
+#include "game/skills/PassvieOrcArcher1.h"
 #include "game/skills/UnitHP.h"
 
 namespace {
@@ -27,6 +38,7 @@ namespace {
 struct Entry {
     std::string name;
     EffectClassRegistry::Kind kind;
+    std::type_index type;
     engine::Behaviour* (*factory)(engine::GameObject&, const EffectFields&);
 };
 
@@ -45,12 +57,20 @@ const Entry* Find(std::string_view name) {
 
 }  // namespace
 
-void EffectClassRegistry::Add(std::string name, Kind kind, Factory factory) {
+void EffectClassRegistry::Add(std::string name, Kind kind, std::type_index type, Factory factory) {
     if (Find(name)) {
         engine::Debug::LogError("Effect classes: '" + name + "' is registered already; the second one is refused");
         return;
     }
-    Entries().push_back({std::move(name), kind, factory});
+    Entries().push_back({std::move(name), kind, type, factory});
+}
+
+std::string_view EffectClassRegistry::NameOf(const engine::Behaviour& effect) {
+    const std::type_index type(typeid(effect));
+    for (const Entry& e : Entries()) {
+        if (e.type == type) return e.name;
+    }
+    return {};
 }
 
 bool EffectClassRegistry::Has(std::string_view name) { return Find(name) != nullptr; }
@@ -106,6 +126,17 @@ void EffectClassRegistry::RegisterAll() {
         Register<ActiveUndeadMage>("ActiveUndeadMage");
         Register<ActiveUndeadSilvanas>("ActiveUndeadSilvanas");
         Register<CastleHP>("CastleHP");
+        Register<PassiveEffectFullHeal>("PassiveEffectFullHeal");
+        Register<PassiveEffectGetDamage>("PassiveEffectGetDamage");
+        Register<PassiveEffectGetGold>("PassiveEffectGetGold");
+        Register<PassiveEffectHoly>("PassiveEffectHoly");
+        Register<PassiveEffectImmune>("PassiveEffectImmune");
+        Register<PassiveEffectThreeAttack>("PassiveEffectThreeAttack");
+        Register<PassiveEffectThreeAttack2>("PassiveEffectThreeAttack2");
+        Register<PassiveOrcMage0>("PassiveOrcMage0");
+        Register<PassiveUndeadShield0>("PassiveUndeadShield0");
+        Register<PassvieOrcArcher0>("PassvieOrcArcher0");
+        Register<PassvieOrcArcher1>("PassvieOrcArcher1");
         Register<UnitHP>("UnitHP");
         return true;
     }();
