@@ -20,13 +20,24 @@
 #include "game/skills/ActiveUndeadMage.h"
 #include "game/skills/ActiveUndeadSilvanas.h"
 #include "game/skills/CastleHP.h"
+#include "game/skills/PassiveEffectAllFrozen.h"
+#include "game/skills/PassiveEffectAllStun.h"
+#include "game/skills/PassiveEffectBarriorStartAll.h"
 #include "game/skills/PassiveEffectFullHeal.h"
 #include "game/skills/PassiveEffectGetDamage.h"
 #include "game/skills/PassiveEffectGetGold.h"
 #include "game/skills/PassiveEffectHoly.h"
 #include "game/skills/PassiveEffectImmune.h"
+#include "game/skills/PassiveEffectImol.h"
+#include "game/skills/PassiveEffectLoseHp.h"
+#include "game/skills/PassiveEffectShockWave.h"
+#include "game/skills/PassiveEffectShockWave2.h"
+#include "game/skills/PassiveEffectSummon.h"
+#include "game/skills/PassiveEffectSummonFrozen.h"
 #include "game/skills/PassiveEffectThreeAttack.h"
 #include "game/skills/PassiveEffectThreeAttack2.h"
+#include "game/skills/PassiveEffectThunder.h"
+#include "game/skills/PassiveEffectVoid.h"
 #include "game/skills/PassiveOrcMage0.h"
 #include "game/skills/PassiveUndeadShield0.h"
 #include "game/skills/PassvieOrcArcher0.h"
@@ -126,13 +137,24 @@ void EffectClassRegistry::RegisterAll() {
         Register<ActiveUndeadMage>("ActiveUndeadMage");
         Register<ActiveUndeadSilvanas>("ActiveUndeadSilvanas");
         Register<CastleHP>("CastleHP");
+        Register<PassiveEffectAllFrozen>("PassiveEffectAllFrozen");
+        Register<PassiveEffectAllStun>("PassiveEffectAllStun");
+        Register<PassiveEffectBarriorStartAll>("PassiveEffectBarriorStartAll");
         Register<PassiveEffectFullHeal>("PassiveEffectFullHeal");
         Register<PassiveEffectGetDamage>("PassiveEffectGetDamage");
         Register<PassiveEffectGetGold>("PassiveEffectGetGold");
         Register<PassiveEffectHoly>("PassiveEffectHoly");
         Register<PassiveEffectImmune>("PassiveEffectImmune");
+        Register<PassiveEffectImol>("PassiveEffectImol");
+        Register<PassiveEffectLoseHp>("PassiveEffectLoseHp");
+        Register<PassiveEffectShockWave>("PassiveEffectShockWave");
+        Register<PassiveEffectShockWave2>("PassiveEffectShockWave2");
+        Register<PassiveEffectSummon>("PassiveEffectSummon");
+        Register<PassiveEffectSummonFrozen>("PassiveEffectSummonFrozen");
         Register<PassiveEffectThreeAttack>("PassiveEffectThreeAttack");
         Register<PassiveEffectThreeAttack2>("PassiveEffectThreeAttack2");
+        Register<PassiveEffectThunder>("PassiveEffectThunder");
+        Register<PassiveEffectVoid>("PassiveEffectVoid");
         Register<PassiveOrcMage0>("PassiveOrcMage0");
         Register<PassiveUndeadShield0>("PassiveUndeadShield0");
         Register<PassvieOrcArcher0>("PassvieOrcArcher0");
