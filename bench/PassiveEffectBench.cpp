@@ -18,6 +18,8 @@
 #include "bench/CountingAllocator.h"
 #include "bench/scenario/PassiveScene.h"
 #include "game/skills/PassiveEffect.h"
+#include "game/skills/PassiveEffectFullHeal.h"
+#include "game/skills/PassiveEffectImmune.h"
 
 namespace {
 
@@ -27,9 +29,23 @@ using Trigger = scenario::PassiveCase::Trigger;
 // Summoning classes: measured by the squads they build.
 bool Summons(const scenario::PassiveCase& c) { return std::string(c.className) == "PassiveEffectSummon"; }
 
+// Re-arms of the once-a-battle hooks.
+void ClearFullHeal(PassiveEffect& e) { static_cast<PassiveEffectFullHeal&>(e).isActived = false; }
+void ClearImmune(PassiveEffect& e) { static_cast<PassiveEffectImmune&>(e).isActived = false; }
+
 const scenario::PassiveCase kCases[] = {
     // One row per passive effect class, sorted by class name.
+    {"PassiveEffectFullHeal", "ItemPhoenix", Holder::Item, Trigger::Under50, UNIYTYPE::ARCHER, nullptr, ClearFullHeal},
+    {"PassiveEffectGetDamage", "ItemRampage", Holder::Item, Trigger::Kill},
+    {"PassiveEffectGetGold", "ItemMidas", Holder::Item, Trigger::Kill},
+    {"PassiveEffectHoly", "ItemHolyArrow", Holder::Item, Trigger::Shot},
+    {"PassiveEffectImmune", "ItemAegis", Holder::Item, Trigger::Under50, UNIYTYPE::ARCHER, nullptr, ClearImmune},
+    {"PassiveEffectThreeAttack", "ItemTripleShot", Holder::Item, Trigger::Shot},
+    {"PassiveEffectThreeAttack2", "ItemQuickShot", Holder::Item, Trigger::Shot},
     {"PassiveOrcMage0", "PassiveOrcMage0", Holder::Card, Trigger::Hit, UNIYTYPE::MAGE},
+    {"PassiveUndeadShield0", "PassiveUndeadShield0", Holder::Card, Trigger::Die, UNIYTYPE::SHIELD},
+    {"PassvieOrcArcher0", "PassvieOrcArcher0", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER},
+    {"PassvieOrcArcher1", "PassvieOrcArcher1", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER},
 };
 
 void Measure(benchmark::State& state, const scenario::PassiveCase& c) {
