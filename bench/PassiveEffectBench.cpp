@@ -29,6 +29,17 @@ bool Summons(const scenario::PassiveCase& c) { return std::string(c.className) =
 
 const scenario::PassiveCase kCases[] = {
     // One row per passive effect class, sorted by class name.
+    {"PassiveEffectAllFire", "ItemInferno", Holder::Item, Trigger::Time},
+    {"PassiveEffectBuffAll", "ItemBarrier", Holder::Item, Trigger::Time},
+    {"PassiveEffectBuffAll2", "ItemMending", Holder::Item, Trigger::Time},
+    {"PassiveEffectCritical", "ItemCritical", Holder::Item, Trigger::Time},
+    {"PassiveEffectFireExp", "ItemFury", Holder::Item, Trigger::Time},
+    {"PassiveEffectFrost", "ItemFrost", Holder::Item, Trigger::Time},
+    {"PassiveEffectGetBlood", "ItemBloodlust", Holder::Item, Trigger::Time},
+    {"PassiveEffectHeal", "ItemMedic", Holder::Item, Trigger::Time},
+    {"PassiveEffectRandom", "ItemChaos", Holder::Item, Trigger::Time},
+    {"PassiveEffectSummonSword", "ItemGuard", Holder::Item, Trigger::Time},
+    {"PassiveEffectTornaldo", "ItemWhirlwind", Holder::Item, Trigger::Time},
     {"PassiveOrcMage0", "PassiveOrcMage0", Holder::Card, Trigger::Hit, UNIYTYPE::MAGE},
 };
 
