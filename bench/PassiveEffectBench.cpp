@@ -18,6 +18,8 @@
 #include "bench/CountingAllocator.h"
 #include "bench/scenario/PassiveScene.h"
 #include "game/skills/PassiveEffect.h"
+#include "game/skills/PassiveEffectFullHeal.h"
+#include "game/skills/PassiveEffectImmune.h"
 
 namespace {
 
@@ -27,6 +29,10 @@ using Trigger = scenario::PassiveCase::Trigger;
 // Summoning classes: measured by the squads they build.
 bool Summons(const scenario::PassiveCase& c) { return std::string(c.className) == "PassiveEffectSummon"; }
 
+// Re-arms of the once-a-battle hooks.
+void ClearFullHeal(PassiveEffect& e) { static_cast<PassiveEffectFullHeal&>(e).isActived = false; }
+void ClearImmune(PassiveEffect& e) { static_cast<PassiveEffectImmune&>(e).isActived = false; }
+
 const scenario::PassiveCase kCases[] = {
     // One row per passive effect class, sorted by class name.
     {"PassiveEffectAllFire", "ItemInferno", Holder::Item, Trigger::Time},
@@ -35,12 +41,22 @@ const scenario::PassiveCase kCases[] = {
     {"PassiveEffectCritical", "ItemCritical", Holder::Item, Trigger::Time},
     {"PassiveEffectFireExp", "ItemFury", Holder::Item, Trigger::Time},
     {"PassiveEffectFrost", "ItemFrost", Holder::Item, Trigger::Time},
+    {"PassiveEffectFullHeal", "ItemPhoenix", Holder::Item, Trigger::Under50, UNIYTYPE::ARCHER, nullptr, ClearFullHeal},
     {"PassiveEffectGetBlood", "ItemBloodlust", Holder::Item, Trigger::Time},
+    {"PassiveEffectGetDamage", "ItemRampage", Holder::Item, Trigger::Kill},
+    {"PassiveEffectGetGold", "ItemMidas", Holder::Item, Trigger::Kill},
     {"PassiveEffectHeal", "ItemMedic", Holder::Item, Trigger::Time},
+    {"PassiveEffectHoly", "ItemHolyArrow", Holder::Item, Trigger::Shot},
+    {"PassiveEffectImmune", "ItemAegis", Holder::Item, Trigger::Under50, UNIYTYPE::ARCHER, nullptr, ClearImmune},
     {"PassiveEffectRandom", "ItemChaos", Holder::Item, Trigger::Time},
     {"PassiveEffectSummonSword", "ItemGuard", Holder::Item, Trigger::Time},
+    {"PassiveEffectThreeAttack", "ItemTripleShot", Holder::Item, Trigger::Shot},
+    {"PassiveEffectThreeAttack2", "ItemQuickShot", Holder::Item, Trigger::Shot},
     {"PassiveEffectTornaldo", "ItemWhirlwind", Holder::Item, Trigger::Time},
     {"PassiveOrcMage0", "PassiveOrcMage0", Holder::Card, Trigger::Hit, UNIYTYPE::MAGE},
+    {"PassiveUndeadShield0", "PassiveUndeadShield0", Holder::Card, Trigger::Die, UNIYTYPE::SHIELD},
+    {"PassvieOrcArcher0", "PassvieOrcArcher0", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER},
+    {"PassvieOrcArcher1", "PassvieOrcArcher1", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER},
 };
 
 void Measure(benchmark::State& state, const scenario::PassiveCase& c) {

@@ -179,6 +179,10 @@ int PassiveScene::Trigger() {
             carrier_->OnDie(*record_);
             break;
     }
+    // What the event set off (zones, shots, visuals) runs on, as in a battle.
+    if (case_.trigger != PassiveCase::Trigger::Time && case_.trigger != PassiveCase::Trigger::Rearm) {
+        engine::Loop::Step(kFrame);
+    }
     return e->acts - before;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/EnumTable.h"
 #include "engine/core/Transform.h"
+#include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/roster/LegionManager.h"
@@ -19,7 +20,6 @@
 #include "game/skills/ActiveManager.h"
 #include "game/skills/EffectClassRegistry.h"
 #include "game/skills/PassiveEffect.h"
-#include "game/skills/SkillSteps.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "game/foundation/data/CardData.h"
@@ -91,9 +91,13 @@ nlohmann::json BattleDump::SkillButtons() {
 
 nlohmann::json BattleDump::Passives() {
     nlohmann::json passives = nlohmann::json::array();
-    std::vector<HeroAbillity*> units;
-    SkillSteps::LivingUnits(true, units);
-    for (HeroAbillity* unit : units) {
+    const CharactorManager* manager = CharactorManager::instance.get();
+    if (!manager) return passives;
+    // Every unit of the player's live list whose body is still there, a dying one too (a
+    // passive that acts at its unit's death shows it until the body goes).
+    for (const engine::Ref<HeroAbillity>& entry : manager->playerHeroList) {
+        const HeroAbillity* unit = entry.get();
+        if (!unit || unit->gameObject()->IsDestroyPending()) continue;
         for (const PassiveEffect* effect : unit->GetComponentsInChildren<PassiveEffect>()) {
             if (effect->gameObject()->IsDestroyPending()) continue;
             passives.push_back({{"unit", unit->unitKeyString},

@@ -44,8 +44,8 @@ public:
     // and hero key; null when the button is empty), `shown`, `interactable`, `cooldown`
     // (seconds) and `sinceUse` (seconds since the last counted use; null without one).
     static nlohmann::json SkillButtons();
-    // One entry per passive effect under a living player unit, units in the live list's
-    // order: `unit` (its key), `class` (the effect class), `card` (the card it came from),
+    // One entry per passive effect under a unit of the player's live list whose body is
+    // still there (a dying one too), in the list's order: `unit` (its key), `class` (the effect class), `card` (the card it came from),
     // `lv` (that card's level), `hooked` (its battle start made its hook) and `acts` (how
     // often it acted in this battle).
     static nlohmann::json Passives();

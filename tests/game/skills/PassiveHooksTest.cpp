@@ -167,7 +167,7 @@ TEST_F(PassiveHooks, HolyCountsShotsWithoutATargetAndStrikesAtTheNextWithOne) {
 }
 
 // An item passive keeps the item card's level (its unique value, truncated); the dump lists
-// it under its unit.
+// it under its unit while the body is there.
 TEST_F(PassiveHooks, AnItemPassiveKeepsItsItemLevelAndShowsInTheDump) {
     save->userDataPlayer.gold = engine::BigInteger(0);
     ShippedRow("ItemMidas", {{"value4", 100}});
@@ -187,5 +187,8 @@ TEST_F(PassiveHooks, AnItemPassiveKeepsItsItemLevelAndShowsInTheDump) {
     EXPECT_EQ(dump[0]["hooked"], true);
     EXPECT_EQ(dump[0]["acts"], 1);
     hero->isDying = true;
-    EXPECT_TRUE(BattleDump::Passives().empty()) << "only living units";
+    EXPECT_EQ(BattleDump::Passives().size(), 1u) << "a dying body still shows what its passives did";
+    engine::Destroy(hero->gameObject());
+    world.Step();
+    EXPECT_TRUE(BattleDump::Passives().empty()) << "a removed body is gone";
 }
