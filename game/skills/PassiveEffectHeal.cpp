@@ -52,8 +52,8 @@ engine::Co PassiveEffectHeal::OnGameStartCoroutine() {
         for (std::size_t i = 0; static_cast<float>(i) < cardData->value1 && i < list.size(); ++i) {
             HeroAbillity* unit = list[i].get();
             if (!SkillSteps::IsLiving(unit)) continue;  // still uses up its turn
-            PassiveSteps::Heal(unit, cardData->perlevel1);
             PassiveSteps::Visual(targetEffect, unit, 5.0f, PassiveSteps::Attach::Attached);
+            PassiveSteps::Heal(unit, cardData->perlevel1);
         }
         co_await engine::WaitForSeconds(PassiveSteps::Period(*this, cardData->value4));
     }
