@@ -14,6 +14,8 @@
 #include "game/foundation/SaveManager.h"
 #include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/run/StageManager.h"
+#include "game/foundation/data/GameData.h"
 #include "game/skills/PassiveEffect.h"
 #include "game/skills/PassiveSteps.h"
 
@@ -73,6 +75,10 @@ void WearItem(const std::string& key, const std::string& card) {
 PassiveScene::PassiveScene(const PassiveCase& c) : case_(c) {
     squads_ = BattleManagers();
     board_ = engine::GameObject::Create("board")->AddComponent<CharactorManager>();
+    // A kill's reward reads the stage's chapter row.
+    engine::GameObject::Create("stages")->AddComponent<StageManager>()->singleMode = &GameData::Get().singleMode;
+    // The managers start on an empty save first, as the lobby does before a battle.
+    engine::Loop::Step(kFrame);
     CardManager::CardList held = HeldCards(c);
     if (CardManager* cards = CardManager::instance.get()) cards->SetCurCardDataItem(held);
     const std::string key = CarrierKey(c);
@@ -116,6 +122,14 @@ bool PassiveScene::ok() const {
     return e && e->hooked && record_;
 }
 
+AttackInfoHandle PassiveScene::Blow(HeroStateControl* from, HeroStateControl* to, long long damage) {
+    AttackInfoHandle info = AttackInfo::Create(engine::BigInteger(damage), 0.0f, 0.0f, 0.0f);
+    info->srcUnit = from;
+    info->tgtUnit = to->gameObject();
+    info->isRange = true;
+    return info;
+}
+
 void PassiveScene::Respawn(HeroStateControl* unit, long long hp) const {
     unit->StopAllCoroutines();
     unit->isDying = false;
@@ -151,27 +165,16 @@ int PassiveScene::Trigger() {
             }
             break;
         case PassiveCase::Trigger::Kill:
-            Respawn(victim_, kLowHP);
-            if (AttackInfoHandle hit = anim ? anim->CreateAttackInfo(1.0f, 0.0f, victim_->gameObject(), carrier_,
-                                                                      false, false)
-                                            : AttackInfoHandle()) {
-                victim_->GetDamage(hit);
-            }
-            Respawn(victim_, kLowHP);
+            // The killing blow's record raised on the killer as the pipeline raises it (a body
+            // the blow killed is removed at the end of its frame, so none is killed for real).
+            carrier_->OnKill(*record_);
             break;
         case PassiveCase::Trigger::Under50: {
             if (case_.rearm) case_.rearm(*e);
             HeroAbillity* unit = carrier_->heroAbillity.get();
             carrier_->under50 = false;
-            unit->curHP = unit->GetHealth() / 2 - engine::BigInteger(1);
-            if (AttackInfoHandle hit = enemies_.front()->animationContol
-                                           ? enemies_.front()->animationContol->CreateAttackInfo(
-                                                 1.0f, 0.0f, carrier_->gameObject(), enemies_.front(), false, false)
-                                           : AttackInfoHandle()) {
-                carrier_->GetDamage(hit);
-            } else {
-                carrier_->Under50();
-            }
+            unit->curHP = unit->GetHealth() / 2 + engine::BigInteger(5);
+            carrier_->GetDamage(Blow(enemies_.front(), carrier_, 10));
             unit->curHP = unit->GetHealth();
             break;
         }

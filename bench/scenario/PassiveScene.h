@@ -28,7 +28,7 @@ struct PassiveCase {
         Time,     // frames until the effect's next pass has acted (a repeating effect)
         Shot,     // a basic shot leaves the carrier (OnEventBasicHitStart)
         Hit,      // an on-hit basic blow of the carrier on a sturdy enemy (OnEventBasicHit)
-        Kill,     // the carrier's blow kills a low-HP enemy, respawned for the next (OnEventKill)
+        Kill,     // a kill by the carrier: the blow's record raised on it (OnEventKill)
         Under50,  // the carrier first drops below half its HP (OnEventUnder50), re-armed
         Die,      // the carrier's death record raised as the pipeline raises it (OnEventDie)
         Rearm,    // a one-shot: re-armed (`rearm`, then its sequence started again), frames
@@ -75,6 +75,8 @@ public:
 
 private:
     void Respawn(HeroStateControl* unit, long long hp) const;
+    // An on-hit ranged blow of `damage` from one unit to another, as a shot delivers it.
+    static AttackInfoHandle Blow(HeroStateControl* from, HeroStateControl* to, long long damage);
 
     PassiveCase case_;
     SquadBuilder::Table squads_;
