@@ -1,8 +1,3 @@
-#include "game/skills/EffectClassRegistry.h"
-
-#include <vector>
-
-#include "engine/core/Debug.h"
 #include "game/skills/ActiveElfArcher.h"
 #include "game/skills/ActiveElfDemonHunter.h"
 #include "game/skills/ActiveElfHealer.h"
@@ -20,23 +15,35 @@
 #include "game/skills/ActiveUndeadMage.h"
 #include "game/skills/ActiveUndeadSilvanas.h"
 #include "game/skills/CastleHP.h"
+#include "game/skills/EffectClassRegistry.h"
+#include "game/skills/PassiveEffectAllFire.h"
 #include "game/skills/PassiveEffectAllFrozen.h"
 #include "game/skills/PassiveEffectAllStun.h"
 #include "game/skills/PassiveEffectBarriorStartAll.h"
+#include "game/skills/PassiveEffectBuffAll.h"
+#include "game/skills/PassiveEffectBuffAll2.h"
+#include "game/skills/PassiveEffectCritical.h"
+#include "game/skills/PassiveEffectFireExp.h"
+#include "game/skills/PassiveEffectFrost.h"
 #include "game/skills/PassiveEffectFullHeal.h"
+#include "game/skills/PassiveEffectGetBlood.h"
 #include "game/skills/PassiveEffectGetDamage.h"
 #include "game/skills/PassiveEffectGetGold.h"
+#include "game/skills/PassiveEffectHeal.h"
 #include "game/skills/PassiveEffectHoly.h"
 #include "game/skills/PassiveEffectImmune.h"
 #include "game/skills/PassiveEffectImol.h"
 #include "game/skills/PassiveEffectLoseHp.h"
+#include "game/skills/PassiveEffectRandom.h"
 #include "game/skills/PassiveEffectShockWave.h"
 #include "game/skills/PassiveEffectShockWave2.h"
 #include "game/skills/PassiveEffectSummon.h"
 #include "game/skills/PassiveEffectSummonFrozen.h"
+#include "game/skills/PassiveEffectSummonSword.h"
 #include "game/skills/PassiveEffectThreeAttack.h"
 #include "game/skills/PassiveEffectThreeAttack2.h"
 #include "game/skills/PassiveEffectThunder.h"
+#include "game/skills/PassiveEffectTornaldo.h"
 #include "game/skills/PassiveEffectVoid.h"
 #include "game/skills/PassiveOrcMage0.h"
 #include "game/skills/PassiveUndeadShield0.h"
@@ -137,23 +144,34 @@ void EffectClassRegistry::RegisterAll() {
         Register<ActiveUndeadMage>("ActiveUndeadMage");
         Register<ActiveUndeadSilvanas>("ActiveUndeadSilvanas");
         Register<CastleHP>("CastleHP");
+        Register<PassiveEffectAllFire>("PassiveEffectAllFire");
         Register<PassiveEffectAllFrozen>("PassiveEffectAllFrozen");
         Register<PassiveEffectAllStun>("PassiveEffectAllStun");
         Register<PassiveEffectBarriorStartAll>("PassiveEffectBarriorStartAll");
+        Register<PassiveEffectBuffAll>("PassiveEffectBuffAll");
+        Register<PassiveEffectBuffAll2>("PassiveEffectBuffAll2");
+        Register<PassiveEffectCritical>("PassiveEffectCritical");
+        Register<PassiveEffectFireExp>("PassiveEffectFireExp");
+        Register<PassiveEffectFrost>("PassiveEffectFrost");
         Register<PassiveEffectFullHeal>("PassiveEffectFullHeal");
+        Register<PassiveEffectGetBlood>("PassiveEffectGetBlood");
         Register<PassiveEffectGetDamage>("PassiveEffectGetDamage");
         Register<PassiveEffectGetGold>("PassiveEffectGetGold");
+        Register<PassiveEffectHeal>("PassiveEffectHeal");
         Register<PassiveEffectHoly>("PassiveEffectHoly");
         Register<PassiveEffectImmune>("PassiveEffectImmune");
         Register<PassiveEffectImol>("PassiveEffectImol");
         Register<PassiveEffectLoseHp>("PassiveEffectLoseHp");
+        Register<PassiveEffectRandom>("PassiveEffectRandom");
         Register<PassiveEffectShockWave>("PassiveEffectShockWave");
         Register<PassiveEffectShockWave2>("PassiveEffectShockWave2");
         Register<PassiveEffectSummon>("PassiveEffectSummon");
         Register<PassiveEffectSummonFrozen>("PassiveEffectSummonFrozen");
+        Register<PassiveEffectSummonSword>("PassiveEffectSummonSword");
         Register<PassiveEffectThreeAttack>("PassiveEffectThreeAttack");
         Register<PassiveEffectThreeAttack2>("PassiveEffectThreeAttack2");
         Register<PassiveEffectThunder>("PassiveEffectThunder");
+        Register<PassiveEffectTornaldo>("PassiveEffectTornaldo");
         Register<PassiveEffectVoid>("PassiveEffectVoid");
         Register<PassiveOrcMage0>("PassiveOrcMage0");
         Register<PassiveUndeadShield0>("PassiveUndeadShield0");
