@@ -98,7 +98,7 @@ SquadBuilder::Table BattleManagers() {
 }
 
 HeroStateControl* SturdyBody(const std::string& key, const SquadBuilder::Squad& squad, bool isPlayer,
-                             const engine::Vector3& at, float range, bool withModel) {
+                             const engine::Vector3& at, float range, bool withModel, UNIYTYPE type) {
     auto* go = engine::GameObject::Create(key);
     go->AddComponent<HeroInfo>()->unitStringKey = key;
     auto* state = go->AddComponent<HeroStateControl>();
@@ -117,6 +117,7 @@ HeroStateControl* SturdyBody(const std::string& key, const SquadBuilder::Squad& 
     unit->unitKeyString = key;
     unit->unitName = key;
     unit->unitSlotType = isPlayer ? "UNIT" : "Enemy";
+    unit->unitType = type;
     go->layer = isPlayer ? 12 : 13;
     go->transform().SetPosition(at);
     go->AddComponent<engine::SphereCollider>()->SetRadius(0.5f);

@@ -7,6 +7,7 @@
 #include "engine/core/Template.h"
 #include "engine/math/Vector3.h"
 #include "game/combat/AttackInfo.h"
+#include "game/combat/UNIYTYPE.h"
 #include "game/scenes/SquadBuilder.h"
 
 class HeroStateControl;
@@ -33,10 +34,11 @@ void WarmUp(Step&& step, int limit, int quietRuns = 200) {
 // buffs need. The squads' table.
 SquadBuilder::Table BattleManagers();
 
-// A sturdy body on its side's layer with its squad's effects; with a model (clips, weapon
-// class, bones) when it is to attack. Started for battle; it does not walk.
+// A sturdy body of that unit type on its side's layer with its squad's effects; with a model
+// (clips, weapon class, bones) when it is to attack. Started for battle; it does not walk.
 HeroStateControl* SturdyBody(const std::string& key, const SquadBuilder::Squad& squad, bool isPlayer,
-                             const engine::Vector3& at, float range, bool withModel);
+                             const engine::Vector3& at, float range, bool withModel,
+                             UNIYTYPE type = UNIYTYPE::SWORD);
 // Gives a sturdy body's blows some damage (10): a hit of 0 shows no floating text, so a
 // scene whose hits must show theirs strengthens its attackers; far too little to kill.
 void Strengthen(HeroStateControl* unit);

@@ -2,6 +2,7 @@
 
 #include "engine/core/EnumTable.h"
 #include "engine/core/Transform.h"
+#include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/roster/LegionManager.h"
@@ -18,6 +19,8 @@
 #include "game/skills/ActiveActs.h"
 #include "game/skills/ActiveManager.h"
 #include "game/skills/PotionManager.h"
+#include "game/skills/EffectClassRegistry.h"
+#include "game/skills/PassiveEffect.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -104,6 +107,28 @@ nlohmann::json BattleDump::PotionButtons() {
     return buttons;
 }
 
+nlohmann::json BattleDump::Passives() {
+    nlohmann::json passives = nlohmann::json::array();
+    const CharactorManager* manager = CharactorManager::instance.get();
+    if (!manager) return passives;
+    // Every unit of the player's live list whose body is still there, a dying one too (a
+    // passive that acts at its unit's death shows it until the body goes).
+    for (const engine::Ref<HeroAbillity>& entry : manager->playerHeroList) {
+        const HeroAbillity* unit = entry.get();
+        if (!unit || unit->gameObject()->IsDestroyPending()) continue;
+        for (const PassiveEffect* effect : unit->GetComponentsInChildren<PassiveEffect>()) {
+            if (effect->gameObject()->IsDestroyPending()) continue;
+            passives.push_back({{"unit", unit->unitKeyString},
+                                {"class", std::string(EffectClassRegistry::NameOf(*effect))},
+                                {"card", effect->skillName},
+                                {"lv", effect->cardInfo.cardLv},
+                                {"hooked", effect->hooked},
+                                {"acts", effect->acts}});
+        }
+    }
+    return passives;
+}
+
 nlohmann::json BattleDump::Current() {
     nlohmann::json out;
     const ZrGameManager* game = ZrGameManager::instance.get();
@@ -152,5 +177,6 @@ nlohmann::json BattleDump::Current() {
     }
     out["passiveIcons"] = std::move(passiveIcons);
     out["potions"] = PotionButtons();
+    out["passives"] = Passives();
     return out;
 }

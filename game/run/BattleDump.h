@@ -14,9 +14,9 @@
 // order: `name`, `damage`, `percent`) and `enemies`, one entry per living enemy body with
 // `key`, `lv`, `grade`, `enemyType`, `x` and `z`, and `overlays` (floating texts
 // shown, unit bars alive), `actives` (per active effect class, how often it acted in this
-// battle), `skills` (the skill buttons, see SkillButtons) and `passiveIcons` (the card
-// names of the passive icon row), `potions` (the potion buttons, see PotionButtons); each
-// enemy also shows whether it is `stunned`.
+// battle), `skills` (the skill buttons, see SkillButtons), `passiveIcons` (the card
+// names of the passive icon row), `passives` (see Passives) and `potions` (the potion
+// buttons, see PotionButtons); each enemy also shows whether it is `stunned`.
 class BattleDump {
 public:
     struct MeterRow {
@@ -49,5 +49,10 @@ public:
     // Per potion button: `type` (its kind), `count` (held), `shown`, `interactable` and
     // `slider` (its value).
     static nlohmann::json PotionButtons();
+    // One entry per passive effect under a unit of the player's live list whose body is
+    // still there (a dying one too), in the list's order: `unit` (its key), `class` (the effect class), `card` (the card it came from),
+    // `lv` (that card's level), `hooked` (its battle start made its hook) and `acts` (how
+    // often it acted in this battle).
+    static nlohmann::json Passives();
     static nlohmann::json Current();
 };

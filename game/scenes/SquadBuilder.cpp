@@ -22,6 +22,7 @@
 #include "game/combat/ClassAttack.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroBuffAbillity.h"
+#include "game/combat/HeroItem.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
@@ -313,6 +314,8 @@ void SquadBuilder::Build(LegionManager* legion, const Table& table, const Charac
         state->isBigBoss = squad.isBigBoss;
         const std::string& slot = slotOf[info->unitStringKey];
         state->isPlayer = slot == "HERO" || slot == "UNIT";
+        // A player unit wears its saved items: their stats and their item cards' passives.
+        if (state->isPlayer && !body->GetComponent<HeroItem>()) body->AddComponent<HeroItem>();
         auto* move = body->GetComponent<HeroMoveControl>();
         if (!move) move = body->AddComponent<HeroMoveControl>();
         move->heroMoveType = squad.heroMoveType;

@@ -1,8 +1,3 @@
-#include "game/skills/EffectClassRegistry.h"
-
-#include <vector>
-
-#include "engine/core/Debug.h"
 #include "game/skills/ActiveElfArcher.h"
 #include "game/skills/ActiveElfDemonHunter.h"
 #include "game/skills/ActiveElfHealer.h"
@@ -27,6 +22,40 @@
 #include "game/skills/PotionMeteo.h"
 #include "game/skills/PotionSkeleton.h"
 #include "game/skills/PotionWing.h"
+#include "game/skills/EffectClassRegistry.h"
+#include "game/skills/PassiveEffectAllFire.h"
+#include "game/skills/PassiveEffectAllFrozen.h"
+#include "game/skills/PassiveEffectAllStun.h"
+#include "game/skills/PassiveEffectBarriorStartAll.h"
+#include "game/skills/PassiveEffectBuffAll.h"
+#include "game/skills/PassiveEffectBuffAll2.h"
+#include "game/skills/PassiveEffectCritical.h"
+#include "game/skills/PassiveEffectFireExp.h"
+#include "game/skills/PassiveEffectFrost.h"
+#include "game/skills/PassiveEffectFullHeal.h"
+#include "game/skills/PassiveEffectGetBlood.h"
+#include "game/skills/PassiveEffectGetDamage.h"
+#include "game/skills/PassiveEffectGetGold.h"
+#include "game/skills/PassiveEffectHeal.h"
+#include "game/skills/PassiveEffectHoly.h"
+#include "game/skills/PassiveEffectImmune.h"
+#include "game/skills/PassiveEffectImol.h"
+#include "game/skills/PassiveEffectLoseHp.h"
+#include "game/skills/PassiveEffectRandom.h"
+#include "game/skills/PassiveEffectShockWave.h"
+#include "game/skills/PassiveEffectShockWave2.h"
+#include "game/skills/PassiveEffectSummon.h"
+#include "game/skills/PassiveEffectSummonFrozen.h"
+#include "game/skills/PassiveEffectSummonSword.h"
+#include "game/skills/PassiveEffectThreeAttack.h"
+#include "game/skills/PassiveEffectThreeAttack2.h"
+#include "game/skills/PassiveEffectThunder.h"
+#include "game/skills/PassiveEffectTornaldo.h"
+#include "game/skills/PassiveEffectVoid.h"
+#include "game/skills/PassiveOrcMage0.h"
+#include "game/skills/PassiveUndeadShield0.h"
+#include "game/skills/PassvieOrcArcher0.h"
+#include "game/skills/PassvieOrcArcher1.h"
 #include "game/skills/UnitHP.h"
 
 namespace {
@@ -34,6 +63,7 @@ namespace {
 struct Entry {
     std::string name;
     EffectClassRegistry::Kind kind;
+    std::type_index type;
     engine::Behaviour* (*factory)(engine::GameObject&, const EffectFields&);
 };
 
@@ -52,12 +82,20 @@ const Entry* Find(std::string_view name) {
 
 }  // namespace
 
-void EffectClassRegistry::Add(std::string name, Kind kind, Factory factory) {
+void EffectClassRegistry::Add(std::string name, Kind kind, std::type_index type, Factory factory) {
     if (Find(name)) {
         engine::Debug::LogError("Effect classes: '" + name + "' is registered already; the second one is refused");
         return;
     }
-    Entries().push_back({std::move(name), kind, factory});
+    Entries().push_back({std::move(name), kind, type, factory});
+}
+
+std::string_view EffectClassRegistry::NameOf(const engine::Behaviour& effect) {
+    const std::type_index type(typeid(effect));
+    for (const Entry& e : Entries()) {
+        if (e.type == type) return e.name;
+    }
+    return {};
 }
 
 bool EffectClassRegistry::Has(std::string_view name) { return Find(name) != nullptr; }
@@ -120,6 +158,39 @@ void EffectClassRegistry::RegisterAll() {
         Register<PotionMeteo>("PotionMeteo");
         Register<PotionSkeleton>("PotionSkeleton");
         Register<PotionWing>("PotionWing");
+        Register<PassiveEffectAllFire>("PassiveEffectAllFire");
+        Register<PassiveEffectAllFrozen>("PassiveEffectAllFrozen");
+        Register<PassiveEffectAllStun>("PassiveEffectAllStun");
+        Register<PassiveEffectBarriorStartAll>("PassiveEffectBarriorStartAll");
+        Register<PassiveEffectBuffAll>("PassiveEffectBuffAll");
+        Register<PassiveEffectBuffAll2>("PassiveEffectBuffAll2");
+        Register<PassiveEffectCritical>("PassiveEffectCritical");
+        Register<PassiveEffectFireExp>("PassiveEffectFireExp");
+        Register<PassiveEffectFrost>("PassiveEffectFrost");
+        Register<PassiveEffectFullHeal>("PassiveEffectFullHeal");
+        Register<PassiveEffectGetBlood>("PassiveEffectGetBlood");
+        Register<PassiveEffectGetDamage>("PassiveEffectGetDamage");
+        Register<PassiveEffectGetGold>("PassiveEffectGetGold");
+        Register<PassiveEffectHeal>("PassiveEffectHeal");
+        Register<PassiveEffectHoly>("PassiveEffectHoly");
+        Register<PassiveEffectImmune>("PassiveEffectImmune");
+        Register<PassiveEffectImol>("PassiveEffectImol");
+        Register<PassiveEffectLoseHp>("PassiveEffectLoseHp");
+        Register<PassiveEffectRandom>("PassiveEffectRandom");
+        Register<PassiveEffectShockWave>("PassiveEffectShockWave");
+        Register<PassiveEffectShockWave2>("PassiveEffectShockWave2");
+        Register<PassiveEffectSummon>("PassiveEffectSummon");
+        Register<PassiveEffectSummonFrozen>("PassiveEffectSummonFrozen");
+        Register<PassiveEffectSummonSword>("PassiveEffectSummonSword");
+        Register<PassiveEffectThreeAttack>("PassiveEffectThreeAttack");
+        Register<PassiveEffectThreeAttack2>("PassiveEffectThreeAttack2");
+        Register<PassiveEffectThunder>("PassiveEffectThunder");
+        Register<PassiveEffectTornaldo>("PassiveEffectTornaldo");
+        Register<PassiveEffectVoid>("PassiveEffectVoid");
+        Register<PassiveOrcMage0>("PassiveOrcMage0");
+        Register<PassiveUndeadShield0>("PassiveUndeadShield0");
+        Register<PassvieOrcArcher0>("PassvieOrcArcher0");
+        Register<PassvieOrcArcher1>("PassvieOrcArcher1");
         Register<UnitHP>("UnitHP");
         return true;
     }();

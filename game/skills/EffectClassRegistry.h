@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -32,7 +34,7 @@ public:
         constexpr Kind kind = std::is_base_of_v<ActiveEffect, T>    ? Kind::Active
                               : std::is_base_of_v<PassiveEffect, T> ? Kind::Passive
                                                                     : Kind::Potion;
-        Add(std::move(name), kind, [](engine::GameObject& go, const EffectFields& fields) -> engine::Behaviour* {
+        Add(std::move(name), kind, typeid(T), [](engine::GameObject& go, const EffectFields& fields) -> engine::Behaviour* {
             T* effect = go.AddComponent<T>();
             if constexpr (std::is_base_of_v<ActiveEffect, T>) effect->template RestoresAs<T>();
             effect->ReadTemplate(fields);
@@ -46,6 +48,8 @@ public:
     static engine::Behaviour* AddTo(engine::GameObject& go, std::string_view name, const nlohmann::ordered_json& fields,
                                     std::string_view templatePath = {});
     static bool Has(std::string_view name);
+    // The name the effect's class is registered under ("" for an unregistered class).
+    static std::string_view NameOf(const engine::Behaviour& effect);
     // The kind of a registered class (Active for an unknown one; ask Has first).
     static Kind KindOf(std::string_view name);
 
@@ -55,5 +59,5 @@ public:
 
 private:
     using Factory = engine::Behaviour* (*)(engine::GameObject& go, const EffectFields& fields);
-    static void Add(std::string name, Kind kind, Factory factory);
+    static void Add(std::string name, Kind kind, std::type_index type, Factory factory);
 };

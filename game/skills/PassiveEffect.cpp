@@ -23,6 +23,19 @@ void PassiveEffect::Init() {
     isInit = true;
 }
 
+void PassiveEffect::InitUnitType() {
+    if (!srcUnit) {
+        engine::Destroy(gameObject());
+        return;
+    }
+    const CardManager* cards = CardManager::instance.get();
+    cardData = cards ? cards->GetCardData(skillName) : nullptr;
+    cardInfo = cards ? cards->GetCardInfo(skillName) : CardInfo{};
+    if (Utility::IsNullOrEmpty(skillName)) return;
+    ReadUpgradeCards(UpgradeCards::kStats);
+    isInit = true;
+}
+
 void PassiveEffect::ReadUpgradeCards(const std::array<std::string_view, 3>& suffixes) {
     UpgradeCards::Read(skillName, suffixes, {&cardInfo1, &cardInfo2, &cardInfo3},
                        {&cardValue1, &cardValue2, &cardValue3}, {&cardPerValue1, &cardPerValue2, &cardPerValue3});

@@ -3,7 +3,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
+#include "engine/co/Co.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
@@ -46,6 +49,13 @@ public:
     const engine::AudioClip* skillSound2 = nullptr;
     bool isInit = false;  // Init has run
 
+    // Diagnostics for the battle dump and the benchmarks; they decide nothing in the game.
+    // `acts`: passes that reached their action, a one-shot that acted, handler calls past
+    // their condition and chance (the class calls Acted() there). `hooked`: OnGameStart made
+    // the effect's hook (StartSequence, or a Listen that subscribed).
+    int acts = 0;
+    bool hooked = false;
+
     // Reads the card row, the held card and the upgrade-card values ("_1".."_3").
     virtual void Init();
     // Starts the effect for a battle; the base does nothing.
@@ -68,6 +78,19 @@ protected:
         if (!isInit) Init();
     }
 
+    // Counts one action in `acts`.
+    void Acted() { ++acts; }
+    // Starts the effect's timed sequence as its hook for the battle.
+    void StartSequence(engine::Co co) {
+        StartCoroutine(std::move(co));
+        hooked = true;
+    }
+
+    // Init of the unit-type passives: no source, the effect goes; the card row and the held
+    // card (always from the owned cards); with a card name, the values of its unit-type stat
+    // cards ("_Stats_1".."_Stats_3").
+    void InitUnitType();
+
     // cardInfo1..3 and the values of the upgrade cards skillName + each suffix, at the levels
     // held now. The names are made once per card name and suffix set.
     void ReadUpgradeCards(const std::array<std::string_view, 3>& suffixes);
@@ -75,7 +98,7 @@ protected:
     // Subscribes a member handler to an event of the unit's HeroStateControl
     // (`Listen(&HeroStateControl::OnEventKill, &PassiveX::OnKill)`) or AnimationContol. The
     // handler does nothing once the effect is gone. False (nothing subscribed) when the unit
-    // has no such part.
+    // has no such part; true sets `hooked`.
     template <class Self>
     bool Listen(engine::Event<AttackInfo&> HeroStateControl::* event, void (Self::*handler)(AttackInfo&)) {
         HeroAbillity* unit = srcUnit.get();
@@ -98,6 +121,7 @@ private:
         event.Add([self, handler](AttackInfo& info) {
             if (Self* effect = self.get()) (effect->*handler)(info);
         });
+        hooked = true;
         return true;
     }
 };

@@ -38,11 +38,11 @@ int LivingUnits(bool isPlayer, std::vector<HeroAbillity*>& out) {
 }
 
 int StatBuff(HeroAbillity* unit, const std::string& name, float duration, UnitStatsType stat, float amount,
-             bool isIcon) {
+             bool isIcon, const engine::Sprite* icon) {
     HeroStateControl* state = unit ? unit->heroStateControl.get() : nullptr;
     BuffManager* buffs = state ? state->buffManager.get() : nullptr;
     if (!buffs) return 0;
-    return buffs->AddStatsBuff(name, std::max(duration, 0.0f), stat, amount, 0.0f, isIcon, false, false, nullptr);
+    return buffs->AddStatsBuff(name, std::max(duration, 0.0f), stat, amount, 0.0f, isIcon, false, false, icon);
 }
 
 AttackInfoHandle SkillHit(HeroAbillity* src, float factor, std::string_view skillName) {
@@ -78,16 +78,19 @@ engine::GameObject* VisualAt(const engine::Template* tpl, HeroAbillity* unit, fl
     return EffectSpawn::Spawn(tpl, at.position(), engine::Quaternion::identity(), parented ? &at : nullptr, seconds);
 }
 
-engine::GameObject* SpawnAtOrigin(const ActiveEffect& effect) {
-    if (!effect.targetEffect) return nullptr;
-    HeroAbillity* src = effect.srcUnit.get();
+engine::GameObject* SpawnAt(HeroAbillity* src, const engine::Template* tpl, GenShootEffectType anchor) {
+    if (!tpl) return nullptr;
     HeroStateControl* state = src ? src->heroStateControl.get() : nullptr;
     AnimationContol* anim = state ? state->animationContol.get() : nullptr;
     if (!anim) return nullptr;
     EffectObject entry;
-    entry.effect = effect.targetEffect;
-    entry.genPos = GenShootEffectType::Origin;
+    entry.effect = tpl;
+    entry.genPos = anchor;
     return anim->GenAnimEffect(entry, false, false, 3.0f);
+}
+
+engine::GameObject* SpawnAtOrigin(const ActiveEffect& effect) {
+    return SpawnAt(effect.srcUnit.get(), effect.targetEffect, GenShootEffectType::Origin);
 }
 
 DetectInfo NearInfo(float range) {

@@ -9,12 +9,14 @@
 #include "engine/text/BigInteger.h"
 #include "game/cards/CardInfo.h"
 #include "game/combat/AttackInfo.h"
+#include "game/combat/GenShootEffectType.h"
 #include "game/combat/UnitStatsType.h"
 #include "game/run/DetectInfo.h"
 #include "game/skills/UpgradeCards.h"
 
 namespace engine {
 class GameObject;
+class Sprite;
 class Template;
 }  // namespace engine
 
@@ -37,10 +39,10 @@ int LivingUnits(bool isPlayer, std::vector<HeroAbillity*>& out);
 bool IsLiving(const HeroAbillity* unit);
 
 // A timed stat buff on the unit's buff manager: `amount` as its first value, 0 as its second,
-// not an ad buff, not transient, no forced icon. A negative duration counts as 0. Answers the
-// buff's count (0 when the unit has no buff manager).
+// not an ad buff, not transient, `icon` as its forced icon (none: the stat's own). A negative
+// duration counts as 0. Answers the buff's count (0 when the unit has no buff manager).
 int StatBuff(HeroAbillity* unit, const std::string& name, float duration, UnitStatsType stat, float amount,
-             bool isIcon);
+             bool isIcon, const engine::Sprite* icon = nullptr);
 
 // A skill hit from the source with `factor` as its physical factor (no magic factor, no
 // target, the source's runtime as its attacker), carrying the skill's name and setting off no
@@ -58,8 +60,10 @@ engine::GameObject* VisualAt(const engine::Template* tpl, const engine::Vector3&
 engine::GameObject* VisualAt(const engine::Template* tpl, HeroAbillity* unit, float seconds = 3.0f,
                              bool parented = false);
 
-// The effect's `targetEffect` spawned by its source's animation controller at the source's
-// feet, not offset, not parented, kept 3 s. Null when nothing was spawned.
+// `tpl` spawned by the source's animation controller at the anchor, not offset, not parented,
+// kept 3 s. Null when nothing was spawned (no template, no controller).
+engine::GameObject* SpawnAt(HeroAbillity* src, const engine::Template* tpl, GenShootEffectType anchor);
+// The effect's `targetEffect` spawned that way at the source's feet.
 engine::GameObject* SpawnAtOrigin(const ActiveEffect& effect);
 
 // The radius of "the enemies near a unit".

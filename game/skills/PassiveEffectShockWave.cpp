@@ -1,0 +1,46 @@
+#include "game/skills/PassiveEffectShockWave.h"
+
+#include "engine/co/WaitForSeconds.h"
+#include "engine/core/GameObject.h"
+#include "game/combat/HeroAbillity.h"
+#include "game/combat/HeroStateControl.h"
+#include "game/skills/EffectFields.h"
+#include "game/skills/PassiveSteps.h"
+
+void PassiveEffectShockWave::ReadTemplate(const EffectFields& fields) {
+    PassiveEffect::ReadTemplate(fields);
+    fields.Template("targetEffect2", targetEffect2);
+}
+
+void PassiveEffectShockWave::OnGameStart() {
+    if (!PassiveSteps::Gate(*this)) return;
+    StartSequence(OnGameStartCoroutine());
+}
+
+engine::Co PassiveEffectShockWave::OnGameStartCoroutine() {
+    const float period = PassiveSteps::Period(*this, cardData->value4);
+    co_await engine::WaitForSeconds(PassiveSteps::RandomFirstWait(*this, cardData->value4));
+    while (PassiveSteps::Guard(*this)) {
+        Pass();
+        co_await engine::WaitForSeconds(period);
+    }
+}
+
+void PassiveEffectShockWave::Pass() {
+    using PassiveSteps::Attach;
+    PassiveSteps::Visual(targetEffect2, srcUnit.get(), kVisualTime, Attach::Attached);
+    // Without its third upgrade's row the value is -1: radius 4.
+    if (PassiveSteps::Enemies(*this, cardValue3 + kBaseRange, found_) == 0) return;
+    PassiveSteps::Sound(*this);
+    AttackInfoHandle hit = PassiveSteps::Hit(*this, kHitFactor);
+    if (!hit) return;
+    hit->isRange = true;
+    hit->isArea = true;
+    Acted();
+    for (HeroAbillity* enemy : found_) {
+        PassiveSteps::Visual(targetEffect, enemy, kVisualTime, Attach::Free);
+        HeroStateControl& state = *enemy->heroStateControl;
+        state.Knockback(kKnockTime, kKnockDistance);
+        state.GetDamage(hit);
+    }
+}

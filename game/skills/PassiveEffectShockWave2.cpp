@@ -1,0 +1,48 @@
+#include "game/skills/PassiveEffectShockWave2.h"
+
+#include "engine/co/WaitForSeconds.h"
+#include "engine/core/GameObject.h"
+#include "game/combat/BuffManager.h"
+#include "game/combat/HeroAbillity.h"
+#include "game/combat/HeroStateControl.h"
+#include "game/combat/UnitStatsType.h"
+#include "game/foundation/Utility.h"
+#include "game/skills/EffectFields.h"
+#include "game/skills/PassiveSteps.h"
+
+void PassiveEffectShockWave2::ReadTemplate(const EffectFields& fields) {
+    PassiveEffect::ReadTemplate(fields);
+    fields.Template("targetEffect2", targetEffect2);
+}
+
+void PassiveEffectShockWave2::OnGameStart() {
+    if (!PassiveSteps::Gate(*this)) return;
+    StartSequence(OnGameStartCoroutine());
+}
+
+engine::Co PassiveEffectShockWave2::OnGameStartCoroutine() {
+    const float period = PassiveSteps::Period(*this, cardData->value4);
+    co_await engine::WaitForSeconds(PassiveSteps::RandomFirstWait(*this, cardData->value4));
+    while (PassiveSteps::Guard(*this)) {
+        Pass();
+        co_await engine::WaitForSeconds(period);
+    }
+}
+
+void PassiveEffectShockWave2::Pass() {
+    using PassiveSteps::Attach;
+    HeroAbillity* src = srcUnit.get();
+    PassiveSteps::Visual(targetEffect2, src, kVisualTime, Attach::Free);
+    if (PassiveSteps::Enemies(*this, cardValue3 + kBaseRange, found_) == 0) return;
+    PassiveSteps::Sound(*this);
+    const engine::BigInteger tick =
+        Utility::MultiWithFloat(src->GetDamage(), src->GetPercentValue(UnitStatsType::PSNDmg) * kPoisonShare);
+    Acted();
+    for (HeroAbillity* enemy : found_) {
+        PassiveSteps::Visual(targetEffect, enemy, kVisualTime, Attach::Free);
+        if (BuffManager* buffs = enemy->heroStateControl->buffManager.get()) {
+            buffs->AddDotBuff(cardData->cardname, kPoisonTime, tick, 1.0f, cardData->value3, true, false, false,
+                              itemSprite);
+        }
+    }
+}

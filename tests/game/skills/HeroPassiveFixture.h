@@ -1,0 +1,247 @@
+#pragma once
+
+#include <algorithm>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "game/cards/CardManager.h"
+#include "game/combat/AOEDamage.h"
+#include "game/combat/AnimationContol.h"
+#include "game/combat/Buff.h"
+#include "game/combat/BuffManager.h"
+#include "game/combat/HeroItem.h"
+#include "game/combat/UNIYTYPE.h"
+#include "game/foundation/data/GameData.h"
+#include "game/roster/ItemManager.h"
+#include "game/run/StageManager.h"
+#include "game/scenes/EffectTemplates.h"
+#include "game/skills/PassiveEffect.h"
+#include "tests/game/skills/SkillCastFixture.h"
+
+// A small battle for the passive effects of units: the shipped effect templates, the shipped
+// card rows of the passives a case names (copied into the board's card table, with per-case
+// numbers), the carrier by key with its item card or its held cards, allies and enemies by
+// key, place and HP. Cases trigger through the game's own paths (hits, shots, kills,
+// RunFor) and read what happened through the observers below.
+//
+//   TEST_F(MyPassives, CriticalBuffsAlliesNearby) {
+//       ShippedRow("ItemCritical", {{"value4", 10}, {"perlevel1", 15}});
+//       HeroStateControl* hero = WithItem("Hero", 0, "ItemCritical", 1);
+//       HeroStateControl* ally = Ally("Ally", 2);
+//       world.RunFor(15);
+//       EXPECT_NE(nullptr, BuffOn(ally, "ItemCritical"));
+//       EXPECT_EQ(1, Passive(hero)->acts);
+//   }
+class HeroPassiveFixture : public SkillCastFixture {
+public:
+    // (Public, so that the expectations of a case table can read the board.)
+    using HudFixture::save;
+    using StatFixture::game;
+
+    // A row's numbers by column name: "value1".."value4", "perlevel1".."perlevel4",
+    // "adfactor", "apfactor" (a chance of 100 always succeeds, 0 never).
+    using Overrides = std::vector<std::pair<std::string, float>>;
+
+protected:
+    void SetUp() override {
+        SkillCastFixture::SetUp();
+        GameData::EnsureLoaded();
+        EffectTemplates::Register();
+        // What a kill's reward reads: a chapter row worth no gold, and the chest tiers.
+        general.dataArray.push_back(Key("ChestCount", 0, {0, 10, 25, 50, 100}));
+        chapters_.dataArray = {SingleModeData{}};
+        stages = engine::GameObject::Create("stages")->AddComponent<StageManager>();
+        stages->singleMode = &chapters_;
+        stages->countPerRound = 10;
+        stages->totalModeCount = 1000;
+    }
+
+    StageManager* stages = nullptr;
+
+public:
+    // The shipped row of `card` copied into the board's card table with its shipped upgrade
+    // rows ("_1".."_3", "_Stats_1".."_Stats_3"), the card's numbers overridden. A row already
+    // on the board only takes the overrides. Fails the case when the data lacks the card.
+    CardData& ShippedRow(const std::string& card, const Overrides& overrides = {}) {
+        if (CardData* there = BoardRow(card)) {
+            Override(*there, overrides);
+            return *there;
+        }
+        const CardData* shipped = Shipped(card);
+        if (!shipped) {
+            ADD_FAILURE() << "the shipped cards lack " << card;
+            return Row(card, "PlayerCard");
+        }
+        cards.dataArray.push_back(*shipped);
+        const size_t at = cards.dataArray.size() - 1;
+        for (const char* suffix : {"_1", "_2", "_3", "_Stats_1", "_Stats_2", "_Stats_3"}) {
+            const CardData* upgrade = Shipped(card + suffix);
+            if (upgrade && !BoardRow(upgrade->cardname)) cards.dataArray.push_back(*upgrade);
+        }
+        CardData& row = cards.dataArray[at];
+        Override(row, overrides);
+        return row;
+    }
+    static const CardData* Shipped(const std::string& card) {
+        for (const CardData& r : GameData::Get().card.dataArray) {
+            if (r.cardname == card) return &r;
+        }
+        return nullptr;
+    }
+    // The board's row of `card` (the shipped one or a test's own).
+    CardData* BoardRow(const std::string& card) {
+        for (CardData& row : cards.dataArray) {
+            if (row.cardname == card) return &row;
+        }
+        return nullptr;
+    }
+    static void Override(CardData& row, const Overrides& overrides) {
+        for (const auto& [column, v] : overrides) {
+            float* at = column == "value1"      ? &row.value1
+                        : column == "value2"    ? &row.value2
+                        : column == "value3"    ? &row.value3
+                        : column == "value4"    ? &row.value4
+                        : column == "perlevel1" ? &row.perlevel1
+                        : column == "perlevel2" ? &row.perlevel2
+                        : column == "perlevel3" ? &row.perlevel3
+                        : column == "perlevel4" ? &row.perlevel4
+                        : column == "adfactor"  ? &row.adfactor
+                        : column == "apfactor"  ? &row.apfactor
+                                                : nullptr;
+            if (at) {
+                *at = v;
+            } else {
+                ADD_FAILURE() << "no card column " << column;
+            }
+        }
+    }
+
+    // Holds the cards at their levels in the owned-card dictionary (as picks store them).
+    void Hold(const std::vector<std::pair<std::string, int>>& held) {
+        for (const auto& [name, lv] : held) {
+            auto same = [&](const CardInfo& c) { return c.cardName == name; };
+            ownedCards.erase(std::remove_if(ownedCards.begin(), ownedCards.end(), same), ownedCards.end());
+            if (lv > 0) ownedCards.push_back(CardInfo{name, "PlayerCard", lv, 0, 1});
+        }
+        cardManager->SetCurCardDataItem(ownedCards);
+    }
+
+    // A player unit `key` at x wearing one item whose unique option names `itemCard` at
+    // level `lv` (the worn-item route of the battle start), started for battle and listed.
+    HeroStateControl* WithItem(const std::string& key, float x, const std::string& itemCard, int lv,
+                               UNIYTYPE type = UNIYTYPE::SWORD) {
+        const std::string itemKey = "ITEM" + std::to_string(9000 + static_cast<int>(items->dicItem->size()));
+        ZrItem item;
+        item.itemKey = itemKey;
+        item.lv = 1;
+        item.grade = 1;
+        item.itemSlotType = ItemSlotType::Ring;
+        item.uniqueType = itemCard;
+        item.uniqueValue = static_cast<float>(lv);
+        items->dicItem->set(itemKey, item);
+        Saved(key, 1, {itemKey});
+        return Listed(key, true, x, type);
+    }
+    // A player unit `key` of that type at x whose passives come from the held cards (a hero
+    // card names its key; a unit-type card its type), started for battle and listed.
+    HeroStateControl* Carrier(const std::string& key, float x, UNIYTYPE type = UNIYTYPE::SWORD) {
+        return Listed(key, true, x, type);
+    }
+    // A listed unit of a side at x; `hp` sets its current (and, with `maxHP`, its most) HP.
+    HeroStateControl* Ally(const std::string& key, float x, long long hp = 0, long long maxHP = 0) {
+        return WithHP(Listed(key, true, x), hp, maxHP);
+    }
+    HeroStateControl* Enemy(const std::string& key, float x, long long hp = 0, long long maxHP = 0) {
+        return WithHP(Listed(key, false, x), hp, maxHP);
+    }
+    static HeroStateControl* WithHP(HeroStateControl* unit, long long hp, long long maxHP) {
+        HeroAbillity* a = unit->heroAbillity.get();
+        if (maxHP > 0) a->maxHP = engine::BigInteger(maxHP);
+        if (hp > 0) a->curHP = engine::BigInteger(hp);
+        return unit;
+    }
+
+    // The unit's passive effect of class T (the first), or null.
+    template <class T = PassiveEffect>
+    static T* Passive(HeroStateControl* unit) {
+        for (T* effect : unit->GetComponentsInChildren<T>()) {
+            if (!effect->gameObject()->IsDestroyPending()) return effect;
+        }
+        return nullptr;
+    }
+
+    // Triggers through the game's paths.
+    // A basic blow of `from` on `to` carrying `damage` (an on-hit ranged hit, as a shot
+    // delivers it, so that distance does not drop it).
+    static void BasicHit(HeroStateControl* from, HeroStateControl* to, long long damage = 10) {
+        AttackInfoHandle hit = from->animationContol->CreateAttackInfo(1.0f, 0.0f, to->gameObject(), from, false, false);
+        if (!hit) return;
+        hit->damage = engine::BigInteger(damage);
+        hit->isRange = true;
+        to->GetDamage(hit);
+    }
+    // Kills a new 1-HP enemy at x with a blow of `from`; answers it.
+    HeroStateControl* Kill(HeroStateControl* from, float x) {
+        HeroStateControl* victim = Enemy("Victim" + std::to_string(++made_), x, 1, 1000);
+        BasicHit(from, victim, 100);
+        return victim;
+    }
+    // A blow of `by` that takes `unit` from above half its health to below it.
+    static void DropBelowHalf(HeroStateControl* unit, HeroStateControl* by) {
+        HeroAbillity* a = unit->heroAbillity.get();
+        a->curHP = a->GetHealth() / 2 + engine::BigInteger(5);
+        BasicHit(by, unit, 10);
+    }
+    // A basic shot leaving `from` (its controller raises the shot's start).
+    static void Shoot(HeroStateControl* from) {
+        AttackInfoHandle shot = from->animationContol->CreateAttackInfo(1.0f, 0.0f, from->target.get(), from, false, false);
+        if (shot) from->animationContol->OnBasicAttack(*shot);
+    }
+
+    // Observers.
+    // The unit's buff of that name, or null.
+    static const Buff* BuffOn(HeroStateControl* unit, const std::string& name) {
+        BuffManager* buffs = unit->buffManager.get();
+        if (!buffs || !buffs->buffs.contains(name)) return nullptr;
+        return &buffs->buffs.at(name);
+    }
+    // Counts the hits a unit takes from here on.
+    int& CountHits(HeroStateControl* unit) {
+        int& n = counts_.emplace_back(0);
+        unit->OnEventHit += [&n](AttackInfo&) { ++n; };
+        return n;
+    }
+    // The shown copies of an effect template (objects are named after the path's last part),
+    // free or under a unit.
+    static std::vector<engine::GameObject*> CopiesOf(const std::string& path) {
+        const std::string name = path.substr(path.rfind('/') + 1);
+        std::vector<engine::GameObject*> out;
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) Collect(root, name, out);
+        return out;
+    }
+    static int Copies(const std::string& path) { return static_cast<int>(CopiesOf(path).size()); }
+    // The shown zones made from that template.
+    static std::vector<AOEDamage*> Zones(const std::string& path) {
+        std::vector<AOEDamage*> out;
+        for (engine::GameObject* go : CopiesOf(path)) {
+            if (AOEDamage* zone = go->GetComponent<AOEDamage>()) out.push_back(zone);
+        }
+        return out;
+    }
+
+private:
+    static void Collect(engine::GameObject* go, const std::string& name, std::vector<engine::GameObject*>& out) {
+        if (!go->activeInHierarchy() || go->IsDestroyPending()) return;
+        if (go->name == name) out.push_back(go);
+        for (engine::Transform* child : go->transform().children()) Collect(child->gameObject(), name, out);
+    }
+
+    std::deque<int> counts_;
+    int made_ = 0;
+    SingleMode chapters_;
+};
