@@ -156,3 +156,26 @@ TEST_F(UnitTypePassives, OrcArcherBouncesToTheFarthestOtherEnemyWithinTen) {
     EXPECT_EQ(effect->acts, 1);
     EXPECT_EQ(world.log().Failures(), 0);
 }
+
+// A pooled zone used again starts from its template's size: the bursts of two shield bearers
+// falling one after the other are the same size.
+TEST_F(UnitTypePassives, UndeadShieldBurstsOneAfterAnotherAreTheSameSize) {
+    HeroStateControl* first = Holding("PassiveUndeadShield0", UNIYTYPE::SHIELD, {{"perlevel1", 20}},
+                                      {{"PassiveUndeadShield0_Stats_2", 2}}, 3.0f);
+    HeroStateControl* second = Carrier("Second", -1, UNIYTYPE::SHIELD);
+    for (HeroStateControl* shield : {first, second}) {
+        SCOPED_TRACE(shield->gameObject()->name);
+        PassiveEffect* effect = Passive(shield);
+        ASSERT_NE(effect, nullptr);
+        WithHP(shield, 1, 0);
+        BasicHit(foe, shield, 50);
+        ASSERT_TRUE(shield->isDying);
+        EXPECT_EQ(effect->acts, 1);
+        const std::vector<AOEDamage*> zones = Zones("Effect/PassiveZone_UndeadShield0");
+        ASSERT_EQ(zones.size(), 1u);
+        EXPECT_FLOAT_EQ(zones[0]->range, 3 * 1.2f);
+        EXPECT_FLOAT_EQ(zones[0]->transform().localScale().x, 1.2f);
+        world.RunFor(1.5f);  // the zone goes back to its pool; the body is still there
+        EXPECT_TRUE(Zones("Effect/PassiveZone_UndeadShield0").empty());
+    }
+}
