@@ -17,6 +17,9 @@
 
 #include "bench/CountingAllocator.h"
 #include "bench/scenario/PassiveScene.h"
+#include "game/combat/BuffManager.h"
+#include "game/combat/HeroAbillity.h"
+#include "game/combat/HeroStateControl.h"
 #include "game/skills/PassiveEffect.h"
 #include "game/skills/PassiveEffectFullHeal.h"
 #include "game/skills/PassiveEffectImmune.h"
@@ -31,7 +34,12 @@ bool Summons(const scenario::PassiveCase& c) { return std::string(c.className) =
 
 // Re-arms of the once-a-battle hooks.
 void ClearFullHeal(PassiveEffect& e) { static_cast<PassiveEffectFullHeal&>(e).isActived = false; }
-void ClearImmune(PassiveEffect& e) { static_cast<PassiveEffectImmune&>(e).isActived = false; }
+// The immunity's own buff goes too, or the next blow would deal nothing and not drop the unit.
+void ClearImmune(PassiveEffect& e) {
+    static_cast<PassiveEffectImmune&>(e).isActived = false;
+    HeroStateControl* state = e.srcUnit ? e.srcUnit->heroStateControl.get() : nullptr;
+    if (BuffManager* buffs = state ? state->buffManager.get() : nullptr) buffs->RemoveBuff(e.cardData->cardname);
+}
 
 const scenario::PassiveCase kCases[] = {
     // One row per passive effect class, sorted by class name.

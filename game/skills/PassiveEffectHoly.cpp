@@ -1,6 +1,5 @@
 #include "game/skills/PassiveEffectHoly.h"
 
-#include "engine/core/GameObject.h"
 #include "game/combat/AnimationContol.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
@@ -23,8 +22,7 @@ void PassiveEffectHoly::RespondToEventOnBaseHitStart(AttackInfo& /*totalDmg*/) {
     HeroStateControl* state = src ? src->heroStateControl.get() : nullptr;
     if (shotCount <= maxShotCount || !state) return;
     // A target that is no unit (a castle block) takes no strike; the count goes on.
-    engine::GameObject* target = state->target.get();
-    HeroStateControl* victim = target ? target->GetComponent<HeroStateControl>() : nullptr;
+    HeroStateControl* victim = PassiveSteps::TargetUnit(*this);
     if (!victim) return;
     Acted();
     victim->Holy(state);

@@ -1,6 +1,5 @@
 #include "game/skills/PassiveEffectThreeAttack.h"
 
-#include "engine/core/GameObject.h"
 #include "game/combat/AnimationContol.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
@@ -24,8 +23,7 @@ void PassiveEffectThreeAttack::RespondToEventOnBaseHitStart(AttackInfo& /*totalD
     AnimationContol* anim = state ? state->animationContol.get() : nullptr;
     if (shotCount <= maxShotCount || !anim) return;
     // A target that is no unit (a castle block) takes no blow; the count goes on.
-    engine::GameObject* target = state->target.get();
-    HeroStateControl* victim = target ? target->GetComponent<HeroStateControl>() : nullptr;
+    HeroStateControl* victim = PassiveSteps::TargetUnit(*this);
     if (!victim) return;
     Acted();
     // Neither a ranged nor an area hit: the pipeline drops it beyond the unit's reach.

@@ -71,6 +71,13 @@ int Enemies(const PassiveEffect& effect, float radius, std::vector<HeroAbillity*
 
 int LiveList(bool isPlayer, std::vector<HeroAbillity*>& out) { return SkillSteps::LivingUnits(isPlayer, out); }
 
+HeroStateControl* TargetUnit(const PassiveEffect& effect) {
+    HeroAbillity* src = effect.srcUnit.get();
+    HeroStateControl* state = src ? src->heroStateControl.get() : nullptr;
+    engine::GameObject* target = state ? state->target.get() : nullptr;
+    return target ? target->GetComponent<HeroStateControl>() : nullptr;
+}
+
 AttackInfoHandle Hit(const PassiveEffect& effect, float factor) {
     const std::string_view name = effect.cardData ? std::string_view(effect.cardData->cardname) : std::string_view();
     return SkillSteps::SkillHit(effect.srcUnit.get(), factor, name);

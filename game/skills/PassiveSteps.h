@@ -16,6 +16,7 @@ class Template;
 }  // namespace engine
 
 class HeroAbillity;
+class HeroStateControl;
 class PassiveEffect;
 
 // The steps the passive effects share, on top of SkillSteps (the skills' building blocks).
@@ -58,6 +59,10 @@ int Enemies(const PassiveEffect& effect, float radius, std::vector<HeroAbillity*
 // The live-list scan: the units of a side's live list, by index, without null entries,
 // entries without a runtime and dying ones (SkillSteps::LivingUnits).
 int LiveList(bool isPlayer, std::vector<HeroAbillity*>& out);
+
+// The unit the source is aiming at: its target's runtime, or null without a target or when the
+// target is no unit (a castle block).
+HeroStateControl* TargetUnit(const PassiveEffect& effect);
 
 // The skill hit of a pass: from the source with AD factor `factor`, a skill hit carrying the
 // row's card name and setting off no on-hit reactions. Empty without a source controller.
