@@ -1,13 +1,21 @@
-// The skill buttons' refresh on the hit benchmarks' small battle: three buttons bound to
-// the sword and bow units with shipped skill rows (one ready, one cooling down, one never
-// used), refreshed as each physics step of a battle does. After a
-// warm-up it counts the heap allocations per refresh ("allocs_per_step"; target 0).
+// The active skills. BM_ActiveEffect/<Class>: each effect class's skill on a battle of the
+// lobby with every skill's hero on the board, fired through its real trigger (the hero's
+// skill trigger as a tapped button fires it, or the in-run pick for the two heals) and run
+// until what it started is over. After a warm-up each row counts how often the class acted
+// ("triggers") and the heap allocations per act ("allocs_per_trigger"; target 0); the
+// warlock's new squads are counted apart ("summons" raised, "allocs_per_summon" each,
+// reported, no target).
+// BM_ActiveButtons: the skill buttons' refresh on the hit benchmarks' small battle: three
+// buttons bound to the sword and bow units with shipped skill rows (one ready, one cooling
+// down, one never used), refreshed as each physics step of a battle does. After a warm-up it
+// counts the heap allocations per refresh ("allocs_per_step"; target 0).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <string>
 
 #include "bench/CountingAllocator.h"
+#include "bench/scenario/ActiveSkillScene.h"
 #include "bench/scenario/HitScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -19,6 +27,79 @@
 #include "game/skills/ActiveManager.h"
 
 namespace {
+
+using Class = ActiveActs::Class;
+
+scenario::ActiveSkillScene& Battle() {
+    static scenario::ActiveSkillScene scene;
+    return scene;
+}
+
+// Allocations of one cast (from the trigger to the end of what it started), and the acts.
+struct Cast {
+    std::uint64_t allocs = 0;
+    int acts = 0;
+};
+Cast FireOnce(scenario::ActiveSkillScene& scene, Class c) {
+    const int before = ActiveActs::Acts(c);
+    const bench::AllocationMark from = bench::AllocationsSoFar();
+    scene.Fire(c);
+    const bench::AllocationMark used = bench::AllocationsBetween(from, bench::AllocationsSoFar());
+    return {used.calls, ActiveActs::Acts(c) - before};
+}
+
+void BM_ActiveEffect(benchmark::State& state, Class c) {
+    scenario::ActiveSkillScene& scene = Battle();
+    if (!scene.ok() || !scene.Has(c)) {
+        state.SkipWithError("the battle or the skill's hero could not be set up");
+        return;
+    }
+    const bool summons = c == Class::ActiveOrcWarlock;
+    // The warlock's pact first without its golem: the trigger's own path, sacrifice included.
+    if (summons) scene.GolemTemplate(false);
+    scenario::WarmUp([&] { FireOnce(scene, c); scene.Tidy(c); }, 30, 3);
+    std::uint64_t allocs = 0;
+    int triggers = 0;
+    for (auto _ : state) {
+        const Cast cast = FireOnce(scene, c);
+        allocs += cast.allocs;
+        triggers += cast.acts;
+        state.PauseTiming();
+        scene.Tidy(c);
+        state.ResumeTiming();
+    }
+    const double perTrigger = triggers > 0 ? static_cast<double>(allocs) / triggers : 0.0;
+    state.counters["triggers"] = triggers;
+    state.counters["allocs_per_trigger"] = perTrigger;
+    if (!summons) return;
+    // Then with it: what a raised golem costs beyond the trigger.
+    scene.GolemTemplate(true);
+    scenario::WarmUp([&] { FireOnce(scene, c); scene.Tidy(c); }, 10, 2);
+    std::uint64_t full = 0;
+    int raised = 0;
+    for (int i = 0; i < 5; ++i) {
+        const int before = scene.golems();
+        full += FireOnce(scene, c).allocs;
+        raised += scene.golems() - before;
+        scene.Tidy(c);
+    }
+    state.counters["summons"] = raised;
+    state.counters["allocs_per_summon"] =
+        raised > 0 ? (static_cast<double>(full) - perTrigger * 5.0) / raised : 0.0;
+}
+
+// One row per class, from the class table.
+[[maybe_unused]] const bool kRegistered = [] {
+    for (std::size_t i = 0; i < ActiveActs::kCount; ++i) {
+        const Class c = static_cast<Class>(i);
+        const std::string name = std::string("BM_ActiveEffect/").append(ActiveActs::Name(c));
+        benchmark::RegisterBenchmark(name.c_str(),
+                                     [c](benchmark::State& state) { BM_ActiveEffect(state, c); })
+            ->Iterations(6)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 struct ButtonScene {
     scenario::HitScene scene;

@@ -80,21 +80,6 @@ private:
     int saved_ = -1;
 };
 
-bool InPlay() {
-    return ZrGameManager::instance && ZrGameManager::instance->gameState == ZrGameManager::GAME_STATE::GAME_STATE_PLAY;
-}
-
-// Presses the play control as the headless player does and runs frames until the battle runs.
-bool PressPlay() {
-    engine::GameObject* play = engine::GameObject::Find("Canvas/Panels/PanelBasic/BtnPlay");
-    if (!play || !play->activeInHierarchy()) return false;
-    const auto centre = engine::RectTransform::ScreenCenterOf(play);
-    if (!centre) return false;
-    engine::Input::SimulateClick(*centre);
-    for (int i = 0; i < 12 && !InPlay(); ++i) engine::Loop::Step(kFrameTime);
-    return InPlay();
-}
-
 std::vector<HeroStateControl*> Bodies(const char* tag) {
     std::vector<HeroStateControl*> bodies;
     for (engine::GameObject* go : engine::GameObject::FindGameObjectsWithTag(tag)) {
@@ -118,6 +103,37 @@ std::vector<std::string> DeployedKeys(const LegionManager& legion) {
 }
 
 }  // namespace
+
+bool InPlay() {
+    return ZrGameManager::instance && ZrGameManager::instance->gameState == ZrGameManager::GAME_STATE::GAME_STATE_PLAY;
+}
+
+bool PressPlay() {
+    engine::GameObject* play = engine::GameObject::Find("Canvas/Panels/PanelBasic/BtnPlay");
+    if (!play || !play->activeInHierarchy()) return false;
+    const auto centre = engine::RectTransform::ScreenCenterOf(play);
+    if (!centre) return false;
+    engine::Input::SimulateClick(*centre);
+    for (int i = 0; i < 12 && !InPlay(); ++i) engine::Loop::Step(kFrameTime);
+    return InPlay();
+}
+
+void NoOneDies() {
+    // A billion more HP on every body through its stats, filled up.
+    for (const char* tag : {"PlayerHero", "EnemyHero"}) {
+        for (HeroStateControl* state : Bodies(tag)) {
+            HeroAbillity* ability = state->heroAbillity.get();
+            ability->stateCalulated.StatsBuff(UnitStatsType::HpPer, 1.0e9f, true);
+            ability->curHP = ability->GetHealth();
+        }
+    }
+    // And the castle stands, so the battle never ends.
+    ZrGameManager* game = ZrGameManager::instance.get();
+    if (PlayerInfoUpdater* castle = game ? game->castleUpdater.get() : nullptr) {
+        castle->maxPlayerCastleHP = engine::BigInteger(1.0e15);
+        castle->curPlayerCastleHP = castle->maxPlayerCastleHP;
+    }
+}
 
 DataFolder::DataFolder() : path_(FreshPath()) {}
 
@@ -209,19 +225,7 @@ BattleAtUnits::BattleAtUnits(int n) : folder_(MidGameSave()) {
         spawner->AddSpawnUnitGen(enemyKeys[next++ % enemyKeys.size()], 0, EnemyType::NORMAL);
     }
     engine::Loop::Step(kFrameTime);  // the new bodies start
-    // No one dies: a billion more HP on every body through its stats, filled up.
-    for (const char* tag : {"PlayerHero", "EnemyHero"}) {
-        for (HeroStateControl* state : Bodies(tag)) {
-            HeroAbillity* ability = state->heroAbillity.get();
-            ability->stateCalulated.StatsBuff(UnitStatsType::HpPer, 1.0e9f, true);
-            ability->curHP = ability->GetHealth();
-        }
-    }
-    // And the castle stands, so the battle never ends.
-    if (PlayerInfoUpdater* castle = game->castleUpdater.get()) {
-        castle->maxPlayerCastleHP = engine::BigInteger(1.0e15);
-        castle->curPlayerCastleHP = castle->maxPlayerCastleHP;
-    }
+    NoOneDies();
     bodies_ = Bodies("PlayerHero");
     for (HeroStateControl* state : Bodies("EnemyHero")) bodies_.push_back(state);
     // The enemies walk in and the two sides meet.

@@ -38,6 +38,16 @@ bool Boot(const std::filesystem::path& dataFolder, int seed = 1);
 // or below 0 when the lobby did not come up.
 double LobbyReady(const std::filesystem::path& dataFolder);
 
+// Whether the battle runs (the game in its play state).
+bool InPlay();
+// Presses the lobby's play control as the headless player does and runs frames until the
+// battle runs; false when it did not start.
+bool PressPlay();
+
+// No body of the battle dies, nor the castle: every living body's HP raised by a billion
+// through the stat model (HpPer) and filled up, the castle's made huge.
+void NoOneDies();
+
 // A folder holding a game saved in the middle of chapter 1: a new save that bought its army
 // as the headless player does and played two stages, then quit through the game's quit path.
 // Made once per process.

@@ -56,6 +56,9 @@ public:
     // The offer panel, set by the scene builder: the panel, its line of remaining points,
     // the parent of the offered card faces and the offer's header icon and title.
     engine::Ref<engine::Transform> selectPanel;
+    // Where the in-run offer shows while a battle hides the home's panel, set by the scene
+    // builder; the other offers show where the panel was built.
+    engine::Ref<engine::Transform> playSelectRoot;
     engine::Ref<engine::Text> desc;
     engine::Ref<engine::Transform> cardHolder;
     engine::Ref<engine::Image> cardHolderIcon;
@@ -456,11 +459,15 @@ private:
     std::vector<const CardData*> RowsWhere(Match match) const;
 
     const CardRow* RowAt(const CardData* data) const;
+    engine::Ref<engine::Transform> homeSelectRoot_;  // the offer panel's parent as built
     // The shared steps of the level-card and chest opens: the sound, the points text and
     // remainChest; false when the offer is not to be shown.
     bool BeginOpen(int points, bool force);
     // Registers the offer panel with the back key and shows it.
     void ShowSelectPanel();
+    // Puts the offer panel where it is seen: the in-run offer on the battle layout while that
+    // shows (during a battle), every other offer where the builder made it, on the home.
+    void PlaceSelectPanel(bool inRun);
     // Whether a level-card row may enter the pool of `slot` (side effects on `count` and
     // the once-per-build flags).
     bool IsLvCardEligible(const CardData& row, int slot, bool& changeUnitTaken, bool& weaponTaken);

@@ -50,11 +50,22 @@ bool CardManager::BeginOpen(int points, bool force) {
     return points > 0 || force;
 }
 
+void CardManager::PlaceSelectPanel(bool inRun) {
+    engine::Transform* window = selectPanel.get();
+    if (!window) return;
+    if (!homeSelectRoot_) homeSelectRoot_ = window->parent();
+    engine::Transform* field = playSelectRoot.get();
+    const bool onField = inRun && field && field->gameObject()->activeInHierarchy();
+    engine::Transform* place = onField ? field : homeSelectRoot_.get();
+    if (place && window->parent() != place) window->SetParent(place, false);
+}
+
 void CardManager::ShowSelectPanel() {
     if (!selectPanel) {
         engine::Debug::LogError("The card manager has no offer panel; the offer is not shown.");
         return;
     }
+    PlaceSelectPanel(false);
     if (BackBtnManager::instance) {
         engine::Ref<engine::Transform> panel(selectPanel);
         BackBtnManager::instance->AddPanel(selectPanel->gameObject(), [panel] {
@@ -93,6 +104,7 @@ void CardManager::OpenCardSelect() {
         engine::Debug::LogError("The card manager has no offer panel; the offer is not shown.");
         return;
     }
+    PlaceSelectPanel(false);
     selectPanel->gameObject()->SetActive(true);
     if (BackBtnManager::instance) BackBtnManager::instance->AddPanel(selectPanel->gameObject());
 }
@@ -104,6 +116,7 @@ void CardManager::OpenPlayCardSelect(int level) {
     AudioManager::OnCollectOpen();
     GeneratePlayCardList();
     if (points <= 0 || !GenPlaySelectPanel(level)) return;
+    PlaceSelectPanel(true);
     if (selectPanel) selectPanel->gameObject()->SetActive(true);
 }
 

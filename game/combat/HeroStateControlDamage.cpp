@@ -150,7 +150,8 @@ void HeroStateControl::GetDamage(AttackInfo& info) {
     const bool selfHit = attacker == this;  // a DoT tick carries its victim as source
     if (attacker && attacker->isPlayer && !isPlayer) {
         if (MeterManager* meter = MeterManager::instance.get()) {
-            const std::string& name = attacker->heroAbillity ? attacker->heroAbillity->unitName : std::string();
+            static const std::string kNoName;  // both arms name a kept text: no copy per hit
+            const std::string& name = attacker->heroAbillity ? attacker->heroAbillity->unitName : kNoName;
             meter->AddDamage(name, info.totalDmg);
         }
     }

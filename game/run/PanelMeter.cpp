@@ -134,13 +134,18 @@ engine::BigInteger PanelMeter::Total(const MeterManager::DamageTable& table) {
 }
 
 void PanelMeter::SortByValue(std::vector<sortItem>& items) {
-    std::stable_sort(items.begin(), items.end(), [](const sortItem& a, const sortItem& b) { return a.value > b.value; });
+    // Largest first, equal values in their order. An insertion sort in place: the rows are
+    // few, and it needs no buffer on the refresh of a battle's hits.
+    for (size_t i = 1; i < items.size(); ++i) {
+        for (size_t j = i; j > 0 && items[j].value > items[j - 1].value; --j) std::swap(items[j], items[j - 1]);
+    }
 }
 
 void PanelMeter::InitUnitPanel() {
     if (!dic) return;
     const engine::BigInteger total = Total(*dic);
-    sorted_.clear();
+    // The rows of the last refresh are written over in place, their texts keeping their room.
+    size_t used = 0;
     for (const auto& [name, value] : *dic) {
         const int percent = Percent(value, total);
         engine::GameObject* row = nullptr;
@@ -154,8 +159,13 @@ void PanelMeter::InitUnitPanel() {
         if (auto* bar = Part<engine::Image>(row, "Bar")) bar->fillAmount = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f;
         if (auto* text = Part<engine::Text>(row, "Percent")) text->text = engine::NumberFormat::N0(percent) + "%";
         if (auto* text = Part<engine::Text>(row, "Damage")) text->text = engine::NumberFormat::N0(value);
-        sorted_.push_back({name, row, value});
+        if (used == sorted_.size()) sorted_.emplace_back();
+        sortItem& item = sorted_[used++];
+        item.unit = name;
+        item.obj = row;
+        item.value = value;
     }
+    sorted_.resize(used);
     SortByValue(sorted_);
     for (size_t i = 0; i < sorted_.size(); ++i) {
         if (!sorted_[i].obj) continue;

@@ -19,7 +19,7 @@ constexpr float kFaceSpacing = 40.0f;
 
 }  // namespace
 
-void CardSelectBuilder::Build(CardManager* cards, engine::Transform* home) {
+void CardSelectBuilder::Build(CardManager* cards, engine::Transform* home, engine::Transform* field) {
     // Between the HUD's card (top left), the currency bar (top right) and the row of the
     // home's play, unit, item and upgrade buttons, which stay free while an offer waits.
     const float holderWidth = 3 * CardFaceBuilder::kWidth + 2 * kFaceSpacing;
@@ -40,5 +40,6 @@ void CardSelectBuilder::Build(CardManager* cards, engine::Transform* home) {
     cards->cardHolder = holder;
     cards->cardSlot = &CardFaceBuilder::Shared();
     cards->selectPanel = root;
+    cards->playSelectRoot = field;
     window->gameObject()->SetActive(false);
 }

@@ -18,8 +18,9 @@ class Transform;
 //     CardHolder        the parent of the offered card faces (cardHolder), three in a row
 //
 // The card manager makes the faces from the lobby's card face (CardFaceBuilder). The back
-// key closes the panel.
+// key closes the panel. While a battle is in play the home is hidden: the in-run offer then
+// shows at the same place on the battle layout (`field`), Canvas/Panels/PanelPlay/CardSelect.
 class CardSelectBuilder {
 public:
-    static void Build(CardManager* cards, engine::Transform* home);
+    static void Build(CardManager* cards, engine::Transform* home, engine::Transform* field);
 };

@@ -475,9 +475,9 @@ void LobbyScene::Build() {
     LobbyStartup::Build(save, hub, legion, canvas);
     // The battle on the board, once the game and stage managers exist.
     BattlefieldBuilder::BuildBattle(board, controller, hud, canvas);
-    // The card offers on the home panel, where their buttons are; the card detail popup
-    // over everything; the name popup.
-    CardSelectBuilder::Build(cards, home);
+    // The card offers on the home panel, where their buttons are (in a battle on its
+    // layout); the card detail popup over everything; the name popup.
+    CardSelectBuilder::Build(cards, home, &controller->panelBase[PanelController::PanelPlay]->transform());
     CardPopupBuilder::Build(cards, canvas);
     // The mastery tree, opened from the home panel.
     MasteryPanelBuilder::Build(cards, save, panels, home);

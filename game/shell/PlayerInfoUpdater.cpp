@@ -1,6 +1,9 @@
 #include "game/shell/PlayerInfoUpdater.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string>
 
 #include "engine/co/WaitForSeconds.h"
 #include "engine/core/Debug.h"
@@ -42,6 +45,20 @@ void ShowName(const engine::Ref<engine::Text>& label, const std::string& name) {
     label->text = name;
 }
 
+// The decimal digits of the value added to `out`: without a text of their own for a value of
+// 64 bits (a castle's HP), so a refresh writes into the label's kept room.
+void AppendDigits(std::string& out, const BigInteger& value) {
+    static const BigInteger lowest(std::numeric_limits<long long>::min());
+    static const BigInteger highest(std::numeric_limits<long long>::max());
+    if (value < lowest || value > highest) {
+        out += value.ToString();
+        return;
+    }
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(value)).ptr;
+    out.append(digits, end);
+}
+
 }  // namespace
 
 std::string PlayerInfoUpdater::ExpText(float fill) {
@@ -62,7 +79,14 @@ void PlayerInfoUpdater::UpdateState() {
     const std::string level = "Lv." + std::to_string(user.userLv);
     if (userLevelPlay) userLevelPlay->text = level;
     if (userLevelMain) userLevelMain->text = level;
-    if (playerText) playerText->text = curPlayerCastleHP.ToString() + " / " + maxPlayerCastleHP.ToString();
+    if (playerText) {
+        // Written over the label's own text, which keeps its room from one refresh to the next.
+        std::string& text = playerText->text;
+        text.clear();
+        AppendDigits(text, curPlayerCastleHP);
+        text += " / ";
+        AppendDigits(text, maxPlayerCastleHP);
+    }
 
     const float fill = ExpFill(user.userExp, CurrentNeed());
     if (playerEXP) playerEXP->fillAmount = fill;

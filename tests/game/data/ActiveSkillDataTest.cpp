@@ -117,6 +117,33 @@ TEST_F(ActiveSkillData, EachActiveSkillReachesItsEffectClassByItsRoute) {
     EXPECT_NO_PROBLEMS(problems);
 }
 
+// A hero's skill reaches a battle only as the skill its deployed hero equips, and grows only
+// by upgrade cards the in-run offers hold: every hero skill with an effect class is the
+// skill of the hero its card names, and its three upgrades have a weight.
+TEST_F(ActiveSkillData, EachHeroSkillWithAnEffectClassIsEquippedByItsHeroAndOffersItsUpgrades) {
+    const auto& heroes = GameData::Get().charactorHero.dataArray;
+    Problems problems;
+    for (const char* name :
+         {"Active_ElfArcher", "Active_ElfDemonHunter", "Active_ElfHealer", "Active_ElfThunderTanker",
+          "Active_HumanFireMage", "Active_Hunter", "Active_OrcKing", "Active_OrcThrow", "Active_OrcWarlock",
+          "Active_Paladin", "Active_Priest", "Active_Rogue", "Active_SkeletonWarrior", "Active_UndeadLichKing",
+          "Active_UndeadMageHero", "Active_UndeadSilvanas"}) {
+        const std::string card = name;
+        const CardData* row = CardRow(card);
+        if (!row) {
+            problems.push_back(card + ": no card row");
+            continue;
+        }
+        auto hero = std::find_if(heroes.begin(), heroes.end(), [&](const auto& h) { return h.key == row->valuestring2; });
+        if (hero == heroes.end() || hero->skill != card) problems.push_back(card + ": its hero does not equip it");
+        for (const char* n : {"_1", "_2", "_3"}) {
+            const CardData* upgrade = CardRow(card + n);
+            if (!upgrade || upgrade->weight <= 0) problems.push_back(card + n + ": never offered");
+        }
+    }
+    EXPECT_NO_PROBLEMS(problems);
+}
+
 // An effect spawned by a skill's finishing blow, zone or buff gets no fields, so an effect
 // class there would only remove itself: none carries one.
 TEST_F(ActiveSkillData, NoSkillFinishSpawnCarriesAnEffectClass) {

@@ -1,4 +1,5 @@
-// The lobby's card screens: the card detail popup and the skill panel's card lists.
+// The lobby's card screens: the card detail popup, the skill panel's card lists, and where
+// the card offers show.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/combat/HeroAbillity.h"
 #include "game/foundation/SaveManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/run/StageManager.h"
 #include "game/run/ZrGameManager.h"
 #include "tests/game/scenes/LobbyFixture.h"
 
@@ -110,3 +112,29 @@ TEST_F(LobbyCards, TheSkillPanelShowsOneCardGroupAtATimeAndAnIconOpensItsCard) {
 }
 
 }  // namespace
+
+// The home is hidden during a battle: the in-run offer shows on the battle layout, where its
+// faces take a tap, and the lobby's offers show on the home again after the battle.
+TEST_F(LobbyCards, TheInRunOfferShowsOnTheBattleLayoutAndTheLobbyOffersOnTheHome) {
+    CardManager* cards = CardManager::instance.get();
+    StartBattle();
+    ASSERT_EQ(ZrGameManager::instance->gameState, ZrGameManager::GAME_STATE::GAME_STATE_PLAY);
+    StageManager::instance->curCardPoint = 1;
+    cards->OpenPlayCardSelect(1);
+    world.Step();
+    ASSERT_TRUE(cards->IsSelectPanelShown()) << "a player sees the offer in play";
+    engine::GameObject* window = Object("Canvas/Panels/PanelPlay/CardSelect");
+    ASSERT_NE(window, nullptr);
+    ASSERT_GT(cards->cardHolder->childCount(), 0);
+    const std::string face = cards->cardHolder->GetChild(0)->gameObject()->name;
+    Click("Canvas/Panels/PanelPlay/CardSelect/CardHolder/" + face);
+    EXPECT_EQ(StageManager::instance->curCardPoint, 0) << face << " was picked";
+    EXPECT_FALSE(cards->IsSelectPanelShown()) << "no point left";
+
+    ZrGameManager::instance->EndGame(false);
+    world.Step();
+    cards->OpenLevelSelect(2, true);
+    world.Step();
+    EXPECT_TRUE(cards->IsSelectPanelShown());
+    EXPECT_NE(engine::GameObject::Find("Canvas/Panels/PanelBasic/CardSelect"), nullptr) << "back on the home";
+}

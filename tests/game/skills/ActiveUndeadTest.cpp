@@ -257,6 +257,28 @@ TEST_F(ActiveUndeadTest, SummonCloudPulsesFiveTimesOverItsReach) {
     EXPECT_EQ(nullptr, FindBuff(late, "Active_SkeletonWarrior")) << "five pulses only";
 }
 
+// The cloud grows by upgrade 2 from its template's size on every cast: a pooled copy that
+// grew once comes back at the template's size and grows again by the same factor, and so
+// does its reach.
+TEST_F(ActiveUndeadTest, SummonCloudCastTwiceGrowsFromItsTemplateEachTime) {
+    AddRow("Active_SkeletonWarrior", 5);
+    UpgradeRows("Active_SkeletonWarrior", 10, 10, 10);
+    Hold({CardInfo{"Active_SkeletonWarrior_2", "PlayerCard", 5, 0, 1}});  // × 1.5
+    // One enemy per cast at 14, within 10 × 1.5 only; the one before steps far away.
+    HeroStateControl* edges[] = {Placed("Zombie", false, 14.0f), Placed("Ghoul", false, 60.0f)};
+    for (int cast = 0; cast < 2; ++cast) {
+        edges[cast]->transform().SetPosition(engine::Vector3(14, 0, 0));
+        if (cast > 0) edges[cast - 1]->transform().SetPosition(engine::Vector3(60, 0, 0));
+        EffectPool::Handle cloud = Cast("Effect/TestSummon", "Active_SkeletonWarrior", hero->heroAbillity.get());
+        world.RunFrames(2);
+        EXPECT_FLOAT_EQ(1.5f, cloud.get()->transform().localScale().x) << "cast " << cast;
+        EXPECT_FLOAT_EQ(1.5f, cloud.get()->transform().localScale().z) << "cast " << cast;
+        EXPECT_NE(nullptr, FindBuff(edges[cast], "Active_SkeletonWarrior")) << "cast " << cast;
+        ASSERT_TRUE(EffectPool::Get()->Return(cloud));
+        world.RunFrames(1);
+    }
+}
+
 // The blast arms the zone on its object with the skill hit (adfactor × upgrade 1), freezes
 // upgrade 2 longer, grows by upgrade 3 and goes along +x. A second cast of the pooled copy
 // scales from the template, not from the first cast.
