@@ -1,4 +1,4 @@
-# The headless player takes its picks: three stages with seed 12 on a new data folder print
+# The headless player takes its picks: three stages with seed 5 on a new data folder print
 # pick lines, the first for the new save's pending third level-card slot, each picked name
 # one of the names offered; the saved game afterwards holds the level cards picked; the
 # same seed on another new folder prints the same pick lines.
@@ -16,7 +16,7 @@ file(MAKE_DIRECTORY "${WORK}/a" "${WORK}/b")
 include(${CMAKE_CURRENT_LIST_DIR}/HeadlessPlay.cmake)
 
 function(pick_lines folder result)
-  headless_play(12 "${folder}" 3 out)
+  headless_play(5 "${folder}" 3 out)
   headless_lines("${out}" "^pick " found)
   set(${result} "${found}" PARENT_SCOPE)
 endfunction()
