@@ -103,6 +103,13 @@ const HeroPassiveCase kRows[] = {
          EXPECT_EQ(F::Acts(f.hero), 1);
          EXPECT_LE(F::Shots(kBolt), 1);
      }},
+    // A period of 0 from the rows: the passes still come at most every 0.1 s, not every frame.
+    {"APeriodOfZeroPassesEveryTenthOfASecond", "HumanFireMage", kBolts, {{"Passive_HumanFireMage", {{"value4", 0}}}},
+     Foes, [](F& f) { f.RunFor(1.05f); },
+     [](F& f) {
+         EXPECT_GE(F::Acts(f.hero), 9);
+         EXPECT_LE(F::Acts(f.hero), 11);
+     }},
     Bonus("FrozenAndBurningVictimTakesBothBonusHits", true, true, true, 3),
     Bonus("FrozenVictimTakesOneBonusHit", true, false, true, 2),
     Bonus("BurningVictimTakesOneBonusHit", false, true, true, 2),
