@@ -259,6 +259,20 @@ public:
         BasicHit(from, victim, 100);
         return victim;
     }
+    // What a level-0 passive must sit through: `unit` fights a foe at 1.5 for 70 s (kills,
+    // blows, shots), then drops below half and dies.
+    void Provoke(HeroStateControl* unit) {
+        HeroStateControl* foe = Enemy("Foe", 1.5f);
+        unit->target = foe->gameObject();
+        for (int i = 0; i < 5; ++i) {
+            Kill(unit, 2.0f);
+            BasicHit(unit, foe);
+            Shoot(unit);
+            world.RunFor(14.0f);
+        }
+        WithHP(unit, 1, 0);  // below half, then dead
+        BasicHit(foe, unit);
+    }
     // A blow of `by` that takes `unit` from above half its health to below it.
     static void DropBelowHalf(HeroStateControl* unit, HeroStateControl* by) {
         HeroAbillity* a = unit->heroAbillity.get();
