@@ -52,6 +52,10 @@
 #include "game/skills/PassiveEffectThunder.h"
 #include "game/skills/PassiveEffectTornaldo.h"
 #include "game/skills/PassiveEffectVoid.h"
+#include "game/skills/PassiveHumanFireMage.h"
+#include "game/skills/PassiveHumanFireMage4.h"
+#include "game/skills/PassiveHunter.h"
+#include "game/skills/PassiveHunter4.h"
 #include "game/skills/PassiveOrcMage0.h"
 #include "game/skills/PassiveUndeadShield0.h"
 #include "game/skills/PassvieOrcArcher0.h"
@@ -187,6 +191,10 @@ void EffectClassRegistry::RegisterAll() {
         Register<PassiveEffectThunder>("PassiveEffectThunder");
         Register<PassiveEffectTornaldo>("PassiveEffectTornaldo");
         Register<PassiveEffectVoid>("PassiveEffectVoid");
+        Register<PassiveHumanFireMage>("PassiveHumanFireMage");
+        Register<PassiveHumanFireMage4>("PassiveHumanFireMage4");
+        Register<PassiveHunter>("PassiveHunter");
+        Register<PassiveHunter4>("PassiveHunter4");
         Register<PassiveOrcMage0>("PassiveOrcMage0");
         Register<PassiveUndeadShield0>("PassiveUndeadShield0");
         Register<PassvieOrcArcher0>("PassvieOrcArcher0");

@@ -38,16 +38,7 @@ TEST_P(PassiveLevelZero, IsMadeButHooksAndDoesNothing) {
     EXPECT_EQ(effect->cardInfo.cardLv, 0);
     EXPECT_FALSE(effect->hooked);
 
-    HeroStateControl* foe = Enemy("Foe", 1.5f);
-    hero->target = foe->gameObject();
-    for (int i = 0; i < 5; ++i) {
-        Kill(hero, 2.0f);
-        BasicHit(hero, foe);
-        Shoot(hero);
-        world.RunFor(14.0f);
-    }
-    WithHP(hero, 1, 0);  // below half, then dead
-    BasicHit(foe, hero);
+    Provoke(hero);
     EXPECT_EQ(effect->acts, 0);
     EXPECT_FALSE(effect->hooked);
 }
