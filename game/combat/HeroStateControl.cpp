@@ -1,5 +1,8 @@
 #include "game/combat/HeroStateControl.h"
 
+#include <set>
+#include <string>
+
 #include "engine/anim/Tween.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Instantiate.h"
@@ -31,6 +34,12 @@ constexpr float kHpGenInterval = 5.0f;  // seconds between two regeneration heal
 constexpr float kEnemyHoldX = 35.0f;    // an enemy beyond this keeps its target
 constexpr float kChaseLimitX = 30.0f;   // a player unit chases no target beyond this
 constexpr float kHomeTolerance = 0.5f;  // an idle unit this close to home stays
+
+// A passive that cannot be placed is told once per name, however many units would carry it.
+void WarnOnce(const std::string& name, const std::string& text) {
+    static std::set<std::string, std::less<>> told;
+    if (told.insert(name).second) engine::Debug::LogWarning(text);
+}
 
 }  // namespace
 
@@ -122,8 +131,13 @@ void HeroStateControl::GameStart() {
 }
 
 PassiveEffect* HeroStateControl::MakePassiveEffect(const CardData& row, const std::string& cardName) {
-    const engine::Template* effectTemplate = engine::Resources::Load("Effect/" + row.valuestring);
-    if (!effectTemplate) return nullptr;  // no such effect: nothing made
+    const std::string path = "Effect/" + row.valuestring;
+    const engine::Template* effectTemplate = engine::Resources::Load(path);
+    if (!effectTemplate) {
+        WarnOnce(path, "The passive card " + cardName + " names the effect " + path +
+                           ", which does not exist; nothing is placed.");
+        return nullptr;
+    }
     engine::GameObject* go = engine::Instantiate(effectTemplate);
     if (!go) return nullptr;
     go->transform().SetParent(&transform(), true);
@@ -158,7 +172,12 @@ void HeroStateControl::GenerateItemPassiveEffect() {
     if (!cards || !item) return;
     for (const HeroItem::ItemCardStruct& entry : item->equipedItemCardInfo) {
         const CardData* row = cards->GetCardData(entry.cardInfo.cardName);
-        if (!row || row->valueway != "PassiveEffect") continue;
+        if (!row) {
+            WarnOnce(entry.cardInfo.cardName, "An item's unique option names " + entry.cardInfo.cardName +
+                                                  ", which is neither a stat nor a card; it places nothing.");
+            continue;
+        }
+        if (row->valueway != "PassiveEffect") continue;
         if (PassiveEffect* effect = MakePassiveEffect(*row, entry.cardInfo.cardName)) {
             effect->cardInfo = entry.cardInfo;
             effect->itemSprite = entry.sprite;

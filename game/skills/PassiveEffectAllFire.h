@@ -1,17 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/co/Co.h"
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/RepeatingPassive.h"
 
 // From half of value4 on, every value4 s, every living enemy burns and takes a fire hit.
-class PassiveEffectAllFire : public PassiveEffect {
+class PassiveEffectAllFire : public RepeatingPassive {
 public:
-    void OnGameStart() override;
+    PassiveEffectAllFire() : RepeatingPassive(FirstWait::HalfPeriod) {}
 
 private:
-    engine::Co StartRo();
-
-    std::vector<HeroAbillity*> enemies_;  // the pass's query, reused
+    void Pass() override;
 };

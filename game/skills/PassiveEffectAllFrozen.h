@@ -1,23 +1,10 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/co/Co.h"
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/StrikeAllPassive.h"
 
 // A blizzard once a battle: after 10 to 60 s every living enemy takes a hit of half the
 // unit's damage (magic 20) and is frozen for `value4` seconds.
-class PassiveEffectAllFrozen : public PassiveEffect {
+class PassiveEffectAllFrozen : public StrikeAllPassive {
 public:
-    static constexpr float kEarliest = 10.0f;
-    static constexpr float kLatest = 60.0f;
-
-    void OnGameStart() override;
-    // The strike itself, without the wait.
-    void Act();
-
-private:
-    engine::Co StartRo();
-
-    std::vector<HeroAbillity*> enemies_;  // for the one strike
+    PassiveEffectAllFrozen();
 };

@@ -1,20 +1,11 @@
 #include "game/skills/PassiveEffectBarriorStartAll.h"
 
-#include "engine/co/WaitForSeconds.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/foundation/Utility.h"
 #include "game/skills/PassiveSteps.h"
 
-void PassiveEffectBarriorStartAll::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
-    StartSequence(StartRo());
-}
-
-engine::Co PassiveEffectBarriorStartAll::StartRo() {
-    co_await engine::WaitForSeconds(kDelay);
-    Act();
-}
+float PassiveEffectBarriorStartAll::Delay() { return kDelay; }
 
 void PassiveEffectBarriorStartAll::Act() {
     const HeroAbillity* src = srcUnit.get();
@@ -24,8 +15,8 @@ void PassiveEffectBarriorStartAll::Act() {
     const float share = cardData->perlevel1 * static_cast<float>(cardInfo.cardLv) / 100.0f;
     const engine::BigInteger amount = Utility::MultiWithFloat(src->GetHealth(), share);
     Acted();
-    PassiveSteps::LiveList(true, allies_);
-    for (HeroAbillity* ally : allies_) {
+    PassiveSteps::LiveList(true, found_);
+    for (HeroAbillity* ally : found_) {
         PassiveSteps::Visual(targetEffect, ally, kVisualTime, PassiveSteps::Attach::Free);
         PassiveSteps::Shield(ally, amount);
     }

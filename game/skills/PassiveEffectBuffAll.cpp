@@ -1,29 +1,11 @@
 #include "game/skills/PassiveEffectBuffAll.h"
 
-#include "engine/co/WaitForSeconds.h"
-#include "game/skills/EffectFields.h"
 #include "game/skills/PassiveSteps.h"
 
-void PassiveEffectBuffAll::ReadTemplate(const EffectFields& fields) {
-    PassiveEffect::ReadTemplate(fields);
-    fields.Template("targetEffect2", targetEffect2);
-}
-
-void PassiveEffectBuffAll::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
-    StartSequence(OnGameStartCoroutine());
-}
-
-engine::Co PassiveEffectBuffAll::OnGameStartCoroutine() {
-    co_await engine::WaitForSeconds(PassiveSteps::RandomFirstWait(*this, cardData->value4));
-    while (PassiveSteps::Guard(*this)) {
-        Acted();
-        PassiveSteps::Visual(targetEffect2, srcUnit.get(), 5.0f, PassiveSteps::Attach::Attached);
-        if (PassiveSteps::Allies(*this, 10.0f, allies_) > 0) PassiveSteps::Sound(*this);
-        for (HeroAbillity* ally : allies_) {
-            PassiveSteps::Visual(targetEffect, ally, 5.0f, PassiveSteps::Attach::Attached);
-            PassiveSteps::Shield(ally, cardData->perlevel1);
-        }
-        co_await engine::WaitForSeconds(PassiveSteps::Period(*this, cardData->value4));
-    }
+void PassiveEffectBuffAll::Pass() {
+    Acted();
+    PassiveSteps::Visual(targetEffect2, srcUnit.get(), 5.0f, PassiveSteps::Attach::Attached);
+    PassiveSteps::AllyPass(*this, 10.0f, found_, [](const PassiveEffect& effect, HeroAbillity* ally) {
+        PassiveSteps::Shield(ally, effect.cardData->perlevel1);
+    });
 }

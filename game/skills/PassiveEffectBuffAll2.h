@@ -1,17 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/co/Co.h"
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/RepeatingPassive.h"
 
 // Every value4 s (the first wait drawn around it) the allies within 10 of its unit are healed.
-class PassiveEffectBuffAll2 : public PassiveEffect {
+class PassiveEffectBuffAll2 : public RepeatingPassive {
 public:
-    void OnGameStart() override;
+    PassiveEffectBuffAll2() : RepeatingPassive(FirstWait::Random) {}
 
 private:
-    engine::Co OnGameStartCoroutine();
-
-    std::vector<HeroAbillity*> allies_;  // the pass's query, reused
+    void Pass() override;
 };

@@ -1,20 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/co/Co.h"
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/RepeatingPassive.h"
 
 // Every value4 s (the first wait drawn around it) the allies within 10 of its unit gain critical chance for a while.
-class PassiveEffectCritical : public PassiveEffect {
+class PassiveEffectCritical : public RepeatingPassive {
 public:
-    const engine::Template* targetEffect2 = nullptr;  // set in the template
-
-    void OnGameStart() override;
-    void ReadTemplate(const EffectFields& fields) override;
+    PassiveEffectCritical() : RepeatingPassive(FirstWait::Random) {}
 
 private:
-    engine::Co OnGameStartCoroutine();
-
-    std::vector<HeroAbillity*> allies_;  // the pass's query, reused
+    void Pass() override;
 };

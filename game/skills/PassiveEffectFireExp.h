@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/co/Co.h"
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/RepeatingPassive.h"
 
 // Every value4 s (the first wait drawn around it) its unit deals more damage for a while.
-class PassiveEffectFireExp : public PassiveEffect {
+class PassiveEffectFireExp : public RepeatingPassive {
 public:
-    void OnGameStart() override;
+    PassiveEffectFireExp() : RepeatingPassive(FirstWait::Random) {}
 
 private:
-    engine::Co OnGameStartCoroutine();
+    void Pass() override;
 };

@@ -1,20 +1,12 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/co/Co.h"
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/RepeatingPassive.h"
 
 // From 5 s on, every value4 s, the allies within 10 of its unit gain life steal for a while.
-class PassiveEffectGetBlood : public PassiveEffect {
+class PassiveEffectGetBlood : public RepeatingPassive {
 public:
-    const engine::Template* targetEffect2 = nullptr;  // set in the template
-
-    void OnGameStart() override;
-    void ReadTemplate(const EffectFields& fields) override;
+    PassiveEffectGetBlood() : RepeatingPassive(FirstWait::Fixed, 5.0f) {}
 
 private:
-    engine::Co OnGameStartCoroutine();
-
-    std::vector<HeroAbillity*> allies_;  // the pass's query, reused
+    void Pass() override;
 };

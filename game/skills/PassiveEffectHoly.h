@@ -1,16 +1,12 @@
 #pragma once
 
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/ShotCountPassive.h"
 
 // Every few basic shots of its unit (the first shot past `maxShotCount` that has a target):
 // a holy strike on the unit's target.
-class PassiveEffectHoly : public PassiveEffect {
+class PassiveEffectHoly : public ShotCountPassive {
 public:
-    int shotCount = 0;     // shots since the last strike
-    int maxShotCount = 3;  // set in the template
+    PassiveEffectHoly() : ShotCountPassive(3) {}
 
-    void OnGameStart() override;
-    void RespondToEventOnBaseHitStart(AttackInfo& totalDmg);
-    // Reads "maxShotCount" besides the base's fields.
-    void ReadTemplate(const EffectFields& fields) override;
+    void RespondToEventOnBaseHitStart(AttackInfo& totalDmg) override;
 };

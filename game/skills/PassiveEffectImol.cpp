@@ -1,30 +1,9 @@
 #include "game/skills/PassiveEffectImol.h"
 
-#include "engine/co/WaitForSeconds.h"
 #include "engine/core/GameObject.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
-#include "game/skills/EffectFields.h"
 #include "game/skills/PassiveSteps.h"
-
-void PassiveEffectImol::ReadTemplate(const EffectFields& fields) {
-    PassiveEffect::ReadTemplate(fields);
-    fields.Template("targetEffect2", targetEffect2);
-}
-
-void PassiveEffectImol::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
-    StartSequence(OnGameStartCoroutine());
-}
-
-engine::Co PassiveEffectImol::OnGameStartCoroutine() {
-    const float period = PassiveSteps::Period(*this, cardData->value4);
-    co_await engine::WaitForSeconds(period);
-    while (PassiveSteps::Guard(*this)) {
-        Pass();
-        co_await engine::WaitForSeconds(period);
-    }
-}
 
 void PassiveEffectImol::Pass() {
     using PassiveSteps::Attach;

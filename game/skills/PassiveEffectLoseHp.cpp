@@ -1,33 +1,12 @@
 #include "game/skills/PassiveEffectLoseHp.h"
 
-#include "engine/co/WaitForSeconds.h"
 #include "engine/math/Mathf.h"
 #include "engine/core/GameObject.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/combat/UnitStatsType.h"
-#include "game/skills/EffectFields.h"
 #include "game/skills/PassiveSteps.h"
 #include "game/skills/SkillSteps.h"
-
-void PassiveEffectLoseHp::ReadTemplate(const EffectFields& fields) {
-    PassiveEffect::ReadTemplate(fields);
-    fields.Template("targetEffect2", targetEffect2);
-}
-
-void PassiveEffectLoseHp::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
-    StartSequence(OnGameStartCoroutine());
-}
-
-engine::Co PassiveEffectLoseHp::OnGameStartCoroutine() {
-    const float period = PassiveSteps::Period(*this, cardData->value4);
-    co_await engine::WaitForSeconds(kFirstWait);
-    while (PassiveSteps::Guard(*this)) {
-        Pass();
-        co_await engine::WaitForSeconds(period);
-    }
-}
 
 void PassiveEffectLoseHp::Pass() {
     using PassiveSteps::Attach;

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "engine/co/Co.h"
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/RepeatingPassive.h"
 
 // Every value4 s (the first wait drawn around it) its unit gains one of six stats, drawn
 // anew each time, for a while.
-class PassiveEffectRandom : public PassiveEffect {
+class PassiveEffectRandom : public RepeatingPassive {
 public:
-    const engine::Template* targetEffect2 = nullptr;  // set in the template
-
-    void OnGameStart() override;
-    void ReadTemplate(const EffectFields& fields) override;
+    PassiveEffectRandom() : RepeatingPassive(FirstWait::Random) {}
 
 private:
-    engine::Co OnGameStartCoroutine();
+    void Pass() override;
 };

@@ -1,30 +1,9 @@
 #include "game/skills/PassiveEffectShockWave.h"
 
-#include "engine/co/WaitForSeconds.h"
 #include "engine/core/GameObject.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
-#include "game/skills/EffectFields.h"
 #include "game/skills/PassiveSteps.h"
-
-void PassiveEffectShockWave::ReadTemplate(const EffectFields& fields) {
-    PassiveEffect::ReadTemplate(fields);
-    fields.Template("targetEffect2", targetEffect2);
-}
-
-void PassiveEffectShockWave::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
-    StartSequence(OnGameStartCoroutine());
-}
-
-engine::Co PassiveEffectShockWave::OnGameStartCoroutine() {
-    const float period = PassiveSteps::Period(*this, cardData->value4);
-    co_await engine::WaitForSeconds(PassiveSteps::RandomFirstWait(*this, cardData->value4));
-    while (PassiveSteps::Guard(*this)) {
-        Pass();
-        co_await engine::WaitForSeconds(period);
-    }
-}
 
 void PassiveEffectShockWave::Pass() {
     using PassiveSteps::Attach;

@@ -1,33 +1,12 @@
 #include "game/skills/PassiveEffectShockWave2.h"
 
-#include "engine/co/WaitForSeconds.h"
 #include "engine/core/GameObject.h"
 #include "game/combat/BuffManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/combat/UnitStatsType.h"
 #include "game/foundation/Utility.h"
-#include "game/skills/EffectFields.h"
 #include "game/skills/PassiveSteps.h"
-
-void PassiveEffectShockWave2::ReadTemplate(const EffectFields& fields) {
-    PassiveEffect::ReadTemplate(fields);
-    fields.Template("targetEffect2", targetEffect2);
-}
-
-void PassiveEffectShockWave2::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
-    StartSequence(OnGameStartCoroutine());
-}
-
-engine::Co PassiveEffectShockWave2::OnGameStartCoroutine() {
-    const float period = PassiveSteps::Period(*this, cardData->value4);
-    co_await engine::WaitForSeconds(PassiveSteps::RandomFirstWait(*this, cardData->value4));
-    while (PassiveSteps::Guard(*this)) {
-        Pass();
-        co_await engine::WaitForSeconds(period);
-    }
-}
 
 void PassiveEffectShockWave2::Pass() {
     using PassiveSteps::Attach;

@@ -1,22 +1,15 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/co/Co.h"
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/OneShotPassive.h"
 
 // A healing spring once a battle: 30 s in, every living player unit heals `perlevel1`.
-class PassiveEffectSummonFrozen : public PassiveEffect {
+class PassiveEffectSummonFrozen : public OneShotPassive {
 public:
     static constexpr float kDelay = 30.0f;
     static constexpr float kVisualTime = 3.0f;
 
-    void OnGameStart() override;
-    // The heals themselves, without the wait.
-    void Act();
+    void Act() override;
 
 private:
-    engine::Co StartRo();
-
-    std::vector<HeroAbillity*> allies_;  // for the one pass
+    float Delay() override;
 };

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "engine/co/Co.h"
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/RepeatingPassive.h"
 
 // Every value4 s its unit gains a shield.
-class PassiveEffectSummonSword : public PassiveEffect {
+class PassiveEffectSummonSword : public RepeatingPassive {
 public:
-    void OnGameStart() override;
+    PassiveEffectSummonSword() : RepeatingPassive(FirstWait::Period) {}
 
 private:
-    engine::Co OnGameStartCoroutine();
+    void Pass() override;
 };

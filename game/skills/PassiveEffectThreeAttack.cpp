@@ -3,28 +3,13 @@
 #include "game/combat/AnimationContol.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
-#include "game/skills/EffectFields.h"
-#include "game/skills/PassiveSteps.h"
-
-void PassiveEffectThreeAttack::ReadTemplate(const EffectFields& fields) {
-    PassiveEffect::ReadTemplate(fields);
-    fields.Number("maxShotCount", maxShotCount);
-}
-
-void PassiveEffectThreeAttack::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
-    Listen(&AnimationContol::OnEventBasicHitStart, &PassiveEffectThreeAttack::RespondToEventOnBaseHitStart);
-}
 
 void PassiveEffectThreeAttack::RespondToEventOnBaseHitStart(AttackInfo& /*totalDmg*/) {
-    ++shotCount;
     HeroAbillity* src = srcUnit.get();
     HeroStateControl* state = src ? src->heroStateControl.get() : nullptr;
     AnimationContol* anim = state ? state->animationContol.get() : nullptr;
-    if (shotCount <= maxShotCount || !anim) return;
-    // A target that is no unit (a castle block) takes no blow; the count goes on.
-    HeroStateControl* victim = PassiveSteps::TargetUnit(*this);
-    if (!victim) return;
+    HeroStateControl* victim = CountShotAtTarget();
+    if (!victim || !anim) return;
     Acted();
     // Neither a ranged nor an area hit: the pipeline drops it beyond the unit's reach.
     AttackInfoHandle hit = anim->CreateAttackInfo(0.0f, 0.0f, nullptr, state, false, false);

@@ -1,16 +1,12 @@
 #pragma once
 
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/ShotCountPassive.h"
 
 // Every few basic shots of its unit (the first shot past `maxShotCount` that has a target):
 // an extra blow of fixed magic damage on the unit's target.
-class PassiveEffectThreeAttack : public PassiveEffect {
+class PassiveEffectThreeAttack : public ShotCountPassive {
 public:
-    int shotCount = 0;     // shots since the last blow
-    int maxShotCount = 3;  // set in the template
+    PassiveEffectThreeAttack() : ShotCountPassive(3) {}
 
-    void OnGameStart() override;
-    void RespondToEventOnBaseHitStart(AttackInfo& totalDmg);
-    // Reads "maxShotCount" besides the base's fields.
-    void ReadTemplate(const EffectFields& fields) override;
+    void RespondToEventOnBaseHitStart(AttackInfo& totalDmg) override;
 };

@@ -2,19 +2,8 @@
 
 #include "game/combat/AnimationContol.h"
 #include "game/combat/UnitStatsType.h"
-#include "game/skills/EffectFields.h"
 #include "game/skills/PassiveSteps.h"
 #include "game/skills/SkillSteps.h"
-
-void PassiveEffectThreeAttack2::ReadTemplate(const EffectFields& fields) {
-    PassiveEffect::ReadTemplate(fields);
-    fields.Number("maxShotCount", maxShotCount);
-}
-
-void PassiveEffectThreeAttack2::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
-    Listen(&AnimationContol::OnEventBasicHitStart, &PassiveEffectThreeAttack2::RespondToEventOnBaseHitStart);
-}
 
 void PassiveEffectThreeAttack2::RespondToEventOnBaseHitStart(AttackInfo& /*totalDmg*/) {
     if (!SkillSteps::IsLiving(srcUnit.get())) return;

@@ -1,15 +1,11 @@
 #pragma once
 
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/ShotCountPassive.h"
 
 // Every `maxShotCount` + 1 basic shots of its living unit: faster attacks for a while.
-class PassiveEffectThreeAttack2 : public PassiveEffect {
+class PassiveEffectThreeAttack2 : public ShotCountPassive {
 public:
-    int shotCount = 0;      // shots since the last burst
-    int maxShotCount = 20;  // set in the template
+    PassiveEffectThreeAttack2() : ShotCountPassive(20) {}
 
-    void OnGameStart() override;
-    void RespondToEventOnBaseHitStart(AttackInfo& totalDmg);
-    // Reads "maxShotCount" besides the base's fields.
-    void ReadTemplate(const EffectFields& fields) override;
+    void RespondToEventOnBaseHitStart(AttackInfo& totalDmg) override;
 };

@@ -1,20 +1,15 @@
 #pragma once
 
-#include "engine/co/Co.h"
-#include "engine/core/Ref.h"
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/RepeatingPassive.h"
 
 // Every value4 s (the first wait drawn around it) its unit runs faster and gains whirlwind
 // chance for value1 s.
-class PassiveEffectTornaldo : public PassiveEffect {
+class PassiveEffectTornaldo : public RepeatingPassive {
 public:
-    const engine::Template* targetEffect2 = nullptr;  // set in the template
-
-    void OnGameStart() override;
-    void ReadTemplate(const EffectFields& fields) override;
+    PassiveEffectTornaldo() : RepeatingPassive(FirstWait::Random) {}
 
 private:
-    engine::Co OnGameStartCoroutine();
+    void Pass() override;
     // 2 more move speed on the unit for `time` s; stops with the effect.
     engine::Co speed(float time, engine::Ref<HeroStateControl> target);
 };

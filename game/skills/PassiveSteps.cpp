@@ -139,6 +139,16 @@ engine::GameObject* Visual(const engine::Template* tpl, HeroAbillity* unit, floa
                               attach == Attach::Attached ? &at : nullptr, seconds);
 }
 
+int AllyPass(const PassiveEffect& effect, float radius, std::vector<HeroAbillity*>& out, AllyAction act) {
+    const int count = Allies(effect, radius, out);
+    if (count > 0) Sound(effect);
+    for (HeroAbillity* ally : out) {
+        Visual(effect.targetEffect, ally, 5.0f, Attach::Attached);
+        act(effect, ally);
+    }
+    return count;
+}
+
 float RandomFirstWait(const PassiveEffect& effect, float value4) {
     return Period(effect, value4 * engine::Random::Range(0.6f, 1.4f));
 }

@@ -21,21 +21,15 @@ class HeroStateControl;
 class PassiveEffect;
 
 // The steps the passive effects share, on top of SkillSteps (the skills' building blocks).
-// A concrete passive reads as a list of them:
+// A concrete passive reads as a list of them (the timed ones on RepeatingPassive, which
+// holds the first wait, guard G and the period):
 //
-//   void PassiveEffectCritical::OnGameStart() {
-//       if (!PassiveSteps::Gate(*this)) return;             // card held (or item card level)
-//       StartSequence(OnGameStartCoroutine());               // its one hook (sets `hooked`)
-//   }
-//   engine::Co PassiveEffectCritical::OnGameStartCoroutine() {
-//       co_await engine::WaitForSeconds(PassiveSteps::RandomFirstWait(*this, cardData->value4));
-//       while (PassiveSteps::Guard(*this)) {                 // G: play state, source alive
-//           Acted();                                         // `acts` + 1
-//           PassiveSteps::Visual(targetEffect2, srcUnit.get(), 5, PassiveSteps::Attach::Attached);
-//           if (PassiveSteps::Allies(*this, 10, allies_) > 0) PassiveSteps::Sound(*this);
-//           for (HeroAbillity* ally : allies_) { ... PassiveSteps::Buff(*this, ally, ...); }
-//           co_await engine::WaitForSeconds(PassiveSteps::Period(*this, cardData->value4));
-//       }
+//   void PassiveEffectCritical::Pass() {                     // a pass that G let through
+//       Acted();                                             // `acts` + 1
+//       PassiveSteps::Visual(targetEffect2, srcUnit.get(), 5, PassiveSteps::Attach::Attached);
+//       PassiveSteps::AllyPass(*this, 10, found_, [](const PassiveEffect& effect, HeroAbillity* ally) {
+//           PassiveSteps::Buff(effect, ally, ...);            // after the sound and its visual
+//       });
 //   }
 //
 // Every step reads the live battle and keeps nothing across frames; the unit lists go into
@@ -102,6 +96,12 @@ float InclusiveDraw();
 enum class Attach { Attached, Free };
 engine::GameObject* Visual(const engine::Template* tpl, HeroAbillity* unit, float seconds, Attach attach,
                            const engine::Vector3& offset = engine::Vector3(0, 0, 0));
+
+// The aura perks' pass over the allies: the allies within `radius` into `out`; when there are
+// some, the sound, then on each ally in the order found its `targetEffect` attached for 5 s
+// before `act` on it. Answers the count.
+using AllyAction = void (*)(const PassiveEffect& effect, HeroAbillity* ally);
+int AllyPass(const PassiveEffect& effect, float radius, std::vector<HeroAbillity*>& out, AllyAction act);
 
 // The first wait "random": value4 × a draw in [0.6, 1.4], drawn once; floored as Period.
 float RandomFirstWait(const PassiveEffect& effect, float value4);

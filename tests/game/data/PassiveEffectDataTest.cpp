@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "engine/core/EnumTable.h"
@@ -98,6 +99,34 @@ TEST_F(PassiveEffectData, UnitTypeCardsAreLevelCardsOfTheirTypeWithStatCards) {
         const char* part = std::string(cls) == "PassvieOrcArcher1" ? "shot" : "zone";
         const nlohmann::ordered_json* entry = Entry(visual);
         if (!entry || !entry->contains(part)) problems.push_back(path + ": its visual '" + visual + "' has no " + part);
+    }
+    EXPECT_NO_PROBLEMS(problems);
+}
+
+// The repeating passives wait `value4` before and between their passes: above 0 in every row
+// (a wait of 0 would be floored to 0.1 s and logged). The skeleton summon names a unit of the
+// roster.
+TEST_F(PassiveEffectData, RepeatingPassivesWaitAboveZeroAndTheSummonNamesAUnit) {
+    static const std::set<std::string, std::less<>> kRepeating = {
+        "PassiveEffectAllFire",    "PassiveEffectBuffAll",    "PassiveEffectBuffAll2",     "PassiveEffectCritical",
+        "PassiveEffectFireExp",    "PassiveEffectFrost",      "PassiveEffectGetBlood",     "PassiveEffectHeal",
+        "PassiveEffectImol",       "PassiveEffectLoseHp",     "PassiveEffectRandom",       "PassiveEffectShockWave",
+        "PassiveEffectShockWave2", "PassiveEffectSummonSword", "PassiveEffectThunder",     "PassiveEffectTornaldo",
+        "PassiveEffectVoid"};
+    Problems problems;
+    int checked = 0;
+    for (const PassiveClassRow& c : kPassiveClasses) {
+        if (!kRepeating.contains(c.className)) continue;
+        ++checked;
+        const CardData* row = CardRow(c.card);
+        if (row && row->value4 <= 0) problems.push_back(std::string(c.card) + ": value4 " + std::to_string(row->value4));
+    }
+    EXPECT_EQ(checked, static_cast<int>(kRepeating.size())) << "each repeating class is listed";
+    const CardData* skeleton = CardRow("ItemSkeleton");
+    ASSERT_NE(skeleton, nullptr);
+    const auto& units = GameData::Get().unit.dataArray;
+    if (std::none_of(units.begin(), units.end(), [&](const UNITData& u) { return u.key == skeleton->valuetype; })) {
+        problems.push_back("ItemSkeleton: no unit '" + skeleton->valuetype + "'");
     }
     EXPECT_NO_PROBLEMS(problems);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/foundation/SaveManager.h"
@@ -191,4 +192,27 @@ TEST_F(PassiveHooks, AnItemPassiveKeepsItsItemLevelAndShowsInTheDump) {
     engine::Destroy(hero->gameObject());
     world.Step();
     EXPECT_TRUE(BattleDump::Passives().empty()) << "a removed body is gone";
+}
+
+// An item whose unique option names no card, and a passive card whose effect template does not
+// exist, place nothing on the wearers and say so once, however many units wear them.
+TEST_F(PassiveHooks, AnItemOrCardThatPlacesNothingIsToldOnce) {
+    CardData row = *Shipped("ItemMidas");
+    row.cardname = "ItemWithoutEffect";
+    row.valuestring = "PassiveEffectNobodyBuilt";
+    cards.dataArray.push_back(row);
+    for (const char* card : {"ItemNobodyWrote", "ItemWithoutEffect"}) {
+        SCOPED_TRACE(card);
+        for (int i = 0; i < 2; ++i) {
+            HeroStateControl* wearer = WithItem(std::string(card) + std::to_string(i), static_cast<float>(i), card, 2);
+            EXPECT_EQ(Passive(wearer), nullptr);
+        }
+    }
+    auto count = [&](std::string_view fragment) {
+        int n = 0;
+        for (const auto& line : world.log().lines()) n += line.text.find(fragment) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(count("names ItemNobodyWrote, which is neither a stat nor a card"), 1);
+    EXPECT_EQ(count("names the effect Effect/PassiveEffectNobodyBuilt, which does not exist"), 1);
 }

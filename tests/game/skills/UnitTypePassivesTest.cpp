@@ -26,6 +26,11 @@ protected:
         body->target = foe->gameObject();
         return body;
     }
+    // A killing blow of the foe on `body`.
+    void Fell(HeroStateControl* body) {
+        WithHP(body, 1, 0);
+        BasicHit(foe, body, 50);
+    }
     HeroStateControl* foe = nullptr;
 };
 
@@ -87,8 +92,7 @@ TEST_F(UnitTypePassives, UndeadShieldBurstsOnceAtDeathForAShareOfItsHealth) {
     PassiveEffect* effect = Passive(shield);
     ASSERT_NE(effect, nullptr);
     const engine::BigInteger health = shield->heroAbillity->GetHealth();
-    WithHP(shield, 1, 0);
-    BasicHit(foe, shield, 50);
+    Fell(shield);
     ASSERT_TRUE(shield->isDying);
     EXPECT_EQ(effect->acts, 1);
     const std::vector<AOEDamage*> zones = Zones("Effect/PassiveZone_UndeadShield0");
@@ -167,8 +171,7 @@ TEST_F(UnitTypePassives, UndeadShieldBurstsOneAfterAnotherAreTheSameSize) {
         SCOPED_TRACE(shield->gameObject()->name);
         PassiveEffect* effect = Passive(shield);
         ASSERT_NE(effect, nullptr);
-        WithHP(shield, 1, 0);
-        BasicHit(foe, shield, 50);
+        Fell(shield);
         ASSERT_TRUE(shield->isDying);
         EXPECT_EQ(effect->acts, 1);
         const std::vector<AOEDamage*> zones = Zones("Effect/PassiveZone_UndeadShield0");
@@ -178,4 +181,22 @@ TEST_F(UnitTypePassives, UndeadShieldBurstsOneAfterAnotherAreTheSameSize) {
         world.RunFor(1.5f);  // the zone goes back to its pool; the body is still there
         EXPECT_TRUE(Zones("Effect/PassiveZone_UndeadShield0").empty());
     }
+}
+
+// A body that rises again keeps its passive: its next death bursts again.
+TEST_F(UnitTypePassives, UndeadShieldBurstsAgainAtADeathAfterARevival) {
+    HeroStateControl* shield = Holding("PassiveUndeadShield0", UNIYTYPE::SHIELD, {{"perlevel1", 20}}, {}, 3.0f);
+    PassiveEffect* effect = Passive(shield);
+    ASSERT_NE(effect, nullptr);
+    shield->heroAbillity->stateCalulated.statsDic[UnitStatsCalulated::Index(UnitStatsType::Revive)] = 100;
+    Fell(shield);
+    ASSERT_TRUE(shield->isDying);
+    EXPECT_EQ(effect->acts, 1);
+    world.RunFor(2.5f);  // it rises 2 s after its fall
+    ASSERT_FALSE(shield->isDying);
+    ASSERT_EQ(Passive(shield), effect);
+    Fell(shield);
+    ASSERT_TRUE(shield->isDying);
+    EXPECT_EQ(effect->acts, 2);
+    EXPECT_EQ(Zones("Effect/PassiveZone_UndeadShield0").size(), 1u) << "the second burst; the first is gone";
 }
