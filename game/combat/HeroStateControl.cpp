@@ -33,6 +33,8 @@ namespace {
 constexpr float kHpGenInterval = 5.0f;  // seconds between two regeneration heals
 constexpr float kEnemyHoldX = 35.0f;    // an enemy beyond this keeps its target
 constexpr float kChaseLimitX = 30.0f;   // a player unit chases no target beyond this
+// How far past its range a melee blow still lands (the damage pipeline drops it from range + 0.5).
+constexpr float kBlowReach = 0.5f;
 constexpr float kHomeTolerance = 0.5f;  // an idle unit this close to home stays
 
 // A passive that cannot be placed is told once per name, however many units would carry it.
@@ -361,6 +363,15 @@ void HeroStateControl::MoveToTarget(bool /*force*/) {
         // A player unit does not chase past the middle of the field.
         if (isPlayer && target->transform().position().x > kChaseLimitX) {
             isMoving = false;
+            // An enemy just past the limit that the unit's blow still reaches is fought from
+            // where the unit stands: a longer-reach enemy that stopped there to strike would
+            // otherwise stand unanswered and the stage would never end.
+            const HeroAbillity* ability = heroAbillity.get();
+            const float reach = (ability ? ability->GetRange() : 0.0f) + kBlowReach;
+            if (MathManager::Distance2D(target->transform().position(), at) < reach) {
+                AttackTarget();
+                return;
+            }
             if (anim) anim->Idle(true);
             DetectTarget(false, -1.0f);
             return;

@@ -15,7 +15,7 @@ file(MAKE_DIRECTORY "${WORK}/a" "${WORK}/b")
 include(${CMAKE_CURRENT_LIST_DIR}/HeadlessPlay.cmake)
 
 function(play folder stages result)
-  headless_play(3 "${folder}" ${stages} out)
+  headless_play(12 "${folder}" ${stages} out)
   set(${result} "${out}" PARENT_SCOPE)
 endfunction()
 

@@ -109,6 +109,38 @@ TEST_F(UnitRuntimeTest, APlayerUnitDoesNotChaseBeyondTheMiddleAndAnIdleUnitWalks
     EXPECT_FALSE(unit->isMoving);
 }
 
+// An enemy with the longer reach that stops just past the middle to strike a player unit must
+// be answered: the unit strikes back from where it stands while its blow still lands there
+// (under range + 0.5), and stays put otherwise.
+TEST_F(UnitRuntimeTest, APlayerUnitStrikesAnEnemyPastTheMiddleThatItsBlowStillReaches) {
+    struct Case {
+        std::string what;
+        float enemyX, enemyZ;
+        bool attacks;
+        bool walks;
+    };
+    // The unit stands at x 28 with a range of 2.5: its blow lands under 3.
+    const Case cases[] = {
+        {"past the middle, 2.97 away", 30.8f, 1.0f, true, false},
+        {"past the middle, 3.35 away", 31.2f, 1.0f, false, false},
+        {"this side of the middle, 3.14 away", 29.9f, 2.5f, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Row(16);
+        HeroStateControl* unit = Body("U", true, 28, 2.5f);
+        HeroStateControl* enemy = Body("E", false, c.enemyX, 2.74f, false);
+        enemy->transform().SetPosition(Vector3(c.enemyX, 0, c.enemyZ));
+        unit->target = enemy->gameObject();
+        unit->startPos = Vector3(-1, -1, -1);
+        for (int step = 0; step < 3; ++step) unit->Move();  // decided again each step
+        EXPECT_EQ(c.attacks, unit->startPos == Vector3(28, 0, 0));
+        EXPECT_EQ(c.walks, unit->isMoving);
+        enemy->gameObject()->SetActive(false);
+        unit->gameObject()->SetActive(false);
+    }
+}
+
 // A unit walks along a row of cells to an enemy: every step claims the next cell and frees the
 // one it left, a step ends within 1.5 of the cell's centre with a forced search, and the unit
 // stops once the enemy is in reach.
