@@ -52,7 +52,13 @@
 #include "game/skills/PassiveEffectThunder.h"
 #include "game/skills/PassiveEffectTornaldo.h"
 #include "game/skills/PassiveEffectVoid.h"
+#include "game/skills/PassiveOrcKing.h"
+#include "game/skills/PassiveOrcKing4.h"
 #include "game/skills/PassiveOrcMage0.h"
+#include "game/skills/PassiveOrcThrow.h"
+#include "game/skills/PassiveOrcThrow4.h"
+#include "game/skills/PassiveOrcWarlock.h"
+#include "game/skills/PassiveOrcWarlock4.h"
 #include "game/skills/PassiveUndeadShield0.h"
 #include "game/skills/PassvieOrcArcher0.h"
 #include "game/skills/PassvieOrcArcher1.h"
@@ -187,7 +193,13 @@ void EffectClassRegistry::RegisterAll() {
         Register<PassiveEffectThunder>("PassiveEffectThunder");
         Register<PassiveEffectTornaldo>("PassiveEffectTornaldo");
         Register<PassiveEffectVoid>("PassiveEffectVoid");
+        Register<PassiveOrcKing>("PassiveOrcKing");
+        Register<PassiveOrcKing4>("PassiveOrcKing4");
         Register<PassiveOrcMage0>("PassiveOrcMage0");
+        Register<PassiveOrcThrow>("PassiveOrcThrow");
+        Register<PassiveOrcThrow4>("PassiveOrcThrow4");
+        Register<PassiveOrcWarlock>("PassiveOrcWarlock");
+        Register<PassiveOrcWarlock4>("PassiveOrcWarlock4");
         Register<PassiveUndeadShield0>("PassiveUndeadShield0");
         Register<PassvieOrcArcher0>("PassvieOrcArcher0");
         Register<PassvieOrcArcher1>("PassvieOrcArcher1");
