@@ -16,8 +16,9 @@
 #include <string>
 
 #include "bench/CountingAllocator.h"
-#include "bench/scenario/PassiveScene.h"
 #include "bench/scenario/HitScene.h"
+#include "bench/scenario/PassiveScene.h"
+#include "engine/core/Loop.h"
 #include "game/combat/BuffManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
@@ -31,6 +32,7 @@
 namespace {
 
 using Holder = scenario::PassiveCase::Holder;
+constexpr float kFrame = 1.0f / 60.0f;
 using Trigger = scenario::PassiveCase::Trigger;
 
 // Which figures a row reports.
@@ -108,10 +110,19 @@ void Measure(benchmark::State& state, const HeroCase& c) {
         MeasureSummons(state, scene);
         return;
     }
-    scenario::WarmUp([&] { scene.Trigger(); }, 400, 20);
+    // A summoning pass acts only under its cap: its trigger is one pass (the frames of its
+    // period), whatever it found; the squads it builds are counted apart below.
+    const PassiveEffect* effect = scene.effect();
+    const float period = effect && effect->cardData ? effect->cardData->value4 : 0.0f;
+    auto trigger = [&]() -> int {
+        if (c.figures != Figures::TriggersAndSummons) return scene.Trigger();
+        for (float t = 0.0f; t < period; t += kFrame) engine::Loop::Step(kFrame);
+        return 1;
+    };
+    scenario::WarmUp([&] { trigger(); }, 400, 20);
     std::uint64_t triggers = 0;
     const bench::AllocationMark from = bench::AllocationsSoFar();
-    for (auto _ : state) triggers += static_cast<std::uint64_t>(scene.Trigger());
+    for (auto _ : state) triggers += static_cast<std::uint64_t>(trigger());
     const bench::AllocationMark used = bench::AllocationsBetween(from, bench::AllocationsSoFar());
     state.counters["triggers"] = static_cast<double>(triggers);
     state.counters["allocs_per_trigger"] =

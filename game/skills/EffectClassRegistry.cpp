@@ -52,6 +52,10 @@
 #include "game/skills/PassiveEffectThunder.h"
 #include "game/skills/PassiveEffectTornaldo.h"
 #include "game/skills/PassiveEffectVoid.h"
+#include "game/skills/PassiveHumanFireMage.h"
+#include "game/skills/PassiveHumanFireMage4.h"
+#include "game/skills/PassiveHunter.h"
+#include "game/skills/PassiveHunter4.h"
 #include "game/skills/PassiveOrcKing.h"
 #include "game/skills/PassiveOrcKing4.h"
 #include "game/skills/PassiveOrcMage0.h"
@@ -193,6 +197,10 @@ void EffectClassRegistry::RegisterAll() {
         Register<PassiveEffectThunder>("PassiveEffectThunder");
         Register<PassiveEffectTornaldo>("PassiveEffectTornaldo");
         Register<PassiveEffectVoid>("PassiveEffectVoid");
+        Register<PassiveHumanFireMage>("PassiveHumanFireMage");
+        Register<PassiveHumanFireMage4>("PassiveHumanFireMage4");
+        Register<PassiveHunter>("PassiveHunter");
+        Register<PassiveHunter4>("PassiveHunter4");
         Register<PassiveOrcKing>("PassiveOrcKing");
         Register<PassiveOrcKing4>("PassiveOrcKing4");
         Register<PassiveOrcMage0>("PassiveOrcMage0");

@@ -12,7 +12,9 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "game/cards/CardManager.h"
+#include "engine/core/Instantiate.h"
 #include "game/combat/AOEDamage.h"
+#include "game/combat/AnimManager.h"
 #include "game/combat/AnimationContol.h"
 #include "game/combat/Buff.h"
 #include "game/combat/BuffManager.h"
@@ -192,19 +194,29 @@ public:
     // start places the passives whose rows name it. Fails the case without a hero row.
     HeroStateControl* Hero(const std::string& key, float x, const Cards& heroCards,
                            const RowOverrides& overrides = {}) {
+        ShippedEffects();
         for (const auto& [card, lv] : heroCards) ShippedRow(card);
         for (const auto& [card, numbers] : overrides) ShippedRow(card, numbers);
         Hold(heroCards);
         const CharactorHeroData* row = HeroRow(key);
         if (!row) ADD_FAILURE() << "the shipped heroes lack " << key;
         HeroStateControl* hero = Body(key, true, x, row ? row->range : 1.0f, false);
-        auto* ability = hero->GetComponent<HeroAbillity>();  // wired once armed
+        auto* ability = hero->GetComponent<HeroAbillity>();
         ability->unitType = row ? row->uniytype : UNIYTYPE::SWORD;
         ability->unitSlotType = "HERO";
         if (row) ability->stateBaseCharactor.detectRange = row->detect;
         Armed(hero);
         board->AddToList(ability, true);
         return hero;
+    }
+    // The shipped attack and effect entries (the shots and zones the heroes' passives fire
+    // by entry name), once per case.
+    static void ShippedEffects() {
+        if (AnimManager::instance) return;
+        engine::BuildScope scope;
+        auto* anims = engine::GameObject::Create("AnimManager")->AddComponent<AnimManager>();
+        anims->animStructData = &GameData::Get().animStruct;
+        anims->effectData = &GameData::Get().effect;
     }
     static const CharactorHeroData* HeroRow(const std::string& key) {
         for (const CharactorHeroData& r : GameData::Get().charactorHero.dataArray) {
@@ -229,6 +241,15 @@ public:
         AttackInfoHandle hit = from->animationContol->CreateAttackInfo(1.0f, 0.0f, to->gameObject(), from, false, false);
         if (!hit) return;
         hit->damage = engine::BigInteger(damage);
+        hit->isRange = true;
+        to->GetDamage(hit);
+    }
+    // A skill hit of `from` on `to` with its on-hit reactions (as a skill shot or zone of the
+    // unit delivers it: OnEventNormalHit on `from`), ranged so that distance does not drop it.
+    static void SkillHit(HeroStateControl* from, HeroStateControl* to) {
+        AttackInfoHandle hit = from->animationContol->CreateAttackInfo(1.0f, 0.0f, to->gameObject(), from, true, false);
+        if (!hit) return;
+        hit->isOnHit = true;
         hit->isRange = true;
         to->GetDamage(hit);
     }
@@ -278,10 +299,14 @@ public:
         return effect ? effect->acts : -1;
     }
     // The shown shots (or visuals) of an effect-table entry ("ElfArcherNormal"): the copies
-    // of its template; 0 when the table lacks the entry.
+    // of its template (not a unit that bears the same name); 0 when the table lacks the entry.
     static int Shots(const std::string& entry) {
         for (const EffectData& row : GameData::Get().effect.dataArray) {
-            if (row.name == entry) return Copies(row.effectstring);
+            if (row.name != entry) continue;
+            std::vector<engine::GameObject*> copies = CopiesOf(row.effectstring);
+            return static_cast<int>(std::count_if(copies.begin(), copies.end(), [](engine::GameObject* go) {
+                return go->GetComponent<HeroAbillity>() == nullptr;
+            }));
         }
         return 0;
     }
@@ -311,6 +336,7 @@ public:
     // The case tables' board: the hero of the case and the units its setup named.
     HeroStateControl* hero = nullptr;
     std::map<std::string, HeroStateControl*> units;
+    std::map<std::string, int*> counts;  // counters a setup keeps for the expectations (CountHits)
     HeroStateControl* U(const std::string& name) {
         auto it = units.find(name);
         if (it == units.end()) ADD_FAILURE() << "the case placed no unit " << name;
