@@ -16,10 +16,18 @@
 #include <string>
 
 #include "bench/CountingAllocator.h"
+#include "bench/scenario/HitScene.h"
 #include "bench/scenario/PassiveScene.h"
 #include "engine/core/Loop.h"
+#include "game/combat/BuffManager.h"
+#include "game/combat/HeroAbillity.h"
+#include "game/combat/HeroStateControl.h"
+#include "game/combat/UNIYTYPE.h"
 #include "game/skills/EffectClassRegistry.h"
 #include "game/skills/PassiveEffect.h"
+#include "game/skills/PassiveOrcKing4.h"
+#include "game/skills/PassiveOrcWarlock.h"
+#include "game/skills/PassiveSteps.h"
 
 namespace {
 
@@ -37,7 +45,34 @@ enum class Figures {
 struct HeroCase {
     scenario::PassiveCase passive;
     Figures figures = Figures::Triggers;
+    // Sets the scene up further once the passive is placed (null: nothing to do).
+    void (*setup)(scenario::PassiveScene& scene) = nullptr;
 };
+
+// The frenzy's own buff goes, so that each kill starts a new one.
+void ClearFrenzy(PassiveEffect& e) {
+    HeroStateControl* state = e.srcUnit ? e.srcUnit->heroStateControl.get() : nullptr;
+    if (BuffManager* buffs = state ? state->buffManager.get() : nullptr) buffs->RemoveBuff(e.cardData->cardname);
+}
+
+// The small scene has no board to raise totem squads on: a sturdy totem beside the hero gets
+// the passive's totem work (its heal or strike passes), as a raised totem would.
+template <class Totems>
+void TotemBeside(scenario::PassiveScene& scene, float interval) {
+    auto* effect = static_cast<Totems*>(scene.effect());
+    HeroStateControl* totem = scenario::SturdyBody("BenchTotem", SquadBuilder::Squad{}, true, engine::Vector3(-0.5f, 0, 0),
+                                                   1.0f, false, UNIYTYPE::KEEPER);
+    totem->heroAbillity->curHP = totem->heroAbillity->GetHealth() / 2;  // room to heal
+    effect->StartCoroutine(effect->TotemAttack(PassiveSteps::Period(*effect, interval), totem));
+}
+void HealingTotem(scenario::PassiveScene& scene) {
+    const PassiveEffect* e = scene.effect();
+    TotemBeside<PassiveOrcKing4>(scene, e->cardData->perlevel2 - e->cardValue2);
+}
+void ShadowTotem(scenario::PassiveScene& scene) {
+    const PassiveEffect* e = scene.effect();
+    TotemBeside<PassiveOrcWarlock>(scene, e->cardData->value3 - e->cardValue1);
+}
 
 const HeroCase kCases[] = {
     // One row per hero passive class, sorted by class name.
@@ -45,6 +80,13 @@ const HeroCase kCases[] = {
     {{"PassiveHumanFireMage4", "Passive_HumanFireMage4", Holder::Card, Trigger::Hit}},
     {{"PassiveHunter", "Passive_Hunter", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
     {{"PassiveHunter4", "Passive_Hunter4", Holder::Card, Trigger::Rearm}, Figures::Summons},
+    {{"PassiveOrcKing", "Passive_OrcKing", Holder::Card, Trigger::Hit}},
+    {{"PassiveOrcKing4", "Passive_OrcKing4", Holder::Card, Trigger::Time}, Figures::Triggers, HealingTotem},
+    {{"PassiveOrcThrow", "Passive_OrcThrow", Holder::Card, Trigger::Hit}},
+    {{"PassiveOrcThrow4", "Passive_OrcThrow4", Holder::Card, Trigger::Kill, UNIYTYPE::ARCHER, nullptr, ClearFrenzy}},
+    {{"PassiveOrcWarlock", "Passive_OrcWarlock", Holder::Card, Trigger::Time, UNIYTYPE::MAGE}, Figures::Triggers,
+     ShadowTotem},
+    {{"PassiveOrcWarlock4", "Passive_OrcWarlock4", Holder::Card, Trigger::Hit}},
 };
 
 void MeasureSummons(benchmark::State& state, scenario::PassiveScene& scene) {
@@ -62,6 +104,7 @@ void Measure(benchmark::State& state, const HeroCase& c) {
         state.SkipWithError("the passive was not placed and hooked");
         return;
     }
+    if (c.setup) c.setup(scene);
     if (c.figures == Figures::Summons) {
         scenario::WarmUp([&] { scene.SummonOnce(); }, 200, 20);
         MeasureSummons(state, scene);

@@ -167,6 +167,7 @@ int PassiveScene::Trigger() {
         case PassiveCase::Trigger::Kill:
             // The killing blow's record raised on the killer as the pipeline raises it (a body
             // the blow killed is removed at the end of its frame, so none is killed for real).
+            if (case_.rearm) case_.rearm(*e);
             carrier_->OnKill(*record_);
             break;
         case PassiveCase::Trigger::Under50: {

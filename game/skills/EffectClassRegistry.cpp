@@ -56,7 +56,13 @@
 #include "game/skills/PassiveHumanFireMage4.h"
 #include "game/skills/PassiveHunter.h"
 #include "game/skills/PassiveHunter4.h"
+#include "game/skills/PassiveOrcKing.h"
+#include "game/skills/PassiveOrcKing4.h"
 #include "game/skills/PassiveOrcMage0.h"
+#include "game/skills/PassiveOrcThrow.h"
+#include "game/skills/PassiveOrcThrow4.h"
+#include "game/skills/PassiveOrcWarlock.h"
+#include "game/skills/PassiveOrcWarlock4.h"
 #include "game/skills/PassiveUndeadShield0.h"
 #include "game/skills/PassvieOrcArcher0.h"
 #include "game/skills/PassvieOrcArcher1.h"
@@ -195,7 +201,13 @@ void EffectClassRegistry::RegisterAll() {
         Register<PassiveHumanFireMage4>("PassiveHumanFireMage4");
         Register<PassiveHunter>("PassiveHunter");
         Register<PassiveHunter4>("PassiveHunter4");
+        Register<PassiveOrcKing>("PassiveOrcKing");
+        Register<PassiveOrcKing4>("PassiveOrcKing4");
         Register<PassiveOrcMage0>("PassiveOrcMage0");
+        Register<PassiveOrcThrow>("PassiveOrcThrow");
+        Register<PassiveOrcThrow4>("PassiveOrcThrow4");
+        Register<PassiveOrcWarlock>("PassiveOrcWarlock");
+        Register<PassiveOrcWarlock4>("PassiveOrcWarlock4");
         Register<PassiveUndeadShield0>("PassiveUndeadShield0");
         Register<PassvieOrcArcher0>("PassvieOrcArcher0");
         Register<PassvieOrcArcher1>("PassvieOrcArcher1");

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/co/WaitForSeconds.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -15,6 +16,7 @@
 #include "game/combat/EffectSpawn.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
+#include "game/foundation/SaveManager.h"
 #include "game/roster/LegionManager.h"
 #include "game/run/TargetFinder.h"
 #include "game/run/ZrGameManager.h"
@@ -32,9 +34,8 @@ std::vector<engine::GameObject*>& Found() {
     return found;
 }
 
-int Query(const PassiveEffect& effect, float radius, bool ownSide, std::vector<HeroAbillity*>& out) {
+int Query(HeroAbillity* src, float radius, bool ownSide, std::vector<HeroAbillity*>& out) {
     out.clear();
-    HeroAbillity* src = effect.srcUnit.get();
     HeroStateControl* state = src ? src->heroStateControl.get() : nullptr;
     TargetFinder* finder = TargetFinder::instance.get();
     if (!state || !finder) return 0;
@@ -63,11 +64,11 @@ bool Guard(const PassiveEffect& effect) {
 }
 
 int Allies(const PassiveEffect& effect, float radius, std::vector<HeroAbillity*>& out) {
-    return Query(effect, radius, true, out);
+    return Query(effect.srcUnit.get(), radius, true, out);
 }
 
 int Enemies(const PassiveEffect& effect, float radius, std::vector<HeroAbillity*>& out) {
-    return Query(effect, radius, false, out);
+    return Query(effect.srcUnit.get(), radius, false, out);
 }
 
 int LiveList(bool isPlayer, std::vector<HeroAbillity*>& out) { return SkillSteps::LivingUnits(isPlayer, out); }
@@ -286,6 +287,77 @@ engine::GameObject* SummonSquad(const std::string& key, int grade, int lv, bool&
         return nullptr;
     }
     return legion->GenerateUnit(key, grade, lv, -1, false, false);
+}
+
+int AlliesAround(HeroAbillity* around, float radius, std::vector<HeroAbillity*>& out) {
+    return Query(around, radius, true, out);
+}
+
+int EnemiesAround(HeroAbillity* around, float radius, std::vector<HeroAbillity*>& out) {
+    return Query(around, radius, false, out);
+}
+
+int Totems(const std::string& key, int level, bool& warned, std::vector<HeroStateControl*>& out) {
+    out.clear();
+    engine::GameObject* squad = SummonSquad(key, 1, level, warned);
+    if (!squad) return 0;
+    engine::Transform& t = squad->transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        if (auto* totem = t.GetChild(i)->gameObject()->GetComponent<HeroStateControl>()) out.push_back(totem);
+    }
+    return static_cast<int>(out.size());
+}
+
+int UnitTypeLevel(const std::string& key) {
+    const LegionManager* legion = LegionManager::instance.get();
+    const engine::GameObject* tpl = nullptr;
+    if (legion) {
+        if (auto it = legion->unitDB.find(key); it != legion->unitDB.end()) tpl = it->second.get();
+    }
+    const HeroAbillity* unit = tpl ? tpl->GetComponent<HeroAbillity>() : nullptr;
+    const SaveManager* save = SaveManager::instance.get();
+    const std::vector<int>* levels = save && save->unitUpgrade.upgradeList ? &*save->unitUpgrade.upgradeList : nullptr;
+    const int type = unit ? static_cast<int>(unit->unitType) : -1;
+    if (levels && type >= 0 && type < static_cast<int>(levels->size())) return (*levels)[static_cast<size_t>(type)];
+    static std::set<int> logged;
+    if (logged.insert(type).second) {
+        engine::Debug::LogWarning("No unit-type upgrade level for the totems of '" + key + "'; they come at level 1");
+    }
+    return 1;
+}
+
+float TotemLife(const PassiveEffect& effect) {
+    const HeroAbillity* hero = effect.srcUnit.get();
+    const float bonus = hero ? hero->stateCalulated.GetValue(UnitStatsType::TotemTime) : 0.0f;
+    return (effect.cardData ? effect.cardData->value2 : 0.0f) + bonus;
+}
+
+bool TotemStands(const engine::Ref<HeroStateControl>& totem) {
+    const HeroStateControl* t = totem.get();
+    return t && !t->isDying;
+}
+
+engine::Co TotemDie(const PassiveEffect& effect, float time, engine::Ref<HeroStateControl> totem) {
+    if (!TotemStands(totem)) co_return;
+    co_await engine::WaitForSeconds(time);
+    if (!TotemStands(totem)) co_return;
+    HeroStateControl* t = totem.get();
+    const std::string_view name = effect.cardData ? std::string_view(effect.cardData->cardname) : std::string_view();
+    AttackInfoHandle hit = SkillSteps::SkillHit(t->heroAbillity.get(), effect.cardData ? effect.cardData->adfactor : 0.0f, name);
+    if (!hit) co_return;
+    hit->isRange = true;
+    hit->damage = engine::BigInteger(kTotemEndDamage);
+    t->GetDamage(hit);
+}
+
+engine::Co TotemAttack(PassiveEffect& effect, float time, engine::Ref<HeroStateControl> totem, TotemStart start,
+                       void (*pass)(PassiveEffect& effect, HeroStateControl& totem)) {
+    if (!TotemStands(totem)) co_return;
+    if (start == TotemStart::AfterWait) co_await engine::WaitForSeconds(time);
+    while (TotemStands(totem)) {
+        pass(effect, *totem.get());
+        co_await engine::WaitForSeconds(time);
+    }
 }
 
 }  // namespace PassiveSteps

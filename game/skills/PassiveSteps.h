@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/co/Co.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
 #include "engine/text/BigInteger.h"
 #include "game/combat/AttackInfo.h"
@@ -175,5 +177,33 @@ bool HasUnitTemplate(const std::string& key);
 // template under the key it logs once while `warned` is false (the caller's flag, so once a
 // battle) and sets it.
 engine::GameObject* SummonSquad(const std::string& key, int grade, int lv, bool& warned);
+
+// Area queries around another unit of the battle (a totem): its living units within
+// `radius` on its own side (it among them), or on the other side, as Allies/Enemies answer
+// them for the source. 0 for a null unit.
+int AlliesAround(HeroAbillity* around, float radius, std::vector<HeroAbillity*>& out);
+int EnemiesAround(HeroAbillity* around, float radius, std::vector<HeroAbillity*>& out);
+
+// Totems: a squad of `key` through SummonSquad at grade 1 and `level` (`warned` as there);
+// its bodies into `out` (cleared first), each a totem. Answers how many; 0 when nothing was
+// placed.
+int Totems(const std::string& key, int level, bool& warned, std::vector<HeroStateControl*>& out);
+// The player's upgrade level of the unit type of template `key`; 1 (logged once per unit
+// type) when the save has no entry for it or the key names no template.
+int UnitTypeLevel(const std::string& key);
+// How long the effect's totems stand: its row's value2 and the hero's TotemTime.
+float TotemLife(const PassiveEffect& effect);
+// A totem stands while it exists and is not dying.
+bool TotemStands(const engine::Ref<HeroStateControl>& totem);
+// A totem's end: `time` s on, unless it went or fell before, a ranged skill hit from the totem
+// itself (AD factor `adfactor` of the effect's row, its card name, 10000 physical damage) is
+// delivered to it. A totem sturdier than that stays until killed.
+engine::Co TotemDie(const PassiveEffect& effect, float time, engine::Ref<HeroStateControl> totem);
+inline constexpr long long kTotemEndDamage = 10000;
+// A totem's work: `pass` on it every `time` s (the first at once, or after the first wait)
+// for as long as it stands. `time` as the effect's Period made it.
+enum class TotemStart { AtOnce, AfterWait };
+engine::Co TotemAttack(PassiveEffect& effect, float time, engine::Ref<HeroStateControl> totem, TotemStart start,
+                       void (*pass)(PassiveEffect& effect, HeroStateControl& totem));
 
 }  // namespace PassiveSteps

@@ -33,6 +33,12 @@ const HeroPassiveNeeds kNeeds[] = {
     {"PassiveHumanFireMage4", {"_1", "_2", "_3"}, {}, {}, {}},
     {"PassiveHunter", {"_1"}, {}, {"SummonWolf"}, {}},
     {"PassiveHunter4", {"_1"}, {}, {"SummonDiarWolf"}, {}},
+    {"PassiveOrcKing", {"_1", "_2", "_3"}, {"Passive_OrcKing2"}, {}, {}},
+    {"PassiveOrcKing4", {"_2", "_3"}, {}, {"TotemHeal"}, {}},
+    {"PassiveOrcThrow", {"_1", "_2", "_3"}, {"Passive_OrcThrow3"}, {}, {}},
+    {"PassiveOrcThrow4", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassiveOrcWarlock", {"_1", "_2", "_3"}, {}, {"TotemTime"}, {"Shadow"}},
+    {"PassiveOrcWarlock4", {"_1", "_2", "_3"}, {}, {}, {}},
 };
 
 const CardData* CardRow(const std::string& name) {
