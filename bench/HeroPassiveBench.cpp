@@ -43,6 +43,11 @@ const HeroCase kCases[] = {
     {{"PassiveHumanFireMage4", "Passive_HumanFireMage4", Holder::Card, Trigger::Hit}},
     {{"PassiveHunter", "Passive_Hunter", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
     {{"PassiveHunter4", "Passive_Hunter4", Holder::Card, Trigger::Rearm}, Figures::Summons},
+    {{"PassiveUndeadLichKing", "Passive_UndeadLichKing", Holder::Card, Trigger::Hit}},
+    {{"PassiveUndeadLichKing4", "Passive_UndeadLichKing4", Holder::Card, Trigger::Hit}},
+    {{"PassiveUndeadMage", "Passive_UndeadMageHero", Holder::Card, Trigger::Hit}},
+    {{"PassiveUndeadSilvanas", "Passive_UndeadSilvanas", Holder::Card, Trigger::Hit}},
+    {{"PassiveUndeadSilvanas4", "Passive_UndeadSilvanas4", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
 };
 
 void MeasureSummons(benchmark::State& state, scenario::PassiveScene& scene) {

@@ -35,6 +35,12 @@ const HeroPassiveNeeds kNeeds[] = {
     {"PassiveHumanFireMage4", {"_1", "_2", "_3"}, {}, {}, {}},
     {"PassiveHunter", {"_1"}, {}, {"SummonWolf"}, {}},
     {"PassiveHunter4", {"_1"}, {}, {"SummonDiarWolf"}, {}},
+    {"PassiveUndeadLichKing", {"_1", "_2", "_3"}, {"Passive_UndeadLichKing3"}, {}, {}},
+    {"PassiveUndeadLichKing4", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassiveUndeadMage", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassiveUndeadMage4", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassiveUndeadSilvanas", {"_1", "_3"}, {"Passive_UndeadSilvanas1"}, {}, {}},
+    {"PassiveUndeadSilvanas4", {"_1", "_2"}, {}, {"SummonArcher"}, {}},
 };
 
 const CardData* CardRow(const std::string& name) {
