@@ -87,6 +87,11 @@ const HeroCase kCases[] = {
     {{"PassiveOrcWarlock", "Passive_OrcWarlock", Holder::Card, Trigger::Time, UNIYTYPE::MAGE}, Figures::Triggers,
      ShadowTotem},
     {{"PassiveOrcWarlock4", "Passive_OrcWarlock4", Holder::Card, Trigger::Hit}},
+    {{"PassiveUndeadLichKing", "Passive_UndeadLichKing", Holder::Card, Trigger::Hit}},
+    {{"PassiveUndeadLichKing4", "Passive_UndeadLichKing4", Holder::Card, Trigger::Hit}},
+    {{"PassiveUndeadMage", "Passive_UndeadMageHero", Holder::Card, Trigger::Hit}},
+    {{"PassiveUndeadSilvanas", "Passive_UndeadSilvanas", Holder::Card, Trigger::Hit}},
+    {{"PassiveUndeadSilvanas4", "Passive_UndeadSilvanas4", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
 };
 
 void MeasureSummons(benchmark::State& state, scenario::PassiveScene& scene) {

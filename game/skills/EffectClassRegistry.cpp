@@ -63,7 +63,13 @@
 #include "game/skills/PassiveOrcThrow4.h"
 #include "game/skills/PassiveOrcWarlock.h"
 #include "game/skills/PassiveOrcWarlock4.h"
+#include "game/skills/PassiveUndeadLichKing.h"
+#include "game/skills/PassiveUndeadLichKing4.h"
+#include "game/skills/PassiveUndeadMage.h"
+#include "game/skills/PassiveUndeadMage4.h"
 #include "game/skills/PassiveUndeadShield0.h"
+#include "game/skills/PassiveUndeadSilvanas.h"
+#include "game/skills/PassiveUndeadSilvanas4.h"
 #include "game/skills/PassvieOrcArcher0.h"
 #include "game/skills/PassvieOrcArcher1.h"
 #include "game/skills/UnitHP.h"
@@ -208,7 +214,13 @@ void EffectClassRegistry::RegisterAll() {
         Register<PassiveOrcThrow4>("PassiveOrcThrow4");
         Register<PassiveOrcWarlock>("PassiveOrcWarlock");
         Register<PassiveOrcWarlock4>("PassiveOrcWarlock4");
+        Register<PassiveUndeadLichKing>("PassiveUndeadLichKing");
+        Register<PassiveUndeadLichKing4>("PassiveUndeadLichKing4");
+        Register<PassiveUndeadMage>("PassiveUndeadMage");
+        Register<PassiveUndeadMage4>("PassiveUndeadMage4");
         Register<PassiveUndeadShield0>("PassiveUndeadShield0");
+        Register<PassiveUndeadSilvanas>("PassiveUndeadSilvanas");
+        Register<PassiveUndeadSilvanas4>("PassiveUndeadSilvanas4");
         Register<PassvieOrcArcher0>("PassvieOrcArcher0");
         Register<PassvieOrcArcher1>("PassvieOrcArcher1");
         Register<UnitHP>("UnitHP");

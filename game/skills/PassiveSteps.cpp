@@ -201,6 +201,12 @@ bool HasTarget(const PassiveEffect& effect) {
 
 bool HeroReady(const PassiveEffect& effect) { return HeroAlive(effect) && HasTarget(effect); }
 
+HeroStateControl* LivingVictim(const AttackInfo& hit) {
+    engine::GameObject* target = hit.tgtUnit.get();
+    HeroStateControl* victim = target ? target->GetComponent<HeroStateControl>() : nullptr;
+    return victim && !victim->isDying ? victim : nullptr;
+}
+
 bool HeroParts(const PassiveEffect& effect) {
     const HeroStateControl* hero = Hero(effect);
     if (hero && hero->animationContol && hero->buffManager) return true;

@@ -134,6 +134,9 @@ bool HeroAlive(const PassiveEffect& effect);
 bool HasTarget(const PassiveEffect& effect);
 // Hero ready: alive and with a target, the gate of the per-hit passives.
 bool HeroReady(const PassiveEffect& effect);
+// The victim of a hit record: the runtime of its target while that is a living unit (it
+// exists and is not dying), else null (no target, a castle block, a dying unit).
+HeroStateControl* LivingVictim(const AttackInfo& hit);
 // The hero carries the parts a hero passive hooks into (an animation controller and a buff
 // manager). Without them: false, and one log line per card name.
 bool HeroParts(const PassiveEffect& effect);

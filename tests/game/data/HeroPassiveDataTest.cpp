@@ -39,6 +39,12 @@ const HeroPassiveNeeds kNeeds[] = {
     {"PassiveOrcThrow4", {"_1", "_2", "_3"}, {}, {}, {}},
     {"PassiveOrcWarlock", {"_1", "_2", "_3"}, {}, {"TotemTime"}, {"Shadow"}},
     {"PassiveOrcWarlock4", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassiveUndeadLichKing", {"_1", "_2", "_3"}, {"Passive_UndeadLichKing3"}, {}, {}},
+    {"PassiveUndeadLichKing4", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassiveUndeadMage", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassiveUndeadMage4", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassiveUndeadSilvanas", {"_1", "_3"}, {"Passive_UndeadSilvanas1"}, {}, {}},
+    {"PassiveUndeadSilvanas4", {"_1", "_2"}, {}, {"SummonArcher"}, {}},
 };
 
 const CardData* CardRow(const std::string& name) {
