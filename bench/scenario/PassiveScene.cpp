@@ -5,6 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/Loop.h"
 #include "game/cards/CardManager.h"
 #include "game/combat/AnimationContol.h"
@@ -14,7 +15,12 @@
 #include "game/foundation/SaveManager.h"
 #include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/run/GridIndexer.h"
+#include "game/run/GridSlot.h"
 #include "game/run/StageManager.h"
+#include "game/run/UnitSet.h"
+#include "game/scenes/RosterBuilder.h"
+#include "game/scenes/SquadBuilder.h"
 #include "game/foundation/data/GameData.h"
 #include "game/skills/PassiveEffect.h"
 #include "game/skills/PassiveSteps.h"
@@ -70,10 +76,37 @@ void WearItem(const std::string& key, const std::string& card) {
     save->heroSaveDataDB.push_back(std::move(record));
 }
 
+// The roster's unit templates with their squad parts, and a few free cells of the player's
+// board well behind the fight: what a passive raises is placed there.
+void SummonBoard(const SquadBuilder::Table& squads) {
+    LegionManager* legion = LegionManager::instance.get();
+    if (!legion) return;
+    const GameData& data = GameData::Get();
+    RosterBuilder::Build(legion, data.charactorHero);
+    SquadBuilder::Build(legion, squads, data.charactorHero);
+    legion->Init();
+    legion->ReadCharactorHeroData(data.charactorHero.dataArray);
+    auto* grid = engine::GameObject::Create("grid")->AddComponent<GridIndexer>();
+    engine::GameObject* cells = engine::GameObject::Create("cells");
+    {
+        engine::BuildScope scope;
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* go = engine::GameObject::Create("cell", &cells->transform());
+            go->transform().SetPosition(engine::Vector3(-30.0f - 3.0f * static_cast<float>(i), 0, 0));
+            auto* cell = go->AddComponent<GridSlot>();
+            cell->canRocate = true;
+            cell->isPlayer = true;
+        }
+    }
+    grid->GridPlayerHead = cells;
+    grid->AddGridSlot();
+}
+
 }  // namespace
 
 PassiveScene::PassiveScene(const PassiveCase& c) : case_(c) {
     squads_ = BattleManagers();
+    SummonBoard(squads_);
     board_ = engine::GameObject::Create("board")->AddComponent<CharactorManager>();
     // A kill's reward reads the stage's chapter row.
     engine::GameObject::Create("stages")->AddComponent<StageManager>()->singleMode = &GameData::Get().singleMode;
@@ -110,11 +143,11 @@ PassiveScene::PassiveScene(const PassiveCase& c) : case_(c) {
 PassiveScene::~PassiveScene() = default;
 
 PassiveEffect* PassiveScene::effect() const {
-    if (!carrier_) return nullptr;
+    if (effect_ || !carrier_) return effect_.get();
     for (PassiveEffect* e : carrier_->GetComponentsInChildren<PassiveEffect>()) {
-        if (e->skillName == case_.card) return e;
+        if (!effect_ && e->skillName == case_.card) effect_ = e;
     }
-    return nullptr;
+    return effect_.get();
 }
 
 bool PassiveScene::ok() const {
@@ -196,6 +229,13 @@ bool PassiveScene::SummonOnce() {
     if (!row) return false;
     engine::GameObject* squad = PassiveSteps::Summon(row->valuetype, static_cast<int>(row->perlevel1));
     if (!squad) return false;
+    // Taken off the board again as a squad is removed, its cell free for the next.
+    const UnitSet* set = squad->GetComponent<UnitSet>();
+    LegionManager* legion = LegionManager::instance.get();
+    if (set && legion && legion->RemoveCurRocateHero(set->unitIdx) >= 0) {
+        engine::Loop::Step(kFrame);
+        return true;
+    }
     engine::Destroy(squad);
     engine::Loop::Step(kFrame);
     return true;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/scenario/HitScene.h"
+#include "engine/core/Ref.h"
 #include "game/combat/UNIYTYPE.h"
 
 class CharactorManager;
@@ -85,6 +86,8 @@ private:
     HeroStateControl* victim_ = nullptr;
     std::vector<HeroStateControl*> enemies_;
     AttackInfoHandle record_;  // the reused record of the event triggers
+    // The carrier's effect, found once (a search per trigger would allocate its answer).
+    mutable engine::Ref<PassiveEffect> effect_;
 };
 
 }  // namespace scenario

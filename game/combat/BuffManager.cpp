@@ -28,9 +28,12 @@ void BuffManager::Init() {
     buffIconRoot.Reset();
     const OverlayHP* bar = heroStateControl ? heroStateControl->overLay.get() : nullptr;
     if (engine::Transform* root = bar ? bar->transform().Find("Debuff") : nullptr) buffIconRoot = root->gameObject();
+    // Every icon under the root is parked; the buffs still listed show none from now on.
+    for (auto& entry : buffs) entry.second.buffIcon.Reset();
+    icons_.parked.clear();
     if (engine::GameObject* root = buffIconRoot.get()) {
         engine::Transform& t = root->transform();
-        for (int i = t.childCount() - 1; i >= 0; --i) engine::Destroy(t.GetChild(i)->gameObject());
+        for (int i = t.childCount() - 1; i >= 0; --i) ParkIcon(t.GetChild(i)->gameObject());
     } else if (!loggedNoIconRoot_) {
         loggedNoIconRoot_ = true;
         engine::Debug::LogWarning("BuffManager: " + gameObject()->name +
@@ -57,7 +60,7 @@ void BuffManager::TickPass() {
     // still run out.
     const HeroStateControl* state = heroStateControl.get();
     if (!state || state->isDying) return;
-    expiredNames_.clear();
+    expiredCount_ = 0;
     // By position: a handler of a tick's hit may add a buff to this unit meanwhile.
     for (size_t i = 0; i < buffs.size(); ++i) {
         if ((buffs.begin() + static_cast<std::ptrdiff_t>(i))->second.buffType == Buff::BuffType::BuffDot) {
@@ -65,9 +68,15 @@ void BuffManager::TickPass() {
             if (i >= buffs.size()) break;
         }
         const auto& [name, buff] = *(buffs.begin() + static_cast<std::ptrdiff_t>(i));
-        if (Expired(buff)) expiredNames_.push_back(name);
+        if (!Expired(buff)) continue;
+        if (expiredCount_ < expiredNames_.size()) {
+            expiredNames_[expiredCount_] = name;
+        } else {
+            expiredNames_.push_back(name);
+        }
+        ++expiredCount_;
     }
-    for (const std::string& name : expiredNames_) RemoveBuff(name);
+    for (size_t i = 0; i < expiredCount_; ++i) RemoveBuff(expiredNames_[i]);
 }
 
 float BuffManager::TimeFactor(UnitStatsType stat) const {
@@ -93,11 +102,12 @@ int BuffManager::AddStatsBuff(const std::string& buffName, float duration, UnitS
         return buff.count;
     }
     if (!buffIconRoot) return 0;
-    Buff buff = Fresh(buffName, duration * f, addValue2, addValue3);
-    if (ability) ability->stateCalulated.StatsBuff(statsType, addValue2, false);
+    Buff& buff = Fresh(buffName, duration * f, addValue2, addValue3, isIcon, forceIcon);
     buff.buffType = Buff::BuffType::BuffStats;
     buff.statsType = statsType;
-    return Keep(std::move(buff), isIcon, forceIcon);
+    const int count = buff.count;
+    if (ability) ability->stateCalulated.StatsBuff(statsType, addValue2, false);
+    return count;
 }
 
 int BuffManager::AddDotBuff(const std::string& buffName, float duration, const engine::BigInteger& addValue1,
@@ -122,33 +132,41 @@ int BuffManager::AddDotBuff(const std::string& buffName, float duration, const e
         return buff.count;
     }
     if (!buffIconRoot) return 0;
-    Buff buff = Fresh(buffName, duration * f, addValue2, addValue3);
+    Buff& buff = Fresh(buffName, duration * f, addValue2, addValue3, isIcon, buffIcon);
     buff.value1 = addValue1;
     buff.buffType = Buff::BuffType::BuffDot;
-    return Keep(std::move(buff), isIcon, buffIcon);
+    return buff.count;
 }
 
-Buff BuffManager::Fresh(const std::string& buffName, float duration, float value2, float value3) {
-    Buff buff;
+Buff& BuffManager::Fresh(const std::string& buffName, float duration, float value2, float value3, bool isIcon,
+                         const engine::Sprite* icon) {
+    // The icon first: nothing it runs may see a half-made entry.
+    engine::GameObject* shown = isIcon ? MakeIcon(buffName, icon) : nullptr;
+    Buff& buff = buffs[buffName];  // new: the map hands out an ended entry's storage, reset
     buff.Name = buffName;
     buff.Duration = duration;
     buff.StartTime = engine::Time::time;
     buff.value2 = value2;
     buff.value3 = value3;
+    buff.buffIcon = shown;
     return buff;
-}
-
-int BuffManager::Keep(Buff buff, bool isIcon, const engine::Sprite* icon) {
-    if (isIcon) buff.buffIcon = MakeIcon(buff.Name, icon);
-    const int count = buff.count;
-    const std::string name = buff.Name;
-    buffs.set(name, std::move(buff));
-    return count;
 }
 
 engine::GameObject* BuffManager::MakeIcon(const std::string& buffName, const engine::Sprite* icon) {
     engine::GameObject* root = buffIconRoot.get();
-    engine::GameObject* go = root ? engine::Instantiate(engine::Resources::Load("BuffIcon"), &root->transform()) : nullptr;
+    if (!root) return nullptr;
+    engine::GameObject* go = nullptr;
+    while (!go && !icons_.parked.empty()) {
+        go = icons_.parked.back().get();
+        icons_.parked.pop_back();
+        if (go && (go->IsDestroyPending() || go->transform().parent() != &root->transform())) go = nullptr;
+    }
+    if (go) {
+        go->transform().SetAsLastSibling();  // shown after the running ones, as a new icon is
+        go->SetActive(true);
+    } else {
+        go = engine::Instantiate(engine::Resources::Load("BuffIcon"), &root->transform());
+    }
     if (!go) return nullptr;
     engine::Transform& t = go->transform();
     t.SetLocalScale(engine::Vector3(1, 1, 1));
@@ -160,10 +178,16 @@ engine::GameObject* BuffManager::MakeIcon(const std::string& buffName, const eng
     return go;
 }
 
+void BuffManager::ParkIcon(engine::GameObject* icon) {
+    if (!icon || icon->IsDestroyPending()) return;
+    icon->SetActive(false);
+    icons_.parked.emplace_back(icon);
+}
+
 void BuffManager::RemoveBuff(const std::string& buffName) {
     auto it = buffs.find(buffName);
     if (it == buffs.end()) return;
-    if (engine::GameObject* icon = it->second.buffIcon.get()) engine::Destroy(icon);
+    ParkIcon(it->second.buffIcon.get());
     if (it->second.buffType == Buff::BuffType::BuffStats) {
         if (HeroAbillity* ability = heroAbillity.get()) ability->stateCalulated.RemoveBuff(it->second.statsType);
     }

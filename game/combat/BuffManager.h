@@ -59,14 +59,29 @@ private:
     // One pass of the tick.
     void TickPass();
     std::pair<float, float> Query(const std::string& name) const;
+    // An icon under the icon root: a parked one shown again, or a new one.
     engine::GameObject* MakeIcon(const std::string& buffName, const engine::Sprite* icon);
-    // A new buff of that name, started now.
-    static Buff Fresh(const std::string& buffName, float duration, float value2, float value3);
-    // Adds the buff (with its icon when asked for); answers its count.
-    int Keep(Buff buff, bool isIcon, const engine::Sprite* icon);
+    // Hides an icon and keeps it for the next buff.
+    void ParkIcon(engine::GameObject* icon);
+    // A new buff of that name, started now, with its icon when asked for (in the storage of
+    // an expired entry when there is one).
+    Buff& Fresh(const std::string& buffName, float duration, float value2, float value3, bool isIcon,
+                const engine::Sprite* icon);
     // 1 + the receiving unit's percent stat; 1 without stats.
     float TimeFactor(UnitStatsType stat) const;
 
-    std::vector<std::string> expiredNames_;  // collected during a pass, removed after it
+    // Collected during a pass, removed after it: the first expiredCount_ (the texts are
+    // kept between passes, so collecting a name copies into kept storage).
+    std::vector<std::string> expiredNames_;
+    size_t expiredCount_ = 0;
+    // Icons of ended buffs, hidden under the icon root until a new buff shows one again:
+    // a unit whose buffs come and go makes its icons once.
+    struct IconPool {
+        IconPool() = default;
+        IconPool(const IconPool&) {}  // a copied unit makes its own
+        IconPool& operator=(const IconPool&) { return *this; }
+        std::vector<engine::Ref<engine::GameObject>> parked;
+    };
+    IconPool icons_;
     bool loggedNoIconRoot_ = false;
 };

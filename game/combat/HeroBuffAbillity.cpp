@@ -1,5 +1,6 @@
 #include "game/combat/HeroBuffAbillity.h"
 
+#include "engine/co/WaitForSeconds.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Resources.h"
 #include "game/combat/HeroAbillity.h"
@@ -33,13 +34,20 @@ void HeroBuffAbillity::ActiveStunEffect(bool active) {
     if (!active) {
         if (engine::GameObject* marker = stunObjectInstance.get()) {
             marker->SetActive(false);
-            engine::Destroy(marker);
+            parkedStun_ = marker;
         }
         stunObjectInstance.Reset();
         return;
     }
-    if (engine::GameObject* marker = stunObjectInstance.get()) engine::Destroy(marker);
-    engine::GameObject* marker = engine::Instantiate(engine::Resources::Load("StunEffect"), &transform());
+    // A marker showing is placed again; else the hidden one comes back, or a new one.
+    engine::GameObject* marker = stunObjectInstance.get();
+    if (!marker) marker = parkedStun_.get();
+    if (marker && (marker->IsDestroyPending() || marker->transform().parent() != &transform())) {
+        if (!marker->IsDestroyPending()) engine::Destroy(marker);
+        marker = nullptr;
+    }
+    if (!marker) marker = engine::Instantiate(engine::Resources::Load("StunEffect"), &transform());
+    parkedStun_.Reset();
     stunObjectInstance = marker;
     if (!marker) return;
     marker->transform().SetLocalPosition(stunEffectPosCustom ? stunEffectPos : engine::Vector3(0, 1.5f, 0));
@@ -48,21 +56,49 @@ void HeroBuffAbillity::ActiveStunEffect(bool active) {
 }
 
 void HeroBuffAbillity::ActiveFrozenEffect(bool active, float time) {
-    if (engine::GameObject* marker = frozenObjectInstance.get()) engine::Destroy(marker);
-    frozenObjectInstance.Reset();
+    HideFrozen();
     if (!active) return;
-    engine::GameObject* marker = engine::Instantiate(engine::Resources::Load("FrozenEffect"));
+    engine::GameObject* marker = parkedFrozen_.get();
+    if (marker && (marker->IsDestroyPending() || marker->transform().parent() != &transform())) {
+        if (!marker->IsDestroyPending()) engine::Destroy(marker);
+        marker = nullptr;
+    }
+    parkedFrozen_.Reset();
+    if (!marker) {
+        marker = engine::Instantiate(engine::Resources::Load("FrozenEffect"));
+        if (!marker) return;
+        frozenScale_ = marker->transform().localScale();
+        marker->transform().SetParent(&transform(), false);
+    }
     frozenObjectInstance = marker;
-    if (!marker) return;
     if (!stateControl) stateControl = GetComponent<HeroStateControl>();
     float scale = 1.3f;
     if (const HeroStateControl* state = stateControl.get(); state && !state->isPlayer) {
         if (state->enemyType == EnemyType::STAGEBOSS) scale = 5.0f;
         else if (state->enemyType == EnemyType::EPIC) scale = 3.0f;
     }
-    marker->transform().SetParent(&transform(), false);
-    marker->transform().SetLocalScale(marker->transform().localScale() * scale);
+    marker->transform().SetLocalScale(frozenScale_ * scale);
     marker->transform().SetLocalPosition(engine::Vector3(0, 0, 0));
     marker->SetActive(true);
-    engine::Destroy(marker, time);
+    if (gameObject()->activeInHierarchy()) {
+        frozenTimer_ = StartCoroutine(HideFrozenAfter(time));
+    } else {
+        engine::Destroy(marker, time);  // no sequence runs on an inactive unit
+    }
+}
+
+void HeroBuffAbillity::HideFrozen() {
+    StopCoroutine(frozenTimer_);
+    frozenTimer_ = {};
+    if (engine::GameObject* marker = frozenObjectInstance.get()) {
+        marker->SetActive(false);
+        parkedFrozen_ = marker;
+    }
+    frozenObjectInstance.Reset();
+}
+
+engine::Co HeroBuffAbillity::HideFrozenAfter(float time) {
+    co_await engine::WaitForSeconds(time);
+    frozenTimer_ = {};
+    HideFrozen();
 }

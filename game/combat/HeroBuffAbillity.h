@@ -32,9 +32,9 @@ public:
     void Init() { moveSpeed = 0.0f; }
     // Counts a thunder proc; true on every ("Thunder" + 1)-th call.
     bool ThunderCount();
-    // The stun marker over the unit.
+    // The stun marker over the unit (hidden, not destroyed, when the stun ends).
     void ActiveStunEffect(bool active);
-    // The freeze marker on the unit, removed after time seconds.
+    // The freeze marker on the unit, hidden again after time seconds.
     void ActiveFrozenEffect(bool active, float time);
 
     // Fixed answers of the attack hooks.
@@ -52,4 +52,16 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // Hides the freeze marker after its time.
+    engine::Co HideFrozenAfter(float time);
+    void HideFrozen();
+
+    // The markers while they are hidden, shown again by the next stun or freeze: a unit
+    // stunned or frozen again and again makes each marker once.
+    engine::Ref<engine::GameObject> parkedStun_;
+    engine::Ref<engine::GameObject> parkedFrozen_;
+    engine::Vector3 frozenScale_{1, 1, 1};  // the freeze marker's own scale, before the unit's factor
+    engine::Coroutine frozenTimer_;
 };

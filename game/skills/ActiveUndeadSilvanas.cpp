@@ -1,6 +1,7 @@
 #include "game/skills/ActiveUndeadSilvanas.h"
 
 #include <algorithm>
+#include <string>
 
 #include "engine/co/WaitForSeconds.h"
 #include "game/combat/HeroAbillity.h"
@@ -15,7 +16,9 @@
 namespace {
 
 constexpr const char* kShadowCard = "Passive_UndeadSilvanas_2";
-constexpr const char* kShadowHasteBuff = "Passive_UndeadSilvanas_2_2";
+// Buff names made once: a name made per cast would be a heap text each time.
+const std::string kShadowBuff = "ShadowPerNormal";
+const std::string kShadowHasteBuff = "Passive_UndeadSilvanas_2_2";
 
 }  // namespace
 
@@ -32,7 +35,7 @@ void ActiveUndeadSilvanas::ActiveEffectAtStart() {
 
     HeroAbillity* src = srcUnit.get();
     if (const float shadow = SkillSteps::CardValue(kShadowCard); shadow > 0.0f && src) {
-        SkillSteps::StatBuff(src, "ShadowPerNormal", d, UnitStatsType::ShadowPerNormal, shadow, true);
+        SkillSteps::StatBuff(src, kShadowBuff, d, UnitStatsType::ShadowPerNormal, shadow, true);
         SkillSteps::StatBuff(src, kShadowHasteBuff, d, UnitStatsType::AttackSpeed, shadow, false);
     }
 

@@ -15,6 +15,13 @@ protected:
         return unit->stateCalulated.statsBuffDic[UnitStatsCalulated::Index(stat)];
     }
     static engine::GameObject* IconRoot(HeroStateControl* state) { return state->buffManager->buffIconRoot.get(); }
+    // Icons showing under the unit's bar (an ended buff's icon stays there, hidden, for the next).
+    static int VisibleIcons(HeroStateControl* state) {
+        const engine::Transform& root = IconRoot(state)->transform();
+        int shown = 0;
+        for (int i = 0; i < root.childCount(); ++i) shown += root.GetChild(i)->gameObject()->activeSelf() ? 1 : 0;
+        return shown;
+    }
 };
 
 }  // namespace
@@ -37,7 +44,7 @@ TEST_F(BuffManagerTest, StatBuffsLastTheirScaledTimeAndRefreshSetTheStatWhileThe
     EXPECT_FLOAT_EQ(45.0f, buffs->buffs.at("Haste").value2);  // the recorded amount adds up
     EXPECT_FLOAT_EQ(2.0f, buffs->buffs.at("Haste").value3);
     EXPECT_FLOAT_EQ(25.0f, Timed(unit, UnitStatsType::AttackSpeed));  // the stat takes the new amount
-    EXPECT_EQ(1, IconRoot(state)->transform().childCount());            // still one icon
+    EXPECT_EQ(1, VisibleIcons(state));                                   // still one icon
 
     // A stat rebuild while the buff runs keeps it.
     unit->UpdateStats();
@@ -51,8 +58,7 @@ TEST_F(BuffManagerTest, StatBuffsLastTheirScaledTimeAndRefreshSetTheStatWhileThe
     world.RunFor(3.2f);
     EXPECT_FALSE(buffs->buffs.contains("Haste"));
     EXPECT_FLOAT_EQ(0.0f, Timed(unit, UnitStatsType::AttackSpeed));
-    world.Step();  // the icon goes at the end of the frame
-    EXPECT_EQ(0, IconRoot(state)->transform().childCount());
+    EXPECT_EQ(0, VisibleIcons(state));
 }
 
 TEST_F(BuffManagerTest, TwoBuffsOnOneStatReplaceEachOtherAndEitherExpiryClearsIt) {
@@ -125,6 +131,67 @@ TEST_F(BuffManagerTest, IconsShowTheGivenPictureOrTheCardsAndHideTheirCount) {
     buffs->RemoveBuff("Nothing");  // absent: no change
     EXPECT_FALSE(buffs->buffs.contains("Haste"));
     EXPECT_EQ(1, static_cast<int>(buffs->buffs.size()));
+}
+
+// A unit's buffs come and go all battle: an ended buff's icon is hidden and shown again by
+// the next buff with an icon (after the running ones, with the new picture), its entry's place
+// goes to the next new buff, and nothing of the ended buff carries over.
+TEST_F(BuffManagerTest, EndedBuffsHandTheirIconAndEntryToTheNextWithNothingCarriedOver) {
+    HeroStateControl* state = Body("U", true, 0);
+    HeroAbillity* unit = state->heroAbillity.get();
+    BuffManager* buffs = state->buffManager.get();
+    const engine::Sprite* forced = engine::Sprite::Get("UI/LevelUp");
+    buffs->AddDotBuff("Passive_Rogue", 1, 50, 7, 3, true, false, true, forced);
+    buffs->AddStatsBuff("Haste", 100, UnitStatsType::AttackSpeed, 20, 0, true, false, false, nullptr);
+    buffs->AddStatsBuff("Mark", 100, UnitStatsType::Damage, 5, 0, false, false, false, nullptr);
+    engine::GameObject* poisonIcon = buffs->buffs.at("Passive_Rogue").buffIcon.get();
+    engine::GameObject* hasteIcon = buffs->buffs.at("Haste").buffIcon.get();
+    ASSERT_NE(nullptr, poisonIcon);
+    state->heroAbillity->curHP = 100000;  // the poison's ticks hurt
+
+    world.RunFor(1.6f);
+    ASSERT_FALSE(buffs->buffs.contains("Passive_Rogue"));
+    EXPECT_FALSE(poisonIcon->activeSelf()) << "hidden, kept for the next";
+    EXPECT_EQ(1, VisibleIcons(state));
+
+    buffs->AddStatsBuff("Active_ElfDemonHunter", 5, UnitStatsType::DamageAdd, 30, 0, true, false, false, nullptr);
+    const Buff& next = buffs->buffs.at("Active_ElfDemonHunter");
+    EXPECT_EQ(poisonIcon, next.buffIcon.get()) << "the hidden icon comes back";
+    EXPECT_TRUE(poisonIcon->activeSelf());
+    EXPECT_EQ(IconRoot(state)->transform().childCount() - 1, poisonIcon->transform().GetSiblingIndex())
+        << "after the running buffs' icons";
+    EXPECT_EQ(cardManager->GetImage("Active_ElfDemonHunter"),
+              poisonIcon->transform().GetChild(0)->gameObject()->GetComponent<engine::Image>()->sprite);
+    EXPECT_EQ(2, VisibleIcons(state));
+    EXPECT_EQ(2, IconRoot(state)->transform().childCount()) << "no icon made";
+    // The entry: the new name, its own values, listed after the running ones.
+    EXPECT_EQ("Active_ElfDemonHunter", next.Name);
+    EXPECT_EQ(Buff::BuffType::BuffStats, next.buffType);
+    EXPECT_EQ(UnitStatsType::DamageAdd, next.statsType);
+    EXPECT_EQ(engine::BigInteger(0), next.value1);
+    EXPECT_FLOAT_EQ(30.0f, next.value2);
+    EXPECT_FLOAT_EQ(0.0f, next.value3);
+    EXPECT_FLOAT_EQ(5.0f, next.Duration);
+    std::string order;
+    for (const auto& [name, buff] : buffs->buffs) order += name + " ";
+    EXPECT_EQ("Haste Mark Active_ElfDemonHunter ", order);
+    EXPECT_FLOAT_EQ(30.0f, Timed(unit, UnitStatsType::DamageAdd));
+
+    // A removed buff's icon too; a buff without an icon leaves it hidden.
+    buffs->RemoveBuff("Haste");
+    EXPECT_FALSE(hasteIcon->activeSelf());
+    buffs->AddStatsBuff("Quiet", 5, UnitStatsType::Damage, 1, 0, false, false, false, nullptr);
+    EXPECT_FALSE(hasteIcon->activeSelf());
+    EXPECT_EQ(nullptr, buffs->buffs.at("Quiet").buffIcon.get());
+
+    // A second battle start hides every icon; the buffs still listed show none.
+    state->GameStart();
+    EXPECT_EQ(0, VisibleIcons(state));
+    EXPECT_EQ(nullptr, buffs->buffs.at("Active_ElfDemonHunter").buffIcon.get());
+    buffs->AddStatsBuff("Haste", 5, UnitStatsType::AttackSpeed, 20, 0, true, false, false, nullptr);
+    buffs->AddStatsBuff("Burn2", 5, UnitStatsType::Damage, 20, 0, true, false, false, nullptr);
+    EXPECT_EQ(2, VisibleIcons(state));
+    EXPECT_EQ(2, IconRoot(state)->transform().childCount());
 }
 
 TEST_F(BuffManagerTest, QueriesAnswerTheAmountAndZeroWithoutTheBuff) {
@@ -226,10 +293,23 @@ TEST_F(BuffManagerTest, MarkersSitOnTheUnitAtTheirScale) {
     procs->ActiveStunEffect(true);  // replaces the marker
     EXPECT_EQ(engine::Vector3(0, 3, 0), procs->stunObjectInstance->transform().localPosition());
     world.Step();
-    EXPECT_EQ(1, static_cast<int>(state->transform().Find("StunEffect") != nullptr));
+    engine::GameObject* stun = procs->stunObjectInstance.get();
+    int markers = 0;
+    for (int i = 0; i < state->transform().childCount(); ++i) {
+        markers += state->transform().GetChild(i)->gameObject()->name == "StunEffect" ? 1 : 0;
+    }
+    EXPECT_EQ(1, markers);
+    // The stun's end hides the marker; the next stun shows the same one again.
     procs->ActiveStunEffect(false);
     world.Step();
-    EXPECT_EQ(nullptr, state->transform().Find("StunEffect"));
+    EXPECT_EQ(nullptr, procs->stunObjectInstance.get());
+    ASSERT_NE(nullptr, state->transform().Find("StunEffect"));
+    EXPECT_FALSE(state->transform().Find("StunEffect")->gameObject()->activeSelf());
+    procs->ActiveStunEffect(true);
+    EXPECT_EQ(stun, procs->stunObjectInstance.get());
+    EXPECT_TRUE(stun->activeSelf());
+    EXPECT_EQ(engine::Vector3(0, 3, 0), stun->transform().localPosition());
+    procs->ActiveStunEffect(false);
 
     // A freeze marker goes by itself after its time.
     procs->ActiveFrozenEffect(true, 0.5f);
@@ -237,4 +317,20 @@ TEST_F(BuffManagerTest, MarkersSitOnTheUnitAtTheirScale) {
     EXPECT_NE(nullptr, procs->frozenObjectInstance.get());
     world.RunFor(0.2f);
     EXPECT_EQ(nullptr, procs->frozenObjectInstance.get());
+    // The next freeze shows the hidden marker again, at the unit's scale (not grown), and a
+    // freeze renewed before its end keeps it for the new time.
+    engine::Transform* hidden = state->transform().Find("FrozenEffect");
+    ASSERT_NE(nullptr, hidden);
+    EXPECT_FALSE(hidden->gameObject()->activeSelf());
+    procs->ActiveFrozenEffect(true, 0.5f);
+    EXPECT_EQ(hidden->gameObject(), procs->frozenObjectInstance.get());
+    EXPECT_TRUE(hidden->gameObject()->activeSelf());
+    EXPECT_EQ(engine::Vector3(1.3f, 1.3f, 1.3f), hidden->localScale());
+    world.RunFor(0.4f);
+    procs->ActiveFrozenEffect(true, 0.5f);
+    world.RunFor(0.3f);
+    EXPECT_EQ(hidden->gameObject(), procs->frozenObjectInstance.get()) << "the first time's end does not hide it";
+    world.RunFor(0.3f);
+    EXPECT_EQ(nullptr, procs->frozenObjectInstance.get());
+    EXPECT_FALSE(hidden->gameObject()->activeSelf());
 }
