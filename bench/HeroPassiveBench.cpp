@@ -43,6 +43,14 @@ const HeroCase kCases[] = {
     {{"PassiveHumanFireMage4", "Passive_HumanFireMage4", Holder::Card, Trigger::Hit}},
     {{"PassiveHunter", "Passive_Hunter", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
     {{"PassiveHunter4", "Passive_Hunter4", Holder::Card, Trigger::Rearm}, Figures::Summons},
+    {{"PassivePaladin", "Passive_Paladin", Holder::Card, Trigger::Time}},
+    {{"PassivePaladin4", "Passive_Paladin4", Holder::Card, Trigger::Time}},
+    {{"PassivePriest", "Passive_Priest", Holder::Card, Trigger::Time}},
+    {{"PassivePriest4", "Passive_Priest4", Holder::Card, Trigger::Time}},
+    {{"PassiveRogue", "Passive_Rogue", Holder::Card, Trigger::Hit}},
+    {{"PassiveRogue4", "Passive_Rogue4", Holder::Card, Trigger::Hit}},
+    {{"PassiveSkeletonWarrior", "Passive_SkeletonWarrior", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
+    {{"PassiveSkeletonWarrior4", "Passive_SkeletonWarrior4", Holder::Card, Trigger::Under50}},
 };
 
 void MeasureSummons(benchmark::State& state, scenario::PassiveScene& scene) {

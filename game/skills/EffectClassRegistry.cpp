@@ -53,6 +53,14 @@
 #include "game/skills/PassiveEffectTornaldo.h"
 #include "game/skills/PassiveEffectVoid.h"
 #include "game/skills/PassiveOrcMage0.h"
+#include "game/skills/PassivePaladin.h"
+#include "game/skills/PassivePaladin4.h"
+#include "game/skills/PassivePriest.h"
+#include "game/skills/PassivePriest4.h"
+#include "game/skills/PassiveRogue.h"
+#include "game/skills/PassiveRogue4.h"
+#include "game/skills/PassiveSkeletonWarrior.h"
+#include "game/skills/PassiveSkeletonWarrior4.h"
 #include "game/skills/PassiveUndeadShield0.h"
 #include "game/skills/PassvieOrcArcher0.h"
 #include "game/skills/PassvieOrcArcher1.h"
@@ -188,6 +196,14 @@ void EffectClassRegistry::RegisterAll() {
         Register<PassiveEffectTornaldo>("PassiveEffectTornaldo");
         Register<PassiveEffectVoid>("PassiveEffectVoid");
         Register<PassiveOrcMage0>("PassiveOrcMage0");
+        Register<PassivePaladin>("PassivePaladin");
+        Register<PassivePaladin4>("PassivePaladin4");
+        Register<PassivePriest>("PassivePriest");
+        Register<PassivePriest4>("PassivePriest4");
+        Register<PassiveRogue>("PassiveRogue");
+        Register<PassiveRogue4>("PassiveRogue4");
+        Register<PassiveSkeletonWarrior>("PassiveSkeletonWarrior");
+        Register<PassiveSkeletonWarrior4>("PassiveSkeletonWarrior4");
         Register<PassiveUndeadShield0>("PassiveUndeadShield0");
         Register<PassvieOrcArcher0>("PassvieOrcArcher0");
         Register<PassvieOrcArcher1>("PassvieOrcArcher1");

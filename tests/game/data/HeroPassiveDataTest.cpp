@@ -35,6 +35,14 @@ const HeroPassiveNeeds kNeeds[] = {
     {"PassiveHumanFireMage4", {"_1", "_2", "_3"}, {}, {}, {}},
     {"PassiveHunter", {"_1"}, {}, {"SummonWolf"}, {}},
     {"PassiveHunter4", {"_1"}, {}, {"SummonDiarWolf"}, {}},
+    {"PassivePaladin", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassivePaladin4", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassivePriest", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassivePriest4", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassiveRogue", {"_2", "_3"}, {"Passive_Rogue1", "Passive_Rogue2"}, {}, {}},
+    {"PassiveRogue4", {"_2", "_3"}, {}, {}, {"PassiveRogue4"}},
+    {"PassiveSkeletonWarrior", {"_1", "_2"}, {}, {"SummonSkeletonSword"}, {}},
+    {"PassiveSkeletonWarrior4", {"_1", "_2", "_3"}, {}, {}, {}},
 };
 
 const CardData* CardRow(const std::string& name) {

@@ -198,7 +198,7 @@ public:
         const CharactorHeroData* row = HeroRow(key);
         if (!row) ADD_FAILURE() << "the shipped heroes lack " << key;
         HeroStateControl* hero = Body(key, true, x, row ? row->range : 1.0f, false);
-        HeroAbillity* ability = hero->heroAbillity.get();
+        auto* ability = hero->GetComponent<HeroAbillity>();
         ability->unitType = row ? row->uniytype : UNIYTYPE::SWORD;
         ability->unitSlotType = "HERO";
         if (row) ability->stateBaseCharactor.detectRange = row->detect;
