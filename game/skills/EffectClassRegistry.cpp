@@ -63,6 +63,14 @@
 #include "game/skills/PassiveOrcThrow4.h"
 #include "game/skills/PassiveOrcWarlock.h"
 #include "game/skills/PassiveOrcWarlock4.h"
+#include "game/skills/PassivePaladin.h"
+#include "game/skills/PassivePaladin4.h"
+#include "game/skills/PassivePriest.h"
+#include "game/skills/PassivePriest4.h"
+#include "game/skills/PassiveRogue.h"
+#include "game/skills/PassiveRogue4.h"
+#include "game/skills/PassiveSkeletonWarrior.h"
+#include "game/skills/PassiveSkeletonWarrior4.h"
 #include "game/skills/PassiveUndeadLichKing.h"
 #include "game/skills/PassiveUndeadLichKing4.h"
 #include "game/skills/PassiveUndeadMage.h"
@@ -214,6 +222,14 @@ void EffectClassRegistry::RegisterAll() {
         Register<PassiveOrcThrow4>("PassiveOrcThrow4");
         Register<PassiveOrcWarlock>("PassiveOrcWarlock");
         Register<PassiveOrcWarlock4>("PassiveOrcWarlock4");
+        Register<PassivePaladin>("PassivePaladin");
+        Register<PassivePaladin4>("PassivePaladin4");
+        Register<PassivePriest>("PassivePriest");
+        Register<PassivePriest4>("PassivePriest4");
+        Register<PassiveRogue>("PassiveRogue");
+        Register<PassiveRogue4>("PassiveRogue4");
+        Register<PassiveSkeletonWarrior>("PassiveSkeletonWarrior");
+        Register<PassiveSkeletonWarrior4>("PassiveSkeletonWarrior4");
         Register<PassiveUndeadLichKing>("PassiveUndeadLichKing");
         Register<PassiveUndeadLichKing4>("PassiveUndeadLichKing4");
         Register<PassiveUndeadMage>("PassiveUndeadMage");

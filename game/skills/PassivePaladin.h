@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/co/Co.h"
+#include "game/skills/PassiveEffect.h"
+
+// The paladin's holy ground: every value4 − the third upgrade's seconds, a zone at the hero's
+// target that hurts with the hero's damage × adfactor (more with the first upgrade) and may
+// stun (the second upgrade's chance).
+class PassivePaladin : public PassiveEffect {
+public:
+    void OnGameStart() override;
+    void ActiveEffectAtStart() override {}
+
+    // One zone at the hero's target, facing it; the zone, or null when none was spawned.
+    engine::GameObject* Strike();
+
+private:
+    engine::Co OnGameStartCoroutine();
+};
