@@ -52,6 +52,14 @@
 #include "game/skills/PassiveEffectThunder.h"
 #include "game/skills/PassiveEffectTornaldo.h"
 #include "game/skills/PassiveEffectVoid.h"
+#include "game/skills/PassiveElfArcher.h"
+#include "game/skills/PassiveElfArcher4.h"
+#include "game/skills/PassiveElfDemonHunter.h"
+#include "game/skills/PassiveElfDemonHunter4.h"
+#include "game/skills/PassiveElfHealer.h"
+#include "game/skills/PassiveElfHealer4.h"
+#include "game/skills/PassiveElfThunderTanker.h"
+#include "game/skills/PassiveElfThunderTanker4.h"
 #include "game/skills/PassiveOrcMage0.h"
 #include "game/skills/PassiveUndeadShield0.h"
 #include "game/skills/PassvieOrcArcher0.h"
@@ -187,6 +195,14 @@ void EffectClassRegistry::RegisterAll() {
         Register<PassiveEffectThunder>("PassiveEffectThunder");
         Register<PassiveEffectTornaldo>("PassiveEffectTornaldo");
         Register<PassiveEffectVoid>("PassiveEffectVoid");
+        Register<PassiveElfArcher>("PassiveElfArcher");
+        Register<PassiveElfArcher4>("PassiveElfArcher4");
+        Register<PassiveElfDemonHunter>("PassiveElfDemonHunter");
+        Register<PassiveElfDemonHunter4>("PassiveElfDemonHunter4");
+        Register<PassiveElfHealer>("PassiveElfHealer");
+        Register<PassiveElfHealer4>("PassiveElfHealer4");
+        Register<PassiveElfThunderTanker>("PassiveElfThunderTanker");
+        Register<PassiveElfThunderTanker4>("PassiveElfThunderTanker4");
         Register<PassiveOrcMage0>("PassiveOrcMage0");
         Register<PassiveUndeadShield0>("PassiveUndeadShield0");
         Register<PassvieOrcArcher0>("PassvieOrcArcher0");
