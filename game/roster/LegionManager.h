@@ -225,6 +225,9 @@ public:
     std::vector<HeroAbillity*> FindUnitByNameString(const std::string& key) const;
     // At most one living body per squad.
     std::vector<HeroAbillity*> FindGroupByName(const std::string& key) const;
+    // The sizes of FindUnitByName and FindGroupByName, without building the lists.
+    int CountUnitByName(const std::string& key, bool findItemSummon) const;
+    int CountGroupByName(const std::string& key) const;
     bool IsHeroRocated(int idx) const { return curRocateHeroPlayer.contains(idx); }
     // At most minCount living enemy bodies remain.
     bool CheckEnemyEmpty(int minCount) const;

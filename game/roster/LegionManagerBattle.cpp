@@ -350,6 +350,25 @@ std::vector<HeroAbillity*> LegionManager::FindUnitByName(const std::string& key,
     return out;
 }
 
+int LegionManager::CountUnitByName(const std::string& key, bool findItemSummon) const {
+    int n = 0;
+    ForEachBody(curRocateHeroPlayer, [&](HeroAbillity& body) {
+        if (body.unitKeyString == key && Living(body) && (findItemSummon || !body.isItemSummon)) ++n;
+        return false;
+    });
+    return n;
+}
+
+int LegionManager::CountGroupByName(const std::string& key) const {
+    int n = 0;
+    ForEachBody(curRocateHeroPlayer, [&](HeroAbillity& body) {
+        if (body.unitKeyString != key || !Living(body)) return false;
+        ++n;
+        return true;  // one per squad
+    });
+    return n;
+}
+
 std::vector<HeroAbillity*> LegionManager::FindUnitByNameString(const std::string& key) const {
     std::vector<HeroAbillity*> out;
     ForEachBody(curRocateHeroPlayer, [&](HeroAbillity& body) {

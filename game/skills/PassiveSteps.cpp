@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
 #include "game/combat/AOEDamage.h"
 #include "game/combat/AnimationContol.h"
 #include "game/combat/EffectSpawn.h"
@@ -165,6 +166,116 @@ engine::GameObject* Summon(const std::string& key, int grade) {
     LegionManager* legion = LegionManager::instance.get();
     if (!legion || !legion->unitDB.contains(key)) return nullptr;
     return legion->GenerateUnit(key, grade, 1, -1, false, true);
+}
+
+HeroStateControl* Hero(const PassiveEffect& effect) {
+    HeroAbillity* src = effect.srcUnit.get();
+    return src ? src->heroStateControl.get() : nullptr;
+}
+
+bool InPlay() {
+    const ZrGameManager* game = ZrGameManager::instance.get();
+    return game && game->gameState == ZrGameManager::GAME_STATE::GAME_STATE_PLAY;
+}
+
+bool HeroAlive(const PassiveEffect& effect) {
+    const HeroStateControl* hero = Hero(effect);
+    return hero && !hero->isDying;
+}
+
+bool HasTarget(const PassiveEffect& effect) {
+    const HeroStateControl* hero = Hero(effect);
+    return hero && hero->target;
+}
+
+bool HeroReady(const PassiveEffect& effect) { return HeroAlive(effect) && HasTarget(effect); }
+
+bool HeroParts(const PassiveEffect& effect) {
+    const HeroStateControl* hero = Hero(effect);
+    if (hero && hero->animationContol && hero->buffManager) return true;
+    static std::set<std::string, std::less<>> logged;
+    if (logged.insert(effect.skillName).second) {
+        engine::Debug::LogWarning("The passive " + effect.skillName +
+                                  " finds no hero with an animation controller and a buff manager; it stays idle");
+    }
+    return false;
+}
+
+void Play(const engine::AudioClip* clip, int pool) {
+    if (clip) AudioManager::PlaySound(clip, engine::Vector3(0, 0, 0), pool);
+}
+
+const std::string& UpgradeBuffName(const PassiveEffect& effect, int n) {
+    const CardInfo& held = n <= 1 ? effect.cardInfo1 : n == 2 ? effect.cardInfo2 : effect.cardInfo3;
+    return SkillSteps::UpgradeBuffName(held, effect.skillName, n);
+}
+
+int NamedBuff(HeroAbillity* unit, const std::string& name, float duration, UnitStatsType stat, float amount,
+              bool isIcon) {
+    return SkillSteps::StatBuff(unit, name, duration, stat, amount, isIcon);
+}
+
+engine::GameObject* ZoneFacing(const PassiveEffect& effect, const engine::Template* tpl, GenShootEffectType anchor,
+                               AttackInfoHandle hit, const engine::Vector3* toward) {
+    engine::GameObject* go = Zone(effect, tpl, anchor, std::move(hit));
+    if (go && toward) {
+        engine::Transform& t = go->transform();
+        const engine::Vector3 level(toward->x, t.position().y, toward->z);
+        if ((level - t.position()).sqrMagnitude() > 0.0f) t.LookAt(level);
+    }
+    return go;
+}
+
+engine::Vector3 BoundsPoint(HeroAbillity* unit) {
+    if (!unit) return engine::Vector3(0, 0, 0);
+    if (const auto* body = unit->GetComponent<engine::Collider>()) return body->bounds().center();
+    return unit->transform().position();
+}
+
+engine::GameObject* VisualAtBounds(const engine::Template* tpl, HeroAbillity* unit, float raise, float seconds) {
+    if (!tpl || !unit) return nullptr;
+    const engine::Vector3 at = BoundsPoint(unit) + engine::Vector3(0, raise, 0);
+    return EffectSpawn::Spawn(tpl, at, engine::Quaternion::identity(), nullptr, seconds);
+}
+
+engine::GameObject* VisualOnBack(const engine::Template* tpl, HeroAbillity* unit, float scale, float seconds) {
+    const HeroStateControl* state = unit ? unit->heroStateControl.get() : nullptr;
+    const AnimationContol* anim = state ? state->animationContol.get() : nullptr;
+    engine::Transform* back = anim && tpl && seconds > 0.0f ? anim->backPos.get() : nullptr;
+    if (!back) return nullptr;
+    engine::GameObject* go = EffectSpawn::Spawn(tpl, back->position(), engine::Quaternion::identity(), back, seconds);
+    if (go) {
+        go->transform().SetLocalPosition(engine::Vector3::zero());
+        go->transform().SetLocalRotation(engine::Quaternion::identity());
+        go->transform().SetLocalScale(engine::Vector3::one() * scale);
+    }
+    return go;
+}
+
+int LiveUnitsOf(const std::string& key, bool itemSummons) {
+    const LegionManager* legion = LegionManager::instance.get();
+    return legion ? legion->CountUnitByName(key, itemSummons) : 0;
+}
+
+int LiveSquadsOf(const std::string& key) {
+    const LegionManager* legion = LegionManager::instance.get();
+    return legion ? legion->CountGroupByName(key) : 0;
+}
+
+bool HasUnitTemplate(const std::string& key) {
+    const LegionManager* legion = LegionManager::instance.get();
+    return legion && legion->unitDB.contains(key);
+}
+
+engine::GameObject* SummonSquad(const std::string& key, int grade, int lv, bool& warned) {
+    LegionManager* legion = LegionManager::instance.get();
+    if (!legion) return nullptr;
+    if (!legion->unitDB.contains(key)) {
+        if (!warned) engine::Debug::LogWarning("No unit template '" + key + "' to summon; the summons wait instead");
+        warned = true;
+        return nullptr;
+    }
+    return legion->GenerateUnit(key, grade, lv, -1, false, false);
 }
 
 }  // namespace PassiveSteps

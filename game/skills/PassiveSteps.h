@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -118,5 +119,61 @@ engine::GameObject* Zone(const PassiveEffect& effect, const engine::Template* tp
 // An item summon of the squad `key` at grade `grade`, level 1, on the first free cell of its
 // type. Null when nothing was placed (no roster manager, no template under the key, no cell).
 engine::GameObject* Summon(const std::string& key, int grade);
+
+// --- The hero passives' steps (a hero's own passives: the source is the hero). ---
+
+// The hero's runtime, or null when the source or its runtime is gone.
+HeroStateControl* Hero(const PassiveEffect& effect);
+// The game is in the play state.
+bool InPlay();
+// Hero alive: the source exists and is not dying.
+bool HeroAlive(const PassiveEffect& effect);
+// Hero has a target: its runtime's target is set (a unit or a castle block).
+bool HasTarget(const PassiveEffect& effect);
+// Hero ready: alive and with a target, the gate of the per-hit passives.
+bool HeroReady(const PassiveEffect& effect);
+// The hero carries the parts a hero passive hooks into (an animation controller and a buff
+// manager). Without them: false, and one log line per card name.
+bool HeroParts(const PassiveEffect& effect);
+
+// A clip at the origin on sound pool `pool` (0..2); nothing when the clip is unset.
+void Play(const engine::AudioClip* clip, int pool);
+
+// The name of upgrade card n's buff (n = 1..3): the held card's name, or else the card's own
+// name (skillName + "_N"), so two upgrades never share the empty name. Made once.
+const std::string& UpgradeBuffName(const PassiveEffect& effect, int n);
+
+// A stat buff on `unit` under `name` (an upgrade's name from UpgradeBuffName, or the row's
+// card name), its icon shown or not. Answers the buff's count.
+int NamedBuff(HeroAbillity* unit, const std::string& name, float duration, UnitStatsType stat, float amount,
+              bool isIcon);
+
+// The hero's zone: Zone at the anchor, then turned to face `toward` on the ground plane
+// (when given). The object, or null.
+engine::GameObject* ZoneFacing(const PassiveEffect& effect, const engine::Template* tpl, GenShootEffectType anchor,
+                               AttackInfoHandle hit, const engine::Vector3* toward);
+
+// The unit's bounds point: the centre of its collider's bounds, or its position without one.
+engine::Vector3 BoundsPoint(HeroAbillity* unit);
+// A hit visual: a free copy of `tpl` at the unit's bounds point raised by `raise`, without
+// rotation, removed after `seconds`. Null for a null template or unit.
+engine::GameObject* VisualAtBounds(const engine::Template* tpl, HeroAbillity* unit, float raise = 0.5f,
+                                   float seconds = 3.0f);
+// A visual on the unit's back: a copy under its controller's back anchor at local position
+// zero, no local rotation and local scale `scale`, removed after `seconds`. Null (nothing
+// made) without a template, a controller or a back anchor, or for no time at all.
+engine::GameObject* VisualOnBack(const engine::Template* tpl, HeroAbillity* unit, float scale, float seconds);
+
+// The summon counts (no allocation): the player's live units of `key` in placed squads, item
+// summons counted only when asked; and the player's squads of `key` with a living body.
+int LiveUnitsOf(const std::string& key, bool itemSummons = false);
+int LiveSquadsOf(const std::string& key);
+// Whether the roster's template table holds `key`.
+bool HasUnitTemplate(const std::string& key);
+// A squad of `key` at grade `grade`, level `lv`, on the first free player cell of its type
+// (not an item summon), started at once in battle. Null when nothing was placed. Without a
+// template under the key it logs once while `warned` is false (the caller's flag, so once a
+// battle) and sets it.
+engine::GameObject* SummonSquad(const std::string& key, int grade, int lv, bool& warned);
 
 }  // namespace PassiveSteps

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,11 +18,13 @@
 #include "game/combat/BuffManager.h"
 #include "game/combat/HeroItem.h"
 #include "game/combat/UNIYTYPE.h"
+#include "game/foundation/data/CharactorHeroData.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/ItemManager.h"
 #include "game/run/StageManager.h"
 #include "game/scenes/EffectTemplates.h"
 #include "game/skills/PassiveEffect.h"
+#include "game/skills/PassiveSteps.h"
 #include "tests/game/skills/SkillCastFixture.h"
 
 // A small battle for the passive effects of units: the shipped effect templates, the shipped
@@ -37,6 +41,16 @@
 //       EXPECT_NE(nullptr, BuffOn(ally, "ItemCritical"));
 //       EXPECT_EQ(1, Passive(hero)->acts);
 //   }
+//
+// A hero with its passives: the hero by key from its shipped row, a card set {card: level}
+// held (level 0: only the row on the board), per-case numbers by card:
+//
+//   HeroStateControl* mage = Hero("HumanFireMage", 0, {{"Passive_HumanFireMage4", 1}},
+//                                 {{"Passive_HumanFireMage4", {{"perlevel1", 100}}}});
+//   HeroStateControl* foe = Enemy("Foe", 2, 100000);
+//   mage->target = foe->gameObject();
+//   BasicHit(mage, foe);
+//   EXPECT_EQ(1, Acts(mage));
 class HeroPassiveFixture : public SkillCastFixture {
 public:
     // (Public, so that the expectations of a case table can read the board.)
@@ -166,6 +180,39 @@ public:
         return unit;
     }
 
+    // Heroes. A card set {card: level}: each card's shipped row (and its upgrade rows) goes
+    // to the board; a level of 1 or more holds the card in the owned-card dictionary, 0 only
+    // puts the row there (an unheld upgrade still yields its row's value1; a card read by
+    // name needs its row). Per-case numbers by card: {{"Passive_Hunter", {{"value1", 2}}}}.
+    using Cards = std::vector<std::pair<std::string, int>>;
+    using RowOverrides = std::vector<std::pair<std::string, Overrides>>;
+
+    // The hero `key` at x as its shipped hero row makes it (unit type, reach, detect range; a
+    // hero slot, on the player's side), after `cards` are on the board and held: its battle
+    // start places the passives whose rows name it. Fails the case without a hero row.
+    HeroStateControl* Hero(const std::string& key, float x, const Cards& heroCards,
+                           const RowOverrides& overrides = {}) {
+        for (const auto& [card, lv] : heroCards) ShippedRow(card);
+        for (const auto& [card, numbers] : overrides) ShippedRow(card, numbers);
+        Hold(heroCards);
+        const CharactorHeroData* row = HeroRow(key);
+        if (!row) ADD_FAILURE() << "the shipped heroes lack " << key;
+        HeroStateControl* hero = Body(key, true, x, row ? row->range : 1.0f, false);
+        HeroAbillity* ability = hero->heroAbillity.get();
+        ability->unitType = row ? row->uniytype : UNIYTYPE::SWORD;
+        ability->unitSlotType = "HERO";
+        if (row) ability->stateBaseCharactor.detectRange = row->detect;
+        Armed(hero);
+        board->AddToList(ability, true);
+        return hero;
+    }
+    static const CharactorHeroData* HeroRow(const std::string& key) {
+        for (const CharactorHeroData& r : GameData::Get().charactorHero.dataArray) {
+            if (r.key == key) return &r;
+        }
+        return nullptr;
+    }
+
     // The unit's passive effect of class T (the first), or null.
     template <class T = PassiveEffect>
     static T* Passive(HeroStateControl* unit) {
@@ -216,6 +263,33 @@ public:
         unit->OnEventHit += [&n](AttackInfo&) { ++n; };
         return n;
     }
+    // The total damage a unit takes from here on (each hit's totalDmg).
+    engine::BigInteger& CountDamage(HeroStateControl* unit) {
+        engine::BigInteger& sum = damages_.emplace_back(0);
+        unit->OnEventHit += [&sum](AttackInfo& info) { sum += info.totalDmg; };
+        return sum;
+    }
+    // The unit's current HP (a heal shows as its growth).
+    static engine::BigInteger HP(HeroStateControl* unit) { return unit->heroAbillity->curHP; }
+    // The effect's diagnostics count; -1 without such a passive under the unit.
+    template <class T = PassiveEffect>
+    static int Acts(HeroStateControl* unit) {
+        const T* effect = Passive<T>(unit);
+        return effect ? effect->acts : -1;
+    }
+    // The shown shots (or visuals) of an effect-table entry ("ElfArcherNormal"): the copies
+    // of its template; 0 when the table lacks the entry.
+    static int Shots(const std::string& entry) {
+        for (const EffectData& row : GameData::Get().effect.dataArray) {
+            if (row.name == entry) return Copies(row.effectstring);
+        }
+        return 0;
+    }
+    // The player's squads of a unit key with a living body, and its live units (item summons
+    // not counted), as the summoning passives count them (0 without a roster).
+    static int Squads(const std::string& key) { return PassiveSteps::LiveSquadsOf(key); }
+    static int Units(const std::string& key) { return PassiveSteps::LiveUnitsOf(key); }
+
     // The shown copies of an effect template (objects are named after the path's last part),
     // free or under a unit.
     static std::vector<engine::GameObject*> CopiesOf(const std::string& path) {
@@ -234,6 +308,17 @@ public:
         return out;
     }
 
+    // The case tables' board: the hero of the case and the units its setup named.
+    HeroStateControl* hero = nullptr;
+    std::map<std::string, HeroStateControl*> units;
+    HeroStateControl* U(const std::string& name) {
+        auto it = units.find(name);
+        if (it == units.end()) ADD_FAILURE() << "the case placed no unit " << name;
+        return it == units.end() ? nullptr : it->second;
+    }
+    // Plays the battle on for `seconds`.
+    void RunFor(float seconds) { world.RunFor(seconds); }
+
 private:
     static void Collect(engine::GameObject* go, const std::string& name, std::vector<engine::GameObject*>& out) {
         if (!go->activeInHierarchy() || go->IsDestroyPending()) return;
@@ -242,6 +327,40 @@ private:
     }
 
     std::deque<int> counts_;
+    std::deque<engine::BigInteger> damages_;
     int made_ = 0;
     SingleMode chapters_;
+};
+
+// One row of a hero passive case table: the hero by key with its card set and per-card
+// numbers, then the case's setup (allies, enemies, targets: named in `units`), its trigger
+// through the game's paths and its expectations, each on the fixture (`f.hero` is the hero).
+//
+//   class HumanPassives : public HeroPassiveTable {};
+//   TEST_P(HumanPassives, Case) { Play(); }
+//   INSTANTIATE_TEST_SUITE_P(Rows, HumanPassives, ::testing::ValuesIn(kRows), HeroPassiveTable::Named);
+struct HeroPassiveCase {
+    using Step = std::function<void(HeroPassiveFixture& f)>;
+    std::string name;  // the row's test name (letters and digits)
+    std::string heroKey;
+    HeroPassiveFixture::Cards cards;
+    HeroPassiveFixture::RowOverrides overrides;
+    Step setup;
+    Step trigger;
+    Step expect;
+};
+
+class HeroPassiveTable : public HeroPassiveFixture, public ::testing::WithParamInterface<HeroPassiveCase> {
+public:
+    static std::string Named(const ::testing::TestParamInfo<HeroPassiveCase>& info) { return info.param.name; }
+
+protected:
+    // The row: the hero at x 0 with its cards, then setup, trigger and expectations.
+    void Play() {
+        const HeroPassiveCase& c = GetParam();
+        hero = Hero(c.heroKey, 0, c.cards, c.overrides);
+        if (c.setup) c.setup(*this);
+        if (c.trigger) c.trigger(*this);
+        if (c.expect) c.expect(*this);
+    }
 };
