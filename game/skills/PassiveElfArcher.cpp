@@ -8,7 +8,6 @@
 #include "game/combat/AnimManager.h"
 #include "game/combat/AnimationContol.h"
 #include "game/combat/EffectObject.h"
-#include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/skills/PassiveSteps.h"
 
@@ -17,17 +16,10 @@ namespace {
 constexpr float kArrowGap = 0.05f;
 constexpr float kVolleyRange = 100.0f;
 
-// The hero's runtime while it stands and aims at something; null otherwise.
-HeroStateControl* Aiming(const PassiveEffect& effect) {
-    HeroAbillity* src = effect.srcUnit.get();
-    HeroStateControl* state = src ? src->heroStateControl.get() : nullptr;
-    return state && state->target && !state->isDying ? state : nullptr;
-}
-
 }  // namespace
 
 void PassiveElfArcher::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
+    if (!PassiveSteps::Gate(*this) || !PassiveSteps::HeroParts(*this)) return;
     Listen(&AnimationContol::OnEventBasicHitStart, &PassiveElfArcher::RespondToEventOnBaseHitStart);
 }
 
@@ -35,7 +27,7 @@ void PassiveElfArcher::RespondToEventOnBaseHitStart(AttackInfo& /*totalDmg*/) { 
 
 engine::Co PassiveElfArcher::Shoot() {
     co_await engine::WaitForSeconds(kArrowGap);
-    if (!Aiming(*this)) co_return;
+    if (!PassiveSteps::HeroReady(*this)) co_return;
     if (!PassiveSteps::Chance(cardData->value4 + cardValue3)) co_return;
 
     // Every arrow of the volley flies at the first enemy the query found.
@@ -50,9 +42,8 @@ engine::Co PassiveElfArcher::Shoot() {
         if (!victim || victim->isDying) break;
         const AnimManager* anims = AnimManager::instance.get();
         const EffectObject entry = anims ? anims->FindEffectObject(kArrow) : EffectObject{};
-        HeroAbillity* src = srcUnit.get();
-        HeroStateControl* state = src ? src->heroStateControl.get() : nullptr;
-        if (!entry.HasEffect() || !state || !state->target) break;
+        HeroStateControl* state = PassiveSteps::Hero(*this);
+        if (!entry.HasEffect() || !PassiveSteps::HasTarget(*this)) break;
         // No arrow while the hero aims at a castle block; the wait still runs.
         AnimationContol* anim = state->animationContol.get();
         if (anim && PassiveSteps::TargetUnit(*this)) {

@@ -8,7 +8,6 @@
 #include "game/combat/AOEDamage.h"
 #include "game/combat/AnimationContol.h"
 #include "game/combat/EffectObject.h"
-#include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/skills/PassiveSteps.h"
 #include "game/skills/SkillSteps.h"
@@ -21,17 +20,16 @@ constexpr float kNoTargetWait = 1.0f;
 }  // namespace
 
 void PassiveElfDemonHunter::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
+    if (!PassiveSteps::Gate(*this) || !PassiveSteps::HeroParts(*this)) return;
     StartSequence(OnGameStartCoroutine());
 }
 
 engine::Co PassiveElfDemonHunter::OnGameStartCoroutine() {
     co_await engine::WaitForSeconds(kFirstWait);
     while (true) {
-        HeroAbillity* src = srcUnit.get();
-        HeroStateControl* state = src ? src->heroStateControl.get() : nullptr;
+        HeroStateControl* state = PassiveSteps::Hero(*this);
         if (!state) co_return;
-        if (!state->target) {
+        if (!PassiveSteps::HasTarget(*this)) {
             co_await engine::WaitForSeconds(kNoTargetWait);
             continue;
         }
@@ -45,7 +43,7 @@ engine::Co PassiveElfDemonHunter::OnGameStartCoroutine() {
             engine::GameObject* go = anim->GenAnimEffect(ring, false, true, cardData->value2);
             if (AOEDamage* zone = go ? go->GetComponent<AOEDamage>() : nullptr) {
                 Acted();
-                SkillSteps::ArmZone(*zone, PassiveSteps::Hit(*this, cardData->adfactor * cardPerValue1), src);
+                SkillSteps::ArmZone(*zone, PassiveSteps::Hit(*this, cardData->adfactor * cardPerValue1), srcUnit.get());
                 zone->loopCount = 2 * engine::Mathf::ToInt(cardData->value2);
                 // A missing size upgrade (-1) makes no zone larger or inside out: it counts as 0.
                 const float grow = std::max(cardPerValue2, 0.0f);

@@ -3,12 +3,8 @@
 #include <string>
 
 #include "engine/co/WaitForSeconds.h"
-#include "engine/core/GameObject.h"
-#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "game/combat/AnimationContol.h"
 #include "game/combat/BuffManager.h"
-#include "game/combat/EffectSpawn.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/combat/UnitStatsType.h"
@@ -38,14 +34,14 @@ void PassiveElfDemonHunter4::ReadTemplate(const EffectFields& fields) {
 }
 
 void PassiveElfDemonHunter4::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
+    if (!PassiveSteps::Gate(*this) || !PassiveSteps::HeroParts(*this)) return;
     Listen(&HeroStateControl::OnEventBasicHit, &PassiveElfDemonHunter4::RespondToEventOnBaseHit);
 }
 
 void PassiveElfDemonHunter4::RespondToEventOnBaseHit(AttackInfo& /*totalDmg*/) {
+    if (!PassiveSteps::HeroAlive(*this)) return;
     HeroAbillity* src = srcUnit.get();
-    if (!SkillSteps::IsLiving(src)) return;
-    const BuffManager* buffs = src->heroStateControl->buffManager.get();
+    const BuffManager* buffs = PassiveSteps::Hero(*this)->buffManager.get();
     if (buffs && buffs->IsBuffName(kChange).second != 0.0f) {
         // Transformed (by this passive or the active skill): a heal per hit, never a second change.
         if (const float heal = SkillSteps::CardValue(kChangeHeal); heal > 0.0f) {
@@ -65,26 +61,17 @@ void PassiveElfDemonHunter4::ChangeFrom(float time) {
     if (!src) return;
     PassiveSteps::Visual(targetEffect, src, kGlowTime, PassiveSteps::Attach::Attached);
     if (targetEffect2) {
-        const HeroStateControl* state = src->heroStateControl.get();
-        const AnimationContol* anim = state ? state->animationContol.get() : nullptr;
-        if (engine::Transform* back = anim ? anim->backPos.get() : nullptr) {
-            if (engine::GameObject* form = EffectSpawn::Spawn(targetEffect2, back->position(),
-                                                              engine::Quaternion::identity(), back, time)) {
-                form->transform().SetLocalPosition(engine::Vector3::zero());
-                form->transform().SetLocalRotation(engine::Quaternion::identity());
-                form->transform().SetLocalScale(engine::Vector3::one() * kFormScale);
-            }
-        }
+        PassiveSteps::VisualOnBack(targetEffect2, src, kFormScale, time);
         src->transform().SetLocalScale(engine::Vector3::one() * kChangedScale);
-        SkillSteps::StatBuff(src, kChange, time, UnitStatsType::DamageAdd, SkillSteps::CardValue(kChange), true);
+        PassiveSteps::NamedBuff(src, kChange, time, UnitStatsType::DamageAdd, SkillSteps::CardValue(kChange), true);
         if (const float crit = SkillSteps::CardValue(kChangeCrit); crit > 0.0f) {
-            SkillSteps::StatBuff(src, kChangeCrit, time, UnitStatsType::CriticalPer, crit, false);
+            PassiveSteps::NamedBuff(src, kChangeCrit, time, UnitStatsType::CriticalPer, crit, false);
         }
         if (const float shadow = SkillSteps::CardValue(kChangeShadow); shadow > 0.0f) {
-            SkillSteps::StatBuff(src, kChangeShadow, time, UnitStatsType::ShadowPerNormal, shadow, false);
+            PassiveSteps::NamedBuff(src, kChangeShadow, time, UnitStatsType::ShadowPerNormal, shadow, false);
         }
         if (const float dodge = SkillSteps::CardValue(kChangeDodge); dodge > 0.0f) {
-            SkillSteps::StatBuff(src, kChangeDodge, time, UnitStatsType::Dodge, dodge, false);
+            PassiveSteps::NamedBuff(src, kChangeDodge, time, UnitStatsType::Dodge, dodge, false);
         }
     }
     StartCoroutine(OnGameStartCoroutine(time));

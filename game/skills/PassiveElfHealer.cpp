@@ -1,11 +1,7 @@
 #include "game/skills/PassiveElfHealer.h"
 
 #include "engine/co/WaitForSeconds.h"
-#include "engine/core/Debug.h"
-#include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
-#include "game/roster/LegionManager.h"
-#include "game/run/ZrGameManager.h"
 #include "game/skills/PassiveSteps.h"
 
 namespace {
@@ -13,15 +9,10 @@ namespace {
 constexpr float kFirstWait = 5.0f;
 constexpr float kNoTargetWait = 1.0f;
 
-bool Playing() {
-    const ZrGameManager* game = ZrGameManager::instance.get();
-    return game && game->gameState == ZrGameManager::GAME_STATE::GAME_STATE_PLAY;
-}
-
 }  // namespace
 
 void PassiveElfHealer::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
+    if (!PassiveSteps::Gate(*this) || !PassiveSteps::HeroParts(*this)) return;
     StartSequence(OnGameStartCoroutine());
 }
 
@@ -29,25 +20,21 @@ engine::Co PassiveElfHealer::OnGameStartCoroutine() {
     co_await engine::WaitForSeconds(kFirstWait);
     const std::string& key = cardData->valuetype;
     while (true) {
-        HeroAbillity* src = srcUnit.get();
-        HeroStateControl* state = src ? src->heroStateControl.get() : nullptr;
-        if (!Playing() || !state) co_return;
-        if (!state->target) {
+        HeroStateControl* state = PassiveSteps::Hero(*this);
+        if (!PassiveSteps::InPlay() || !state) co_return;
+        if (!PassiveSteps::HasTarget(*this)) {
             co_await engine::WaitForSeconds(kNoTargetWait);
             continue;
         }
         if (state->isDying) co_return;
-        LegionManager* legion = LegionManager::instance.get();
-        const bool known = legion && legion->unitDB.contains(key);
-        if (!known && !warned_) {
-            warned_ = true;
-            engine::Debug::LogWarning("The summon passive " + skillName + " names no unit '" + key +
-                                      "'; it summons nothing this battle.");
-        }
-        if (known && cardData->value1 + cardValue1 > static_cast<float>(legion->FindUnitByName(key, false).size())) {
-            Acted();
-            PassiveSteps::Sound(*this);
-            legion->GenerateUnit(key, 1, 1, -1, false, false);
+        if (cardData->value1 + cardValue1 > static_cast<float>(PassiveSteps::LiveUnitsOf(key))) {
+            if (PassiveSteps::HasUnitTemplate(key)) {
+                Acted();
+                PassiveSteps::Sound(*this);
+            }
+            // Without a template under the key: logged once a battle; with no free cell no
+            // squad. Either way the pass waits.
+            PassiveSteps::SummonSquad(key, 1, 1, warned_);
         }
         // Every pass waits, under the cap or not and with or without a unit to summon.
         co_await engine::WaitForSeconds(PassiveSteps::Period(*this, cardData->value4));

@@ -9,7 +9,6 @@
 #include "game/combat/HeroStateControl.h"
 #include "game/skills/EffectFields.h"
 #include "game/skills/PassiveSteps.h"
-#include "game/skills/SkillSteps.h"
 
 namespace {
 
@@ -26,14 +25,14 @@ void PassiveElfHealer4::ReadTemplate(const EffectFields& fields) {
 }
 
 void PassiveElfHealer4::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
+    if (!PassiveSteps::Gate(*this) || !PassiveSteps::HeroParts(*this)) return;
     StartSequence(OnDie());
 }
 
 engine::Co PassiveElfHealer4::OnDie() {
     const float period = PassiveSteps::Period(*this, cardData->value4);
     co_await engine::WaitForSeconds(period);
-    while (SkillSteps::IsLiving(srcUnit.get())) {
+    while (PassiveSteps::HeroAlive(*this)) {
         if (engine::GameObject* wave = PassiveSteps::Visual(targetEffect2, srcUnit.get(), kVisualTime,
                                                             PassiveSteps::Attach::Free)) {
             wave->transform().SetLocalScale(wave->transform().localScale() * std::max(cardPerValue3, 0.0f));

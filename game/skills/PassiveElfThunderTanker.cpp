@@ -4,7 +4,6 @@
 #include "game/combat/UnitStatsType.h"
 #include "game/skills/EffectFields.h"
 #include "game/skills/PassiveSteps.h"
-#include "game/skills/SkillSteps.h"
 
 namespace {
 
@@ -20,13 +19,13 @@ void PassiveElfThunderTanker::ReadTemplate(const EffectFields& fields) {
 }
 
 void PassiveElfThunderTanker::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
+    if (!PassiveSteps::Gate(*this) || !PassiveSteps::HeroParts(*this)) return;
     StartSequence(OnGameStartCoroutine());
 }
 
 engine::Co PassiveElfThunderTanker::OnGameStartCoroutine() {
     co_await engine::WaitForSeconds(kFirstWait);
-    const std::string& blockName = SkillSteps::UpgradeBuffName(cardInfo2, skillName, 2);
+    const std::string& blockName = PassiveSteps::UpgradeBuffName(*this, 2);
     while (PassiveSteps::Guard(*this)) {
         PassiveSteps::Visual(targetEffect2, srcUnit.get(), kGlowTime, PassiveSteps::Attach::Attached);
         if (PassiveSteps::Allies(*this, kRadius + cardValue3, allies_) > 0) {
@@ -38,7 +37,7 @@ engine::Co PassiveElfThunderTanker::OnGameStartCoroutine() {
             PassiveSteps::Buff(*this, ally, cardData->value2, UnitStatsType::ArmorAdd,
                                cardValue1 + cardData->perlevel1);
             if (cardValue2 > 0.0f) {
-                SkillSteps::StatBuff(ally, blockName, cardData->value2, UnitStatsType::Block, cardValue2, false);
+                PassiveSteps::NamedBuff(ally, blockName, cardData->value2, UnitStatsType::Block, cardValue2, false);
             }
         }
         co_await engine::WaitForSeconds(PassiveSteps::Period(*this, cardData->value4));

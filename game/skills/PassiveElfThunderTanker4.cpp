@@ -22,7 +22,7 @@ void PassiveElfThunderTanker4::ReadTemplate(const EffectFields& fields) {
 }
 
 void PassiveElfThunderTanker4::OnGameStart() {
-    if (!PassiveSteps::Gate(*this)) return;
+    if (!PassiveSteps::Gate(*this) || !PassiveSteps::HeroParts(*this)) return;
     Listen(&HeroStateControl::OnEventThunderCount, &PassiveElfThunderTanker4::OnThunderCountAdd);
     StartSequence(OnGameStartCoroutine());
 }
@@ -41,18 +41,16 @@ void PassiveElfThunderTanker4::OnThunderCountAdd(AttackInfo& /*totalDmg*/) {
     // Under a name of its own (its upgrade card's): a second stat under the first buff's name
     // would re-type that buff and leave the attack speed on for the rest of the battle.
     if (cardValue1 > 0.0f) {
-        SkillSteps::StatBuff(src, SkillSteps::UpgradeBuffName(cardInfo1, skillName, 1), duration,
-                             UnitStatsType::ThunderPer, cardValue1, true, itemSprite);
+        PassiveSteps::NamedBuff(src, PassiveSteps::UpgradeBuffName(*this, 1), duration, UnitStatsType::ThunderPer,
+                                cardValue1, true);
     }
 }
 
 engine::Co PassiveElfThunderTanker4::OnGameStartCoroutine() {
     co_await engine::WaitForSeconds(PassiveSteps::Period(*this, cardData->value4));
     while (true) {
-        HeroAbillity* src = srcUnit.get();
-        HeroStateControl* state = src ? src->heroStateControl.get() : nullptr;
-        if (!state) co_return;
-        if (!state->target || PassiveSteps::LiveList(false, living_) == 0) {
+        if (!PassiveSteps::Hero(*this)) co_return;
+        if (!PassiveSteps::HasTarget(*this) || PassiveSteps::LiveList(false, living_) == 0) {
             co_await engine::WaitForSeconds(kNoTargetWait);
             continue;
         }

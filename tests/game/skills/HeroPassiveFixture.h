@@ -198,7 +198,8 @@ public:
         const CharactorHeroData* row = HeroRow(key);
         if (!row) ADD_FAILURE() << "the shipped heroes lack " << key;
         HeroStateControl* hero = Body(key, true, x, row ? row->range : 1.0f, false);
-        HeroAbillity* ability = hero->heroAbillity.get();
+        // Not started yet: the runtime is not wired to its unit; the unit sits beside it.
+        HeroAbillity* ability = hero->GetComponent<HeroAbillity>();
         ability->unitType = row ? row->uniytype : UNIYTYPE::SWORD;
         ability->unitSlotType = "HERO";
         if (row) ability->stateBaseCharactor.detectRange = row->detect;
