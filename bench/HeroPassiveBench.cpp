@@ -76,6 +76,14 @@ void ShadowTotem(scenario::PassiveScene& scene) {
 
 const HeroCase kCases[] = {
     // One row per hero passive class, sorted by class name.
+    {{"PassiveElfArcher", "Passive_ElfArcherHero", Holder::Card, Trigger::Shot}},
+    {{"PassiveElfArcher4", "Passive_ElfArcherHero4", Holder::Card, Trigger::Shot}},
+    {{"PassiveElfDemonHunter", "Passive_ElfDemonHunter", Holder::Card, Trigger::Time}},
+    {{"PassiveElfDemonHunter4", "Passive_ElfDemonHunter4", Holder::Card, Trigger::Hit}},
+    {{"PassiveElfHealer", "Passive_ElfHealer", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
+    {{"PassiveElfHealer4", "Passive_ElfHealer4", Holder::Card, Trigger::Time}},
+    {{"PassiveElfThunderTanker", "Passive_ElfThunderTanker", Holder::Card, Trigger::Time}},
+    {{"PassiveElfThunderTanker4", "Passive_ElfThunderTanker4", Holder::Card, Trigger::Time}},
     {{"PassiveHumanFireMage", "Passive_HumanFireMage", Holder::Card, Trigger::Time}},
     {{"PassiveHumanFireMage4", "Passive_HumanFireMage4", Holder::Card, Trigger::Hit}},
     {{"PassiveHunter", "Passive_Hunter", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},

@@ -52,6 +52,14 @@
 #include "game/skills/PassiveEffectThunder.h"
 #include "game/skills/PassiveEffectTornaldo.h"
 #include "game/skills/PassiveEffectVoid.h"
+#include "game/skills/PassiveElfArcher.h"
+#include "game/skills/PassiveElfArcher4.h"
+#include "game/skills/PassiveElfDemonHunter.h"
+#include "game/skills/PassiveElfDemonHunter4.h"
+#include "game/skills/PassiveElfHealer.h"
+#include "game/skills/PassiveElfHealer4.h"
+#include "game/skills/PassiveElfThunderTanker.h"
+#include "game/skills/PassiveElfThunderTanker4.h"
 #include "game/skills/PassiveHumanFireMage.h"
 #include "game/skills/PassiveHumanFireMage4.h"
 #include "game/skills/PassiveHunter.h"
@@ -211,6 +219,14 @@ void EffectClassRegistry::RegisterAll() {
         Register<PassiveEffectThunder>("PassiveEffectThunder");
         Register<PassiveEffectTornaldo>("PassiveEffectTornaldo");
         Register<PassiveEffectVoid>("PassiveEffectVoid");
+        Register<PassiveElfArcher>("PassiveElfArcher");
+        Register<PassiveElfArcher4>("PassiveElfArcher4");
+        Register<PassiveElfDemonHunter>("PassiveElfDemonHunter");
+        Register<PassiveElfDemonHunter4>("PassiveElfDemonHunter4");
+        Register<PassiveElfHealer>("PassiveElfHealer");
+        Register<PassiveElfHealer4>("PassiveElfHealer4");
+        Register<PassiveElfThunderTanker>("PassiveElfThunderTanker");
+        Register<PassiveElfThunderTanker4>("PassiveElfThunderTanker4");
         Register<PassiveHumanFireMage>("PassiveHumanFireMage");
         Register<PassiveHumanFireMage4>("PassiveHumanFireMage4");
         Register<PassiveHunter>("PassiveHunter");

@@ -8,6 +8,8 @@
 #   "# expected exit status N"      the run must run to its end and exit N (a failed save: 3)
 #                                   (else it must run to its end, exit 0);
 #   "# expected output: TEXT"       TEXT must appear in what the run printed (its dumps).
+#   "# expected output matching: RE" some text of what the run printed must match the CMake
+#                                   regular expression RE (a count above 0: "[1-9][0-9]*").
 #   "# expected same save key as run K: KEY"
 #                                   the value of KEY in this run's dump-save must be there
 #                                   and equal the one in run K's dump-save (a restart that
@@ -93,6 +95,15 @@ foreach(script IN LISTS SCRIPTS)
     string(FIND "${out}" "${wanted}" at)
     if(at EQUAL -1)
       message(FATAL_ERROR "${script}: the output does not hold: ${wanted}")
+    endif()
+  endforeach()
+
+  file(STRINGS "${script}" patterns REGEX "^# expected output matching: ")
+  foreach(pattern IN LISTS patterns)
+    string(REGEX REPLACE "^# expected output matching: " "" pattern "${pattern}")
+    string(REGEX MATCH "${pattern}" found "${out}")
+    if(found STREQUAL "")
+      message(FATAL_ERROR "${script}: no output matches: ${pattern}")
     endif()
   endforeach()
 

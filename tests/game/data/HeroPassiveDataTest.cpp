@@ -29,6 +29,19 @@ struct HeroPassiveNeeds {
 };
 
 const HeroPassiveNeeds kNeeds[] = {
+    {"PassiveElfArcher", {"_2", "_3"}, {}, {}, {"ElfArcherNormal"}},
+    {"PassiveElfArcher4", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassiveElfDemonHunter", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassiveElfDemonHunter4",
+     {},
+     {"Active_ElfDemonHunter", "Active_ElfDemonHunter_1", "Active_ElfDemonHunter_2", "Active_ElfDemonHunter_3",
+      "Passive_ElfDemonHunter4_1"},
+     {},
+     {}},
+    {"PassiveElfHealer", {"_1"}, {}, {"UnitWolf"}, {}},
+    {"PassiveElfHealer4", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassiveElfThunderTanker", {"_1", "_2", "_3"}, {}, {}, {}},
+    {"PassiveElfThunderTanker4", {"_1", "_2", "_3"}, {}, {}, {}},
     {"PassiveHumanFireMage", {"_1", "_2"}, {"Passive_HumanFireMage1", "Passive_HumanFireMage4_3"}, {}, {"HumanFireMage"}},
     {"PassiveHumanFireMage4", {"_1", "_2", "_3"}, {}, {}, {}},
     {"PassiveHunter", {"_1"}, {}, {"SummonWolf"}, {}},
