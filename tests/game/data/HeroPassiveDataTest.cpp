@@ -68,12 +68,6 @@ const HeroPassiveNeeds kNeeds[] = {
     {"PassiveUndeadSilvanas4", {"_1", "_2"}, {}, {"SummonArcher"}, {}},
 };
 
-const CardData* CardRow(const std::string& name) {
-    const auto& rows = GameData::Get().card.dataArray;
-    auto it = std::find_if(rows.begin(), rows.end(), [&](const CardData& r) { return r.cardname == name; });
-    return it == rows.end() ? nullptr : &*it;
-}
-
 const CharactorHeroData* HeroRow(const std::string& key) {
     const auto& rows = GameData::Get().charactorHero.dataArray;
     auto it = std::find_if(rows.begin(), rows.end(), [&](const CharactorHeroData& r) { return r.key == key; });
@@ -99,20 +93,10 @@ TEST_F(HeroPassiveData, EachCardNamesItsHeroAndATemplateCarryingItsClass) {
     for (const HeroPassiveClassRow& c : kHeroPassiveClasses) {
         if (!EffectClassRegistry::Has(c.className)) continue;  // not built yet
         const std::string card = c.card;
-        const CardData* row = CardRow(card);
-        if (!row) {
-            problems.push_back(card + ": no card row");
-            continue;
-        }
-        if (row->valueway != "PassiveEffect") problems.push_back(card + ": way '" + row->valueway + "'");
-        if (row->valuestring != c.className) problems.push_back(card + ": valuestring '" + row->valuestring + "'");
+        const CardData* row =
+            CheckPassiveCard(card, c.className, "PassiveEffect", {"targetEffect", "targetEffect2", "targetEffect3"}, problems);
+        if (!row) continue;
         if (row->valuestring2 != c.hero) problems.push_back(card + ": for '" + row->valuestring2 + "'");
-        const std::string path = std::string("Effect/") + c.className;
-        if (EffectField(path, "class") != c.className) problems.push_back(path + ": carries no " + c.className);
-        for (const char* field : {"targetEffect", "targetEffect2", "targetEffect3"}) {
-            const std::string named = EffectField(path, field);
-            if (!named.empty() && !Entry(named)) problems.push_back(path + ": " + field + " '" + named + "' is no template");
-        }
         const CharactorHeroData* hero = HeroRow(c.hero);
         if (!hero) {
             problems.push_back(card + ": no hero row " + c.hero);

@@ -19,12 +19,6 @@ namespace {
 
 using data_checks::Problems;
 
-const CardData* CardRow(const std::string& name) {
-    const auto& rows = GameData::Get().card.dataArray;
-    auto it = std::find_if(rows.begin(), rows.end(), [&](const CardData& r) { return r.cardname == name; });
-    return it == rows.end() ? nullptr : &*it;
-}
-
 class PassiveEffectData : public EffectTemplateData {};
 
 }  // namespace
@@ -36,20 +30,8 @@ TEST_F(PassiveEffectData, EachCardNamesATemplateCarryingItsClass) {
     for (const PassiveClassRow& c : kPassiveClasses) {
         if (!EffectClassRegistry::Has(c.className)) continue;  // not built yet
         const std::string card = c.card;
-        const CardData* row = CardRow(card);
-        if (!row) {
-            problems.push_back(card + ": no card row");
-            continue;
-        }
         const char* way = c.unitType ? "PassiveEffectType" : "PassiveEffect";
-        if (row->valueway != way) problems.push_back(card + ": way '" + row->valueway + "', not " + way);
-        if (row->valuestring != c.className) problems.push_back(card + ": valuestring '" + row->valuestring + "'");
-        const std::string path = std::string("Effect/") + c.className;
-        if (EffectField(path, "class") != c.className) problems.push_back(path + ": carries no " + c.className);
-        for (const char* field : {"targetEffect", "targetEffect2"}) {
-            const std::string named = EffectField(path, field);
-            if (!named.empty() && !Entry(named)) problems.push_back(path + ": " + field + " '" + named + "' is no template");
-        }
+        CheckPassiveCard(card, c.className, way, {"targetEffect", "targetEffect2"}, problems);
     }
     EXPECT_NO_PROBLEMS(problems);
 }

@@ -25,6 +25,7 @@
 #include "game/roster/ItemManager.h"
 #include "game/run/StageManager.h"
 #include "game/scenes/EffectTemplates.h"
+#include "game/skills/EffectClassRegistry.h"
 #include "game/skills/PassiveEffect.h"
 #include "game/skills/PassiveSteps.h"
 #include "tests/game/skills/SkillCastFixture.h"
@@ -273,6 +274,19 @@ public:
         WithHP(unit, 1, 0);  // below half, then dead
         BasicHit(foe, unit);
     }
+    // A passive of `className` placed from its card at level 0: its template is made with its
+    // class, but it is not hooked and does nothing through what `Provoke` puts it through.
+    void ExpectIdleAtLevelZero(HeroStateControl* unit, const std::string& className) {
+        PassiveEffect* effect = Passive(unit);
+        ASSERT_NE(effect, nullptr) << "the template is made";
+        EXPECT_EQ(EffectClassRegistry::NameOf(*effect), className);
+        EXPECT_EQ(effect->cardInfo.cardLv, 0);
+        EXPECT_FALSE(effect->hooked);
+
+        Provoke(unit);
+        EXPECT_EQ(effect->acts, 0);
+        EXPECT_FALSE(effect->hooked);
+    }
     // A blow of `by` that takes `unit` from above half its health to below it.
     static void DropBelowHalf(HeroStateControl* unit, HeroStateControl* by) {
         HeroAbillity* a = unit->heroAbillity.get();
@@ -370,6 +384,13 @@ private:
     std::deque<engine::BigInteger> damages_;
     int made_ = 0;
     SingleMode chapters_;
+};
+
+// A table over a list of passive classes (rows with a `className`), one test per class.
+template <class ClassRow>
+class PassiveClassTable : public HeroPassiveFixture, public ::testing::WithParamInterface<ClassRow> {
+public:
+    static std::string Named(const ::testing::TestParamInfo<ClassRow>& info) { return info.param.className; }
 };
 
 // One row of a hero passive case table: the hero by key with its card set and per-card

@@ -3,17 +3,13 @@
 // nothing acts through 70 s of a battle in which the hero shoots, hits, kills and is hurt.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "game/skills/EffectClassRegistry.h"
 #include "tests/game/skills/HeroPassiveClasses.h"
 #include "tests/game/skills/HeroPassiveFixture.h"
 
 namespace {
 
-class HeroPassiveLevelZero : public HeroPassiveFixture, public ::testing::WithParamInterface<HeroPassiveClassRow> {};
-
-std::string Named(const ::testing::TestParamInfo<HeroPassiveClassRow>& info) { return info.param.className; }
+using HeroPassiveLevelZero = PassiveClassTable<HeroPassiveClassRow>;
 
 }  // namespace
 
@@ -24,16 +20,8 @@ TEST_P(HeroPassiveLevelZero, IsMadeButHooksAndDoesNothing) {
     ShippedRow(c.card, {{"value4", 1}, {"perlevel1", 100}});
     ownedCards.push_back(CardInfo{c.card, "PlayerCard", 0, 0, 1});
     cardManager->SetCurCardDataItem(ownedCards);
-    HeroStateControl* hero = Hero(c.hero, 0, {});
-    PassiveEffect* effect = Passive(hero);
-    ASSERT_NE(effect, nullptr) << "the template is made";
-    EXPECT_EQ(EffectClassRegistry::NameOf(*effect), c.className);
-    EXPECT_EQ(effect->cardInfo.cardLv, 0);
-    EXPECT_FALSE(effect->hooked);
-
-    Provoke(hero);
-    EXPECT_EQ(effect->acts, 0);
-    EXPECT_FALSE(effect->hooked);
+    ExpectIdleAtLevelZero(Hero(c.hero, 0, {}), c.className);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, HeroPassiveLevelZero, ::testing::ValuesIn(kHeroPassiveClasses), Named);
+INSTANTIATE_TEST_SUITE_P(Classes, HeroPassiveLevelZero, ::testing::ValuesIn(kHeroPassiveClasses),
+                         HeroPassiveLevelZero::Named);

@@ -4,18 +4,13 @@
 // of a battle in which its unit fights, kills and is hurt.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
 #include "game/skills/EffectClassRegistry.h"
 #include "tests/game/skills/HeroPassiveFixture.h"
 #include "tests/game/skills/PassiveClasses.h"
 
 namespace {
 
-class PassiveLevelZero : public HeroPassiveFixture, public ::testing::WithParamInterface<PassiveClassRow> {};
-
-std::string Named(const ::testing::TestParamInfo<PassiveClassRow>& info) { return info.param.className; }
+using PassiveLevelZero = PassiveClassTable<PassiveClassRow>;
 
 }  // namespace
 
@@ -32,15 +27,7 @@ TEST_P(PassiveLevelZero, IsMadeButHooksAndDoesNothing) {
     } else {
         hero = WithItem("Carrier", 0, c.card, 0, c.type);
     }
-    PassiveEffect* effect = Passive(hero);
-    ASSERT_NE(effect, nullptr) << "the template is made";
-    EXPECT_EQ(EffectClassRegistry::NameOf(*effect), c.className);
-    EXPECT_EQ(effect->cardInfo.cardLv, 0);
-    EXPECT_FALSE(effect->hooked);
-
-    Provoke(hero);
-    EXPECT_EQ(effect->acts, 0);
-    EXPECT_FALSE(effect->hooked);
+    ExpectIdleAtLevelZero(hero, c.className);
 }
 
-INSTANTIATE_TEST_SUITE_P(Classes, PassiveLevelZero, ::testing::ValuesIn(kPassiveClasses), Named);
+INSTANTIATE_TEST_SUITE_P(Classes, PassiveLevelZero, ::testing::ValuesIn(kPassiveClasses), PassiveLevelZero::Named);
