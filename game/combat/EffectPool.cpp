@@ -75,7 +75,7 @@ EffectPool::Handle EffectPool::Spawn(const engine::Template* tpl, const engine::
     // The base copy stays parked: a copy in use may be destroyed with its unit or rescaled,
     // and the base is what every further copy is made like.
     if (!pools.Contains(key)) pools.CreatePool(key, *tpl, 0, false);
-    if (Kov::SceneObjectPool* pool = pools.Find(key); pool && !pool->HasIdle()) GrowAhead(*pool);
+    if (Kov::SceneObjectPool* pool = pools.Find(key); pool && !pool->HasIdle()) GrowAhead(*pool, key);
     engine::GameObject* go = pools.Pull(key, parent);
     if (!go) return {};
     go->transform().SetPosition(position);
@@ -98,7 +98,7 @@ EffectPool::Handle EffectPool::Spawn(const engine::Template* tpl, const engine::
     return handle;
 }
 
-void EffectPool::GrowAhead(Kov::SceneObjectPool& pool) {
+void EffectPool::GrowAhead(Kov::SceneObjectPool& pool, const std::string& key) {
     // Sparks, glows and other plain visuals come in bursts (a critical volley, a crowd hit at
     // once): when one runs out, it makes as many more copies as it has made so far, as a
     // vector's capacity grows, so a new peak now and then in a long fight costs nothing. A
@@ -107,7 +107,7 @@ void EffectPool::GrowAhead(Kov::SceneObjectPool& pool) {
     const engine::GameObject* base = pool.baseObject();
     if (!base || !IsPlainVisual(base)) return;
     const int made = pool.Grow(std::clamp(pool.madeCount(), 1, kMostAhead),
-                               [](engine::GameObject* go) { go->AddComponent<Copy>(); });
+                               [&key](engine::GameObject* go) { go->AddComponent<Copy>()->key = key; });
     copies_ += static_cast<size_t>(made);
     KeepRoom();
 }

@@ -80,7 +80,7 @@ private:
     Kov::SceneObjectPools<std::string>& Pools();
     // A pool of plain visuals (shapes, nothing with hooks) with no idle copy left grows ahead;
     // the lists that hold copies keep room for all of them.
-    void GrowAhead(Kov::SceneObjectPool& pool);
+    void GrowAhead(Kov::SceneObjectPool& pool, const std::string& key);
     void KeepRoom();
 
     std::unique_ptr<Kov::SceneObjectPools<std::string>> pools_;

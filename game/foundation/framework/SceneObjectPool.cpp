@@ -68,7 +68,7 @@ void SceneObjectPool::Push(engine::GameObject* item) {
     _pool.emplace_back(item);
 }
 
-int SceneObjectPool::Grow(int count, void (*prepare)(engine::GameObject*)) {
+int SceneObjectPool::Grow(int count, const std::function<void(engine::GameObject*)>& prepare) {
     if (!_baseObject || count <= 0) return 0;
     const size_t room = _made + static_cast<size_t>(count) + 1;
     if (_pool.capacity() < room) _pool.reserve(std::max(room, 2 * _pool.capacity()));

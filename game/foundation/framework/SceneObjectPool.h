@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,7 @@ public:
     // Makes `count` more idle copies at once, named like the base copy, with room kept for
     // every copy to come back; `prepare` (when given) runs on each new copy. Answers how many
     // were made (none without a base copy).
-    int Grow(int count, void (*prepare)(engine::GameObject*) = nullptr);
+    int Grow(int count, const std::function<void(engine::GameObject*)>& prepare = {});
     // Copies made from the template after the base copy (by Pull and Grow).
     int madeCount() const { return static_cast<int>(_made); }
     // The base copy, the model of every further copy; null when there is none.
