@@ -33,6 +33,8 @@ namespace {
 
 using Holder = scenario::PassiveCase::Holder;
 constexpr float kFrame = 1.0f / 60.0f;
+// The most calls one warm-up trigger may take (a handler that never acts stops there).
+constexpr int kCallsPerTrigger = 2000;
 using Trigger = scenario::PassiveCase::Trigger;
 
 // Which figures a row reports.
@@ -131,8 +133,19 @@ void Measure(benchmark::State& state, const HeroCase& c) {
         MeasureSummons(state, scene);
         return;
     }
+    // The squads apart, built through the summon step before the passes fill the scene's free
+    // cells up to the cap (each test squad is taken off the board again).
+    double perSummon = 0.0;
+    if (c.figures == Figures::TriggersAndSummons) {
+        scenario::WarmUp([&] { scene.SummonOnce(); }, 200, 20);
+        std::uint64_t summons = 0;
+        const bench::AllocationMark before = bench::AllocationsSoFar();
+        for (int i = 0; i < 50; ++i) summons += scene.SummonOnce() ? 1 : 0;
+        const bench::AllocationMark built = bench::AllocationsBetween(before, bench::AllocationsSoFar());
+        perSummon = summons > 0 ? static_cast<double>(built.calls) / static_cast<double>(summons) : 0.0;
+    }
     // A summoning pass acts only under its cap: its trigger is one pass (the frames of its
-    // period), whatever it found; the squads it builds are counted apart below.
+    // period), whatever it found; the squads it builds are counted apart above.
     const PassiveEffect* effect = scene.effect();
     const float period = effect && effect->cardData ? effect->cardData->value4 : 0.0f;
     auto trigger = [&]() -> int {
@@ -140,7 +153,18 @@ void Measure(benchmark::State& state, const HeroCase& c) {
         for (float t = 0.0f; t < period; t += kFrame) engine::Loop::Step(kFrame);
         return 1;
     };
-    scenario::WarmUp([&] { trigger(); }, 400, 20);
+    // The warm-up runs in triggers, not calls: an event row's handler may let hundreds of
+    // calls pass before its chance lets it act, and what its triggers leave in flight (zones,
+    // their hit and critical visuals, floating texts) reaches its peak only over triggers that
+    // acted. That peak is bounded (what a trigger spawns times how long it stays) and a battle
+    // reaches it once the hero has fought a while. A timed pass waits for its act already.
+    const bool eventRow = c.passive.trigger != Trigger::Time && c.passive.trigger != Trigger::Rearm;
+    const int callsPerTrigger = eventRow && c.figures == Figures::Triggers ? kCallsPerTrigger : 1;
+    auto acted = [&] {
+        for (int call = 0; call < callsPerTrigger && trigger() == 0; ++call) {
+        }
+    };
+    scenario::WarmUp(acted, 400, 20);
     std::uint64_t triggers = 0;
     const bench::AllocationMark from = bench::AllocationsSoFar();
     for (auto _ : state) triggers += static_cast<std::uint64_t>(trigger());
@@ -148,15 +172,7 @@ void Measure(benchmark::State& state, const HeroCase& c) {
     state.counters["triggers"] = static_cast<double>(triggers);
     state.counters["allocs_per_trigger"] =
         triggers > 0 ? static_cast<double>(used.calls) / static_cast<double>(triggers) : 0.0;
-    if (c.figures == Figures::TriggersAndSummons) {
-        // The squads apart: built through the summon step, the passes' own work left out.
-        std::uint64_t summons = 0;
-        const bench::AllocationMark before = bench::AllocationsSoFar();
-        for (int i = 0; i < 50; ++i) summons += scene.SummonOnce() ? 1 : 0;
-        const bench::AllocationMark built = bench::AllocationsBetween(before, bench::AllocationsSoFar());
-        state.counters["allocs_per_summon"] =
-            summons > 0 ? static_cast<double>(built.calls) / static_cast<double>(summons) : 0.0;
-    }
+    if (c.figures == Figures::TriggersAndSummons) state.counters["allocs_per_summon"] = perSummon;
 }
 
 const bool kRegistered = [] {

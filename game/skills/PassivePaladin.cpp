@@ -1,31 +1,16 @@
 #include "game/skills/PassivePaladin.h"
 
-#include "engine/co/WaitForSeconds.h"
 #include "engine/core/GameObject.h"
 #include "game/combat/AOEDamage.h"
 #include "game/combat/GenShootEffectType.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/skills/PassiveSteps.h"
 
-void PassivePaladin::OnGameStart() {
-    if (!PassiveSteps::Gate(*this) || !PassiveSteps::HeroParts(*this)) return;
-    StartSequence(OnGameStartCoroutine());
-}
+float PassivePaladin::PeriodSeconds() const { return cardData->value4 - cardValue3; }
 
-engine::Co PassivePaladin::OnGameStartCoroutine() {
-    const float period = PassiveSteps::Period(*this, cardData->value4 - cardValue3);
-    co_await engine::WaitForSeconds(period);
-    while (true) {
-        HeroStateControl* state = PassiveSteps::Hero(*this);
-        if (!state) co_return;
-        if (!state->target) {
-            co_await engine::WaitForSeconds(1.0f);
-            continue;
-        }
-        if (state->isDying) co_return;
-        Strike();
-        co_await engine::WaitForSeconds(period);
-    }
+float PassivePaladin::Pass(float period) {
+    Strike();
+    return period;
 }
 
 engine::GameObject* PassivePaladin::Strike() {

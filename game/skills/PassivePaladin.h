@@ -1,19 +1,16 @@
 #pragma once
 
-#include "engine/co/Co.h"
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/AimingHeroPassive.h"
 
 // The paladin's holy ground: every value4 − the third upgrade's seconds, a zone at the hero's
 // target that hurts with the hero's damage × adfactor (more with the first upgrade) and may
 // stun (the second upgrade's chance).
-class PassivePaladin : public PassiveEffect {
+class PassivePaladin : public AimingHeroPassive {
 public:
-    void OnGameStart() override;
-    void ActiveEffectAtStart() override {}
-
     // One zone at the hero's target, facing it; the zone, or null when none was spawned.
     engine::GameObject* Strike();
 
 private:
-    engine::Co OnGameStartCoroutine();
+    float PeriodSeconds() const override;
+    float Pass(float period) override;
 };

@@ -1,6 +1,5 @@
 #include "game/skills/PassivePriest.h"
 
-#include "engine/co/WaitForSeconds.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/combat/UnitStatsType.h"
@@ -19,33 +18,16 @@ std::pair<int, float> HealthKey(const HeroAbillity* unit) {
 
 }  // namespace
 
-void PassivePriest::OnGameStart() {
-    if (!PassiveSteps::Gate(*this) || !PassiveSteps::HeroParts(*this)) return;
-    StartSequence(OnGameStartCoroutine());
-}
+float PassivePriest::PeriodSeconds() const { return cardData->value4; }
 
-engine::Co PassivePriest::OnGameStartCoroutine() {
-    const float period = PassiveSteps::Period(*this, cardData->value4);
-    co_await engine::WaitForSeconds(period);
-    while (true) {
-        // The sound comes first, on the waiting passes too.
-        PassiveSteps::Sound(*this);
-        HeroStateControl* state = PassiveSteps::Hero(*this);
-        if (!state) co_return;
-        if (!state->target) {
-            co_await engine::WaitForSeconds(1.0f);
-            continue;
-        }
-        if (state->isDying) co_return;
-        CharactorManager* units = CharactorManager::instance.get();
-        if (!units || units->playerHeroList.empty()) {
-            co_await engine::WaitForSeconds(1.0f);
-            continue;
-        }
-        SortByHealth(units->playerHeroList, keys_);
-        if (Mend(units->playerHeroList)) Acted();
-        co_await engine::WaitForSeconds(period);
-    }
+void PassivePriest::PassStart() { PassiveSteps::Sound(*this); }
+
+float PassivePriest::Pass(float period) {
+    CharactorManager* units = CharactorManager::instance.get();
+    if (!units || units->playerHeroList.empty()) return kNoTargetWait;  // an empty list waits 1 s too
+    SortByHealth(units->playerHeroList, keys_);
+    if (Mend(units->playerHeroList)) Acted();
+    return period;
 }
 
 void PassivePriest::SortByHealth(CharactorManager::UnitList& list, std::vector<std::pair<int, float>>& keys) {

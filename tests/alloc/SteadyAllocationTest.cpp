@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "bench/CountingAllocator.h"
 #include "bench/scenario/HitScene.h"
+#include "bench/scenario/PassiveArmy.h"
 #include "bench/scenario/Scenarios.h"
 #include "bench/scenario/SkillScene.h"
 #include "engine/core/Loop.h"
 #include "game/scenes/HeadlessGuest.h"
+#include "game/skills/PassiveEffect.h"
 #include "game/shell/UIOverlayState.h"
 #include "game/shell/UITextOverlayState.h"
 
@@ -69,6 +72,25 @@ TEST(SteadyAllocations, AWindowOfSkillHitsAllocatesNothing) {
     const bench::AllocationMark used = Since(from);
     ASSERT_GT(scene.hits() - firstHit, 0u) << "no skill hit landed";
     EXPECT_EQ(used.calls, 0u) << used.bytes << " bytes over " << scene.hits() - firstHit << " skill hits";
+}
+
+// Heroes holding their passives fight sturdy enemies: zones, blessings, heals, auras, poisons
+// and daggers come pass after pass and hit after hit. Once warm, a minute of play in which
+// every one of the passives acts allocates nothing.
+TEST(SteadyAllocations, AWindowOfHeroPassivesAllocatesNothing) {
+    scenario::PassiveArmy army;
+    ASSERT_TRUE(army.ok()) << "a hero's passives were not placed and hooked";
+    std::vector<int> actsBefore;
+    for (const auto& e : army.passives()) actsBefore.push_back(e->acts);
+    const bench::AllocationMark from = bench::AllocationsSoFar();
+    for (int i = 0; i < 3600; ++i) army.Frame();
+    const bench::AllocationMark used = Since(from);
+    for (size_t i = 0; i < army.passives().size(); ++i) {
+        const PassiveEffect* e = army.passives()[i].get();
+        ASSERT_NE(e, nullptr);
+        EXPECT_GT(e->acts, actsBefore[i]) << e->skillName << " did not act in the window";
+    }
+    EXPECT_EQ(used.calls, 0u) << used.bytes << " bytes in a minute of hero passives";
 }
 
 // The lobby of a new game, idle: once its first frames have run, a window of ten seconds of
