@@ -20,6 +20,7 @@
 #include "bench/scenario/PassiveScene.h"
 #include "engine/core/Loop.h"
 #include "game/combat/BuffManager.h"
+#include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/combat/UNIYTYPE.h"
@@ -57,6 +58,18 @@ void ClearFrenzy(PassiveEffect& e) {
     if (BuffManager* buffs = state ? state->buffManager.get() : nullptr) buffs->RemoveBuff(e.cardData->cardname);
 }
 
+// The zones and drains of a blow every frame wear even the sturdy enemies down within the
+// warm-up (a drain takes a share of the hero's own health, a pit strikes for seconds): the
+// enemies are made whole before each blow, so that the rows measure the passive among
+// standing enemies, as the others do (deaths are the kill rows' business).
+void WholeEnemies(PassiveEffect& /*e*/) {
+    CharactorManager* board = CharactorManager::instance.get();
+    if (!board) return;
+    for (const engine::Ref<HeroAbillity>& entry : board->GetHeroList(false)) {
+        if (HeroAbillity* enemy = entry.get()) enemy->curHP = enemy->GetHealth();
+    }
+}
+
 // The small scene has no board to raise totem squads on: a sturdy totem beside the hero gets
 // the passive's totem work (its heal or strike passes), as a raised totem would.
 template <class Totems>
@@ -90,13 +103,13 @@ const HeroCase kCases[] = {
     {{"PassiveHumanFireMage4", "Passive_HumanFireMage4", Holder::Card, Trigger::Hit}},
     {{"PassiveHunter", "Passive_Hunter", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
     {{"PassiveHunter4", "Passive_Hunter4", Holder::Card, Trigger::Rearm}, Figures::Summons},
-    {{"PassiveOrcKing", "Passive_OrcKing", Holder::Card, Trigger::Hit}},
+    {{"PassiveOrcKing", "Passive_OrcKing", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, WholeEnemies}},
     {{"PassiveOrcKing4", "Passive_OrcKing4", Holder::Card, Trigger::Time}, Figures::Triggers, HealingTotem},
     {{"PassiveOrcThrow", "Passive_OrcThrow", Holder::Card, Trigger::Hit}},
     {{"PassiveOrcThrow4", "Passive_OrcThrow4", Holder::Card, Trigger::Kill, UNIYTYPE::ARCHER, nullptr, ClearFrenzy}},
     {{"PassiveOrcWarlock", "Passive_OrcWarlock", Holder::Card, Trigger::Time, UNIYTYPE::MAGE}, Figures::Triggers,
      ShadowTotem},
-    {{"PassiveOrcWarlock4", "Passive_OrcWarlock4", Holder::Card, Trigger::Hit}},
+    {{"PassiveOrcWarlock4", "Passive_OrcWarlock4", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, WholeEnemies}},
     {{"PassivePaladin", "Passive_Paladin", Holder::Card, Trigger::Time}},
     {{"PassivePaladin4", "Passive_Paladin4", Holder::Card, Trigger::Time}},
     {{"PassivePriest", "Passive_Priest", Holder::Card, Trigger::Time}},
@@ -105,9 +118,9 @@ const HeroCase kCases[] = {
     {{"PassiveRogue4", "Passive_Rogue4", Holder::Card, Trigger::Hit}},
     {{"PassiveSkeletonWarrior", "Passive_SkeletonWarrior", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
     {{"PassiveSkeletonWarrior4", "Passive_SkeletonWarrior4", Holder::Card, Trigger::Under50}},
-    {{"PassiveUndeadLichKing", "Passive_UndeadLichKing", Holder::Card, Trigger::Hit}},
-    {{"PassiveUndeadLichKing4", "Passive_UndeadLichKing4", Holder::Card, Trigger::Hit}},
-    {{"PassiveUndeadMage", "Passive_UndeadMageHero", Holder::Card, Trigger::Hit}},
+    {{"PassiveUndeadLichKing", "Passive_UndeadLichKing", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, WholeEnemies}},
+    {{"PassiveUndeadLichKing4", "Passive_UndeadLichKing4", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, WholeEnemies}},
+    {{"PassiveUndeadMage", "Passive_UndeadMageHero", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, WholeEnemies}},
     {{"PassiveUndeadSilvanas", "Passive_UndeadSilvanas", Holder::Card, Trigger::Hit}},
     {{"PassiveUndeadSilvanas4", "Passive_UndeadSilvanas4", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
 };

@@ -191,6 +191,7 @@ int PassiveScene::Trigger() {
             if (anim) anim->OnBasicAttack(*record_);
             break;
         case PassiveCase::Trigger::Hit:
+            if (case_.rearm) case_.rearm(*e);
             if (AttackInfoHandle hit = anim ? anim->CreateAttackInfo(1.0f, 0.0f, enemies_.front()->gameObject(),
                                                                       carrier_, false, false)
                                             : AttackInfoHandle()) {

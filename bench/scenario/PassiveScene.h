@@ -44,7 +44,8 @@ struct PassiveCase {
     const char* carrierKey = nullptr;  // null: the card row's `valuestring2` for a hero card,
                                        // else "BenchCarrier"
     // Resets what a once-a-battle effect keeps (`isActived` and the like) before a Rearm,
-    // Under50 or Kill trigger sets it off again; null when there is nothing to reset.
+    // Under50 or Kill trigger sets it off again, or what a Hit trigger's blow wore down;
+    // null when there is nothing to reset.
     void (*rearm)(PassiveEffect& effect) = nullptr;
     // Seconds a Time or Rearm trigger may take before it counts as not acting.
     float limit = 90.0f;

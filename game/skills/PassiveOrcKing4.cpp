@@ -13,24 +13,9 @@ void PassiveOrcKing4::OnGameStart() {
 engine::Co PassiveOrcKing4::OnGameStartCoroutine() {
     co_await engine::WaitForSeconds(kFirstWait);
     while (PassiveSteps::Guard(*this)) {
-        PassiveSteps::Sound(*this);
-        if (PassiveSteps::Totems(cardData->valuetype, 1, warned_, totems_) > 0) Acted();
-        const float life = PassiveSteps::TotemLife(*this);
-        const float interval = PassiveSteps::Period(*this, cardData->perlevel2 - cardValue2);
-        for (HeroStateControl* totem : totems_) {
-            StartCoroutine(Die(life, totem));
-            StartCoroutine(TotemAttack(interval, totem));
-        }
+        RaiseTotems(1, PassiveSteps::Period(*this, cardData->perlevel2 - cardValue2));
         co_await engine::WaitForSeconds(PassiveSteps::Period(*this, cardData->value4));
     }
-}
-
-engine::Co PassiveOrcKing4::Die(float time, engine::Ref<HeroStateControl> target) {
-    co_await PassiveSteps::TotemDie(*this, time, target);
-}
-
-engine::Co PassiveOrcKing4::TotemAttack(float time, engine::Ref<HeroStateControl> target) {
-    co_await PassiveSteps::TotemAttack(*this, time, target, PassiveSteps::TotemStart::AtOnce, &HealAround);
 }
 
 void PassiveOrcKing4::HealAround(PassiveEffect& effect, HeroStateControl& totem) {

@@ -18,15 +18,8 @@ void PassiveOrcWarlock::OnGameStart() {
 engine::Co PassiveOrcWarlock::OnGameStartCoroutine() {
     co_await engine::WaitForSeconds(kFirstWait);
     while (PassiveSteps::Guard(*this)) {
-        PassiveSteps::Sound(*this);
-        const int level = PassiveSteps::UnitTypeLevel(cardData->valuetype);
-        if (PassiveSteps::Totems(cardData->valuetype, level, warned_, totems_) > 0) Acted();
-        const float life = PassiveSteps::TotemLife(*this);
-        const float interval = PassiveSteps::Period(*this, cardData->value3 - cardValue1);
-        for (HeroStateControl* totem : totems_) {
-            StartCoroutine(Die(life, totem));
-            StartCoroutine(TotemAttack(interval, totem));
-        }
+        RaiseTotems(PassiveSteps::UnitTypeLevel(cardData->valuetype),
+                    PassiveSteps::Period(*this, cardData->value3 - cardValue1));
         if (cardValue2 > 0.0f) BuffMages();
         co_await engine::WaitForSeconds(PassiveSteps::Period(*this, cardData->value4));
     }
@@ -46,14 +39,6 @@ void PassiveOrcWarlock::BuffMages() {
         SkillSteps::VisualAt(targetEffect, unit, kVisualSeconds);
     }
     if (buffed) Acted();
-}
-
-engine::Co PassiveOrcWarlock::Die(float time, engine::Ref<HeroStateControl> target) {
-    co_await PassiveSteps::TotemDie(*this, time, target);
-}
-
-engine::Co PassiveOrcWarlock::TotemAttack(float time, engine::Ref<HeroStateControl> target) {
-    co_await PassiveSteps::TotemAttack(*this, time, target, PassiveSteps::TotemStart::AfterWait, &Strike);
 }
 
 void PassiveOrcWarlock::Strike(PassiveEffect& effect, HeroStateControl& totem) {

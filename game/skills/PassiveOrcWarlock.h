@@ -3,22 +3,20 @@
 #include <vector>
 
 #include "engine/co/Co.h"
-#include "engine/core/Ref.h"
-#include "game/skills/PassiveEffect.h"
+#include "game/skills/PassiveTotemEffect.h"
 
 // The warlock's shadow totems: from 7 s in, every value4 s, a totem squad whose totems strike
 // the nearest enemy with shadow until their time is up; with the second upgrade every live
 // mage of the army also attacks faster for a while, the demons and warlocks with shadow too.
-class PassiveOrcWarlock : public PassiveEffect {
+class PassiveOrcWarlock : public PassiveTotemEffect {
 public:
     static constexpr float kFirstWait = 7.0f;
     static constexpr float kStrikeRange = 10.0f;
     static constexpr float kVisualSeconds = 3.0f;
 
-    void OnGameStart() override;
+    PassiveOrcWarlock() : PassiveTotemEffect(PassiveSteps::TotemStart::AfterWait, &Strike) {}
 
-    engine::Co Die(float time, engine::Ref<HeroStateControl> target);
-    engine::Co TotemAttack(float time, engine::Ref<HeroStateControl> target);
+    void OnGameStart() override;
 
 private:
     engine::Co OnGameStartCoroutine();
@@ -27,9 +25,7 @@ private:
     // One strike pass of a totem: the first enemy around it suffers a shadow strike.
     static void Strike(PassiveEffect& effect, HeroStateControl& totem);
 
-    std::vector<HeroStateControl*> totems_;  // the pass's new totems, reused
-    bool warned_ = false;                    // a missing totem unit is told once a battle
-    std::vector<HeroAbillity*> units_;       // the pass's live units, reused
+    std::vector<HeroAbillity*> units_;  // the pass's live units, reused
     const std::string* attackSpeedBuff_ = &kNoName;  // upgrade buff names, settled at the start
     const std::string* shadowBuff_ = &kNoName;
     static inline const std::string kNoName;
