@@ -33,6 +33,8 @@ namespace {
 
 using Holder = scenario::PassiveCase::Holder;
 constexpr float kFrame = 1.0f / 60.0f;
+// The most calls one warm-up trigger may take (a handler that never acts stops there).
+constexpr int kCallsPerTrigger = 2000;
 using Trigger = scenario::PassiveCase::Trigger;
 
 // Which figures a row reports.
@@ -140,7 +142,18 @@ void Measure(benchmark::State& state, const HeroCase& c) {
         for (float t = 0.0f; t < period; t += kFrame) engine::Loop::Step(kFrame);
         return 1;
     };
-    scenario::WarmUp([&] { trigger(); }, 400, 20);
+    // The warm-up runs in triggers, not calls: an event row's handler may let hundreds of
+    // calls pass before its chance lets it act, and what its triggers leave in flight (zones,
+    // their hit and critical visuals, floating texts) reaches its peak only over triggers that
+    // acted. That peak is bounded (what a trigger spawns times how long it stays) and a battle
+    // reaches it once the hero has fought a while. A timed pass waits for its act already.
+    const bool eventRow = c.passive.trigger != Trigger::Time && c.passive.trigger != Trigger::Rearm;
+    const int callsPerTrigger = eventRow && c.figures == Figures::Triggers ? kCallsPerTrigger : 1;
+    auto acted = [&] {
+        for (int call = 0; call < callsPerTrigger && trigger() == 0; ++call) {
+        }
+    };
+    scenario::WarmUp(acted, 400, 20);
     std::uint64_t triggers = 0;
     const bench::AllocationMark from = bench::AllocationsSoFar();
     for (auto _ : state) triggers += static_cast<std::uint64_t>(trigger());
