@@ -133,8 +133,19 @@ void Measure(benchmark::State& state, const HeroCase& c) {
         MeasureSummons(state, scene);
         return;
     }
+    // The squads apart, built through the summon step before the passes fill the scene's free
+    // cells up to the cap (each test squad is taken off the board again).
+    double perSummon = 0.0;
+    if (c.figures == Figures::TriggersAndSummons) {
+        scenario::WarmUp([&] { scene.SummonOnce(); }, 200, 20);
+        std::uint64_t summons = 0;
+        const bench::AllocationMark before = bench::AllocationsSoFar();
+        for (int i = 0; i < 50; ++i) summons += scene.SummonOnce() ? 1 : 0;
+        const bench::AllocationMark built = bench::AllocationsBetween(before, bench::AllocationsSoFar());
+        perSummon = summons > 0 ? static_cast<double>(built.calls) / static_cast<double>(summons) : 0.0;
+    }
     // A summoning pass acts only under its cap: its trigger is one pass (the frames of its
-    // period), whatever it found; the squads it builds are counted apart below.
+    // period), whatever it found; the squads it builds are counted apart above.
     const PassiveEffect* effect = scene.effect();
     const float period = effect && effect->cardData ? effect->cardData->value4 : 0.0f;
     auto trigger = [&]() -> int {
@@ -161,15 +172,7 @@ void Measure(benchmark::State& state, const HeroCase& c) {
     state.counters["triggers"] = static_cast<double>(triggers);
     state.counters["allocs_per_trigger"] =
         triggers > 0 ? static_cast<double>(used.calls) / static_cast<double>(triggers) : 0.0;
-    if (c.figures == Figures::TriggersAndSummons) {
-        // The squads apart: built through the summon step, the passes' own work left out.
-        std::uint64_t summons = 0;
-        const bench::AllocationMark before = bench::AllocationsSoFar();
-        for (int i = 0; i < 50; ++i) summons += scene.SummonOnce() ? 1 : 0;
-        const bench::AllocationMark built = bench::AllocationsBetween(before, bench::AllocationsSoFar());
-        state.counters["allocs_per_summon"] =
-            summons > 0 ? static_cast<double>(built.calls) / static_cast<double>(summons) : 0.0;
-    }
+    if (c.figures == Figures::TriggersAndSummons) state.counters["allocs_per_summon"] = perSummon;
 }
 
 const bool kRegistered = [] {
