@@ -37,10 +37,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The most calls one warm-up trigger may take (a handler that never acts stops there).
 constexpr int kCallsPerTrigger = 2000;
 // The warm-up's quiet stretch (in steps and in seconds of play: longer than any zone, visual
-// or floating text stays) and its limit in seconds of play.
+// or floating text stays) and its limit in seconds of play: a timed row's sixty passes take
+// minutes; an event row strikes its sturdy enemy every frame, far more often than a battle
+// does, and a longer warm-up would wear that enemy down.
 constexpr int kQuietTriggers = 60;
 constexpr float kQuietSeconds = 60.0f;
-constexpr float kWarmLimit = 1200.0f;
+constexpr float kWarmLimitTimed = 1200.0f;
+constexpr float kWarmLimitEvents = 240.0f;
 using Trigger = scenario::PassiveCase::Trigger;
 
 // Which figures a row reports.
@@ -119,13 +122,13 @@ const HeroCase kCases[] = {
 };
 
 // Warms a row up until its last kQuietTriggers steps and its last kQuietSeconds of play
-// allocated nothing, for at most kWarmLimit seconds of play. Each step plays at least a frame.
+// allocated nothing, for at most `limit` seconds of play. Each step plays at least a frame.
 template <class Step>
-void WarmUpInPlay(Step&& step) {
+void WarmUpInPlay(Step&& step, float limit) {
     const float start = engine::Time::time;
     float quietSince = start;
     int quietSteps = 0;
-    while (engine::Time::time - start < kWarmLimit) {
+    while (engine::Time::time - start < limit) {
         const bench::AllocationMark from = bench::AllocationsSoFar();
         step();
         if (bench::AllocationsBetween(from, bench::AllocationsSoFar()).calls > 0) {
@@ -190,7 +193,7 @@ void Measure(benchmark::State& state, const HeroCase& c) {
         for (int call = 0; call < callsPerTrigger && trigger() == 0; ++call) {
         }
     };
-    WarmUpInPlay(acted);
+    WarmUpInPlay(acted, eventRow ? kWarmLimitEvents : kWarmLimitTimed);
     std::uint64_t triggers = 0;
     const bench::AllocationMark from = bench::AllocationsSoFar();
     for (auto _ : state) triggers += static_cast<std::uint64_t>(trigger());
