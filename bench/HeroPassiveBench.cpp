@@ -19,6 +19,7 @@
 #include "bench/scenario/HitScene.h"
 #include "bench/scenario/PassiveScene.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Time.h"
 #include "game/combat/BuffManager.h"
 #include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
@@ -36,6 +37,14 @@ using Holder = scenario::PassiveCase::Holder;
 constexpr float kFrame = 1.0f / 60.0f;
 // The most calls one warm-up trigger may take (a handler that never acts stops there).
 constexpr int kCallsPerTrigger = 2000;
+// The warm-up's quiet stretch (in steps and in seconds of play: longer than any zone, visual
+// or floating text stays) and its limit in seconds of play: a timed row's sixty passes take
+// minutes; an event row strikes its sturdy enemy every frame, far more often than a battle
+// does, and a longer warm-up would wear that enemy down.
+constexpr int kQuietTriggers = 60;
+constexpr float kQuietSeconds = 60.0f;
+constexpr float kWarmLimitTimed = 1200.0f;
+constexpr float kWarmLimitEvents = 240.0f;
 using Trigger = scenario::PassiveCase::Trigger;
 
 // Which figures a row reports.
@@ -125,6 +134,25 @@ const HeroCase kCases[] = {
     {{"PassiveUndeadSilvanas4", "Passive_UndeadSilvanas4", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
 };
 
+// Warms a row up until its last kQuietTriggers steps and its last kQuietSeconds of play
+// allocated nothing, for at most `limit` seconds of play. Each step plays at least a frame.
+template <class Step>
+void WarmUpInPlay(Step&& step, float limit) {
+    const float start = engine::Time::time;
+    float quietSince = start;
+    int quietSteps = 0;
+    while (engine::Time::time - start < limit) {
+        const bench::AllocationMark from = bench::AllocationsSoFar();
+        step();
+        if (bench::AllocationsBetween(from, bench::AllocationsSoFar()).calls > 0) {
+            quietSince = engine::Time::time;
+            quietSteps = 0;
+        } else if (++quietSteps >= kQuietTriggers && engine::Time::time - quietSince >= kQuietSeconds) {
+            return;
+        }
+    }
+}
+
 void MeasureSummons(benchmark::State& state, scenario::PassiveScene& scene) {
     std::uint64_t summons = 0;
     const bench::AllocationMark from = bench::AllocationsSoFar();
@@ -169,15 +197,16 @@ void Measure(benchmark::State& state, const HeroCase& c) {
     // The warm-up runs in triggers, not calls: an event row's handler may let hundreds of
     // calls pass before its chance lets it act, and what its triggers leave in flight (zones,
     // their hit and critical visuals, floating texts) reaches its peak only over triggers that
-    // acted. That peak is bounded (what a trigger spawns times how long it stays) and a battle
-    // reaches it once the hero has fought a while. A timed pass waits for its act already.
+    // acted and over more play than any of it lasts. That peak is bounded (what a trigger
+    // spawns times how long it stays) and a battle reaches it once the hero has fought a
+    // while. A timed pass waits for its act already.
     const bool eventRow = c.passive.trigger != Trigger::Time && c.passive.trigger != Trigger::Rearm;
     const int callsPerTrigger = eventRow && c.figures == Figures::Triggers ? kCallsPerTrigger : 1;
     auto acted = [&] {
         for (int call = 0; call < callsPerTrigger && trigger() == 0; ++call) {
         }
     };
-    scenario::WarmUp(acted, 400, 20);
+    WarmUpInPlay(acted, eventRow ? kWarmLimitEvents : kWarmLimitTimed);
     std::uint64_t triggers = 0;
     const bench::AllocationMark from = bench::AllocationsSoFar();
     for (auto _ : state) triggers += static_cast<std::uint64_t>(trigger());
