@@ -30,6 +30,10 @@ namespace {
 
 using Class = ActiveActs::Class;
 
+// The measured window: casts per row after the warm-up (each runs its skill to the end,
+// seconds of battle), enough that a store reaching a new peak now and then shows.
+constexpr int kCasts = 24;
+
 scenario::ActiveSkillScene& Battle() {
     static scenario::ActiveSkillScene scene;
     return scene;
@@ -95,7 +99,7 @@ void BM_ActiveEffect(benchmark::State& state, Class c) {
         const std::string name = std::string("BM_ActiveEffect/").append(ActiveActs::Name(c));
         benchmark::RegisterBenchmark(name.c_str(),
                                      [c](benchmark::State& state) { BM_ActiveEffect(state, c); })
-            ->Iterations(6)
+            ->Iterations(kCasts)
             ->Unit(benchmark::kMillisecond);
     }
     return true;
