@@ -30,6 +30,10 @@ namespace {
 
 using Class = ActiveActs::Class;
 
+// The measured window: casts per row after the warm-up (each runs its skill to the end,
+// seconds of battle), enough that a store reaching a new peak now and then shows.
+constexpr int kCasts = 24;
+
 scenario::ActiveSkillScene& Battle() {
     static scenario::ActiveSkillScene scene;
     return scene;
@@ -57,7 +61,11 @@ void BM_ActiveEffect(benchmark::State& state, Class c) {
     const bool summons = c == Class::ActiveOrcWarlock;
     // The warlock's pact first without its golem: the trigger's own path, sacrifice included.
     if (summons) scene.GolemTemplate(false);
-    scenario::WarmUp([&] { FireOnce(scene, c); scene.Tidy(c); }, 30, 3);
+    // The pools of effect copies, floating texts and tweens grow to the most a cast has in
+    // flight at once, a peak that the battle's own random draws (critical hits, hits that
+    // miss) reach only now and then: a long warm-up until a run of casts allocates nothing.
+    // The peak is bounded (the board and each effect's life time are), and play reaches it.
+    scenario::WarmUp([&] { FireOnce(scene, c); scene.Tidy(c); }, 120, 12);
     std::uint64_t allocs = 0;
     int triggers = 0;
     for (auto _ : state) {
@@ -95,7 +103,7 @@ void BM_ActiveEffect(benchmark::State& state, Class c) {
         const std::string name = std::string("BM_ActiveEffect/").append(ActiveActs::Name(c));
         benchmark::RegisterBenchmark(name.c_str(),
                                      [c](benchmark::State& state) { BM_ActiveEffect(state, c); })
-            ->Iterations(6)
+            ->Iterations(kCasts)
             ->Unit(benchmark::kMillisecond);
     }
     return true;

@@ -8,8 +8,10 @@
 #include "game/cards/CardManager.h"
 #include "game/combat/AnimManager.h"
 #include "game/combat/AnimationContol.h"
+#include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
+#include "game/foundation/SaveManager.h"
 #include "game/foundation/data/GameData.h"
 #include "game/roster/LegionManager.h"
 #include "game/run/SpawnManager.h"
@@ -70,10 +72,26 @@ ActiveSkillScene::ActiveSkillScene() : folder_(MidGameSave()) {
     const std::vector<std::string> enemyKeys = spawner->curEnemyUnitKey;
     if (enemyKeys.empty()) return;
 
+    // The heroes' skills held as a deployed hero's are: the skill card equipped (in the run's
+    // skill list and the owned cards), and each of its three upgrade cards picked once.
+    SaveManager* save = SaveManager::instance.get();
+    if (!save) return;
+    for (const Row& r : kRows) {
+        if (*r.hero == '\0' || !cards->GetCardData(r.card)) continue;
+        auto& actives = save->equippedInfo.equipedActiveList;
+        if (std::find(actives.begin(), actives.end(), r.card) == actives.end()) actives.emplace_back(r.card);
+        cards->SetSkillInfo(r.card, 1, false);
+        for (const char* suffix : {"_1", "_2", "_3"}) {
+            const std::string upgrade = std::string(r.card) + suffix;
+            if (cards->GetCardData(upgrade)) cards->SetMasteryInfo(upgrade, cards->GetMasteryInfo(upgrade).cardLv + 1);
+        }
+    }
+    cards->SetCurCardDataSkill();
+
     for (const Row& r : kRows) {
         Skill& s = skills_[At(r.cls)];
         s.row = cards->GetCardData(r.card);
-        s.card = CardInfo{r.card, "PlayerCard", 1, 0, 0};
+        s.card = *r.hero == '\0' ? CardInfo{r.card, "PlayerCard", 1, 0, 0} : cards->GetSkillCardInfo(r.card);
         s.settle = r.settle;
         if (!s.row) engine::Debug::LogError(std::string("The bench's skill card ") + r.card + " has no row.");
         if (*r.hero == '\0') continue;
@@ -119,6 +137,18 @@ bool ActiveSkillScene::Fire(ActiveActs::Class c) {
 }
 
 void ActiveSkillScene::Tidy(ActiveActs::Class c) {
+    if (c == Class::ActiveUndeadSilvanas || c == Class::ActiveUndeadLichKing) {
+        // Both take HP straight off the player's units, cast after cast: filled up again, or the
+        // drained units fall to the next blow and the board is no longer the one made here.
+        CharactorManager* units = CharactorManager::instance.get();
+        if (!units) return;
+        for (const engine::Ref<HeroAbillity>& entry : units->GetHeroList(true)) {
+            HeroAbillity* unit = entry.get();
+            const HeroStateControl* state = unit ? unit->heroStateControl.get() : nullptr;
+            if (state && !state->isDying) unit->curHP = unit->GetHealth();
+        }
+        return;
+    }
     if (c != Class::ActiveOrcWarlock || golemKey_.empty()) return;
     LegionManager* legion = LegionManager::instance.get();
     if (!legion) return;

@@ -16,7 +16,8 @@ namespace scenario {
 
 // The active skill benchmarks' battle: a battle of the lobby on the mid-game save, its waves
 // stopped, with every hero that owns an active skill placed on the board beside the army and
-// a pack of the stage's enemies walked in. No body dies (HP raised through the stat model)
+// a pack of the stage's enemies walked in. The heroes hold their skills as deployed heroes
+// do: each skill card equipped and each of its three upgrade cards picked once. No body dies (HP raised through the stat model)
 // and the castle stands, so the board stays as made. Each skill fires through its real
 // trigger: the hero's skill trigger as a tapped button fires it, or the in-run pick for the
 // two heals.
@@ -33,8 +34,8 @@ public:
     // Fires the class's skill and runs frames until all it started is over (its copy back in
     // its pool). True when the trigger took it.
     bool Fire(ActiveActs::Class c);
-    // Puts the board back as made after a cast (the warlock's golem taken away), outside
-    // what is measured.
+    // Puts the board back as made after a cast (the warlock's golem taken away, the HP the
+    // two draining skills took filled up again), outside what is measured.
     void Tidy(ActiveActs::Class c);
     // Without the golem's template the warlock's pact sacrifices and raises nothing; with it
     // the pact raises its golem (what the benchmark counts apart).
