@@ -205,11 +205,16 @@ int PassiveScene::Trigger() {
             break;
         case PassiveCase::Trigger::Under50: {
             if (case_.rearm) case_.rearm(*e);
+            // Just above half, no shield left from an earlier trigger (a phoenix's grants one):
+            // a blow of a tenth of the carrier's HP takes it below half whatever its armour
+            // lets through, and is far from killing it.
             HeroAbillity* unit = carrier_->heroAbillity.get();
             carrier_->under50 = false;
+            unit->curSH = 0;
             unit->curHP = unit->GetHealth() / 2 + engine::BigInteger(5);
-            carrier_->GetDamage(Blow(enemies_.front(), carrier_, 10));
+            carrier_->GetDamage(Blow(enemies_.front(), carrier_, static_cast<long long>(unit->maxHP / 10)));
             unit->curHP = unit->GetHealth();
+            unit->curSH = 0;
             break;
         }
         case PassiveCase::Trigger::Die:
