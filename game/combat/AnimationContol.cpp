@@ -342,8 +342,8 @@ engine::GameObject* AnimationContol::GenAnimEffect(const EffectObject& effect, b
         // No target fixed by a hit: the first opposing unit within 100 becomes the unit's target.
         if (TargetFinder* finder = TargetFinder::instance.get(); finder && state) {
             const DetectInfo info(100.0f, false, true, false, true, true, FINDFIRST::NONE);
-            const std::vector<engine::GameObject*> found = finder->DetectRange(info, unit, state->isPlayer);
-            if (!found.empty()) state->target = found.front();
+            static std::vector<engine::GameObject*> found;  // reused by every search
+            if (finder->DetectRange(info, unit, state->isPlayer, found) > 0) state->target = found.front();
         }
         if (state) hitTarget = state->target;
         if (!hitTarget) return nullptr;
