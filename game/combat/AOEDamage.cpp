@@ -1,5 +1,7 @@
 #include "game/combat/AOEDamage.h"
 
+#include <algorithm>
+
 #include "engine/co/WaitForSeconds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Space.h"
@@ -118,8 +120,8 @@ void AOEDamage::GenEffect() {
         if (!unit) continue;
         if (checkOneTime) {
             const int id = found->GetInstanceID();
-            if (checkDic.contains(id)) continue;
-            checkDic[id] = true;
+            if (std::find(checkDic.begin(), checkDic.end(), id) != checkDic.end()) continue;
+            checkDic.push_back(id);
         }
         if (hitEffect) {
             engine::Vector3 at = found->transform().position();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/co/Co.h"
@@ -58,7 +57,9 @@ struct AOEDamageFields {
 // and goes away after its life time.
 class AOEDamage : public engine::Behaviour, public AOEDamageFields {
 public:
-    std::unordered_map<int, bool> checkDic;  // units already hit (checkOneTime), by object id
+    // Units already hit (checkOneTime), by object id; a kept list, so clearing it for the next
+    // use keeps its room and a warm zone records its hits without allocating.
+    std::vector<int> checkDic;
 
     // One pass over the units in reach.
     void GenEffect();
