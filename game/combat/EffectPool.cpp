@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "engine/anim/Tween.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/ShapeRenderer.h"
 #include "game/combat/EffectLifetime.h"
 
 namespace {
@@ -19,6 +21,27 @@ void KillTweens(engine::GameObject* go) {
     for (size_t i = 0; i < children.size(); ++i) {
         if (engine::GameObject* child = children[i]->gameObject()) KillTweens(child);
     }
+}
+
+// The most copies a pool makes ahead at once.
+constexpr int kMostAhead = 64;
+
+// Whether the part runs no logic of its own: a drawn shape, a life span, the pool's mark.
+bool IsPlainPart(const engine::Component* c) {
+    return !dynamic_cast<const engine::Behaviour*>(c) || dynamic_cast<const engine::ShapeRenderer*>(c) ||
+           dynamic_cast<const EffectLifetime*>(c) || dynamic_cast<const EffectPool::Copy*>(c);
+}
+
+// Whether the object and everything under it are plain visuals (no part with hooks).
+bool IsPlainVisual(const engine::GameObject* go) {
+    for (size_t i = 0; i < go->components().size(); ++i) {
+        if (!IsPlainPart(go->components()[i].get())) return false;
+    }
+    const auto& children = go->transform().children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (const engine::GameObject* child = children[i]->gameObject(); child && !IsPlainVisual(child)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -52,12 +75,17 @@ EffectPool::Handle EffectPool::Spawn(const engine::Template* tpl, const engine::
     // The base copy stays parked: a copy in use may be destroyed with its unit or rescaled,
     // and the base is what every further copy is made like.
     if (!pools.Contains(key)) pools.CreatePool(key, *tpl, 0, false);
+    if (Kov::SceneObjectPool* pool = pools.Find(key); pool && !pool->HasIdle()) GrowAhead(*pool);
     engine::GameObject* go = pools.Pull(key, parent);
     if (!go) return {};
     go->transform().SetPosition(position);
     go->transform().SetRotation(rotation);
     Copy* copy = go->GetComponent<Copy>();
-    if (!copy) copy = go->AddComponent<Copy>();
+    if (!copy) {
+        copy = go->AddComponent<Copy>();
+        ++copies_;
+        KeepRoom();
+    }
     copy->key = key;
     copy->serial = ++nextSerial_;
     copy->inUse = true;
@@ -68,6 +96,26 @@ EffectPool::Handle EffectPool::Spawn(const engine::Template* tpl, const engine::
         ReturnAfter(handle, lifetime->life);
     }
     return handle;
+}
+
+void EffectPool::GrowAhead(Kov::SceneObjectPool& pool) {
+    // Sparks, glows and other plain visuals come in bursts (a critical volley, a crowd hit at
+    // once): when one runs out, it makes as many more copies as it has made so far, as a
+    // vector's capacity grows, so a new peak now and then in a long fight costs nothing. A
+    // copy with parts that run hooks (a shot, a zone, an effect) is made only when asked for:
+    // hooks run in the order their copies were made, which must not hang on the pool's past.
+    const engine::GameObject* base = pool.baseObject();
+    if (!base || !IsPlainVisual(base)) return;
+    const int made = pool.Grow(std::clamp(pool.madeCount(), 1, kMostAhead),
+                               [](engine::GameObject* go) { go->AddComponent<Copy>(); });
+    copies_ += static_cast<size_t>(made);
+    KeepRoom();
+}
+
+void EffectPool::KeepRoom() {
+    // Every copy may be out at once, each with its own timer and one its spawner set.
+    if (active_.capacity() < copies_) active_.reserve(2 * copies_);
+    if (timers_.capacity() < 2 * copies_) timers_.reserve(4 * copies_);
 }
 
 void EffectPool::ReturnAfter(const Handle& handle, float seconds) {

@@ -78,9 +78,14 @@ private:
     };
 
     Kov::SceneObjectPools<std::string>& Pools();
+    // A pool of plain visuals (shapes, nothing with hooks) with no idle copy left grows ahead;
+    // the lists that hold copies keep room for all of them.
+    void GrowAhead(Kov::SceneObjectPool& pool);
+    void KeepRoom();
 
     std::unique_ptr<Kov::SceneObjectPools<std::string>> pools_;
     std::vector<Timer> timers_;
     std::vector<engine::Ref<engine::GameObject>> active_;
     int nextSerial_ = 0;
+    size_t copies_ = 0;  // copies marked so far, of every template
 };

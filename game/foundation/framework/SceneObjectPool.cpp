@@ -68,6 +68,22 @@ void SceneObjectPool::Push(engine::GameObject* item) {
     _pool.emplace_back(item);
 }
 
+int SceneObjectPool::Grow(int count, void (*prepare)(engine::GameObject*)) {
+    if (!_baseObject || count <= 0) return 0;
+    const size_t room = _made + static_cast<size_t>(count) + 1;
+    if (_pool.capacity() < room) _pool.reserve(std::max(room, 2 * _pool.capacity()));
+    int made = 0;
+    for (; made < count; ++made) {
+        engine::GameObject* item = detail::MakeInactiveCopy(_template, _owner.get());
+        if (!item) break;
+        item->name = _baseObject->name;
+        if (prepare) prepare(item);
+        ++_made;
+        _pool.emplace_back(item);
+    }
+    return made;
+}
+
 void SceneObjectPool::DestroyBaseObject() {
     if (_baseObject) engine::Destroy(_baseObject.get());
 }
@@ -75,6 +91,10 @@ void SceneObjectPool::DestroyBaseObject() {
 int SceneObjectPool::idleCount() const {
     return static_cast<int>(
         std::count_if(_pool.begin(), _pool.end(), [](const engine::Ref<engine::GameObject>& r) { return r.get(); }));
+}
+
+bool SceneObjectPool::HasIdle() const {
+    return std::any_of(_pool.rbegin(), _pool.rend(), [](const engine::Ref<engine::GameObject>& r) { return r.get(); });
 }
 
 engine::GameObject* SceneObjectPool::PopIdle() {

@@ -28,6 +28,17 @@ public:
     void DestroyBaseObject();
 
     int idleCount() const;
+    // Whether an idle copy waits (without counting them all).
+    bool HasIdle() const;
+
+    // Makes `count` more idle copies at once, named like the base copy, with room kept for
+    // every copy to come back; `prepare` (when given) runs on each new copy. Answers how many
+    // were made (none without a base copy).
+    int Grow(int count, void (*prepare)(engine::GameObject*) = nullptr);
+    // Copies made from the template after the base copy (by Pull and Grow).
+    int madeCount() const { return static_cast<int>(_made); }
+    // The base copy, the model of every further copy; null when there is none.
+    const engine::GameObject* baseObject() const { return _baseObject.get(); }
 
 private:
     SceneObjectPool(const engine::Template& baseObject, engine::Transform* owner, int defaultCapacity);
@@ -37,7 +48,7 @@ private:
     detail::LocalPose Pose() const;
 
     std::vector<engine::Ref<engine::GameObject>> _pool;
-    size_t _made = 0;  // copies made by Pull: the idle list has room for all of them
+    size_t _made = 0;  // copies made by Pull and Grow: the idle list has room for all of them
     engine::Ref<engine::GameObject> _baseObject;
     engine::Ref<engine::Transform> _owner;
     engine::Template _template;

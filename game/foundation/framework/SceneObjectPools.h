@@ -48,6 +48,12 @@ public:
         it->second->Push(item);
     }
 
+    // The key's pool, or null.
+    SceneObjectPool* Find(const TKey& key) {
+        auto it = _pools.find(key);
+        return it == _pools.end() ? nullptr : it->second.get();
+    }
+
     // Copies idle in the key's pool (0 without one).
     int IdleCount(const TKey& key) const {
         auto it = _pools.find(key);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/anim/Tween.h"
 #include "engine/co/Coroutines.h"
 #include "engine/core/GameObject.h"
@@ -144,5 +147,28 @@ TEST_F(EffectPoolTest, CopiesDestroyedMeanwhileDropOutAndSelfTimedOnesGoBackAlon
     world.RunFor(0.2f);
     EXPECT_FALSE(step.get()->activeSelf());
     EXPECT_EQ(1, pool->IdleCount(dust));
+    EXPECT_EQ(0, world.log().Failures());
+}
+
+// A pool of plain visuals that runs out makes as many copies again ahead, so a burst's peak
+// costs nothing when it comes back; copies with behaviours are made one by one, when asked for.
+TEST_F(EffectPoolTest, PlainVisualsGrowAheadAndCopiesWithBehavioursAreMadeWhenAsked) {
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(pool->Spawn(dust, Vector3::zero()));
+        EXPECT_TRUE(pool->Spawn(spark, Vector3::zero()));
+    }
+    EXPECT_EQ(10, pool->ActiveCount());
+    EXPECT_EQ(3, pool->IdleCount(dust));  // made 1, 1, 2 and 4 ahead: eight for five out
+    EXPECT_EQ(0, pool->IdleCount(spark));
+    world.RunFor(0.6f);  // the dust goes back by itself
+    EXPECT_EQ(8, pool->IdleCount(dust));
+
+    std::vector<GameObject*> out;
+    for (int i = 0; i < 8; ++i) out.push_back(pool->Spawn(dust, Vector3::zero()).get());
+    EXPECT_EQ(0, pool->IdleCount(dust)) << "a peak seen before is served from the idle copies";
+    std::sort(out.begin(), out.end());
+    EXPECT_EQ(out.end(), std::adjacent_find(out.begin(), out.end())) << "each spawn is a copy of its own";
+    EXPECT_TRUE(pool->Spawn(dust, Vector3::zero()));
+    EXPECT_EQ(7, pool->IdleCount(dust));
     EXPECT_EQ(0, world.log().Failures());
 }
