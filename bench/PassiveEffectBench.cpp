@@ -17,6 +17,7 @@
 
 #include "bench/CountingAllocator.h"
 #include "bench/scenario/PassiveScene.h"
+#include "engine/core/Time.h"
 #include "game/combat/BuffManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
@@ -32,6 +33,8 @@ using Trigger = scenario::PassiveCase::Trigger;
 constexpr int kCallsPerTrigger = 2000;
 // Acting triggers in a row without an allocation that end a warm-up.
 constexpr int kQuietTriggers = 60;
+// Seconds of play an event row's warm-up covers at least.
+constexpr float kEventWarmSeconds = 120.0f;
 
 // Summoning classes: measured by the squads they build.
 bool Summons(const scenario::PassiveCase& c) { return std::string(c.className) == "PassiveEffectSummon"; }
@@ -111,6 +114,13 @@ void Measure(benchmark::State& state, const scenario::PassiveCase& c) {
         for (int call = 0; call < callsPerTrigger && scene.Trigger() == 0; ++call) {
         }
     };
+    // An event trigger runs a frame or so: what its actions leave for seconds (a visual of
+    // 5 s on every trigger) and the carrier's own shots meanwhile (their critical sparks and
+    // texts) reach their peak over a stretch of play, which the event rows cover first.
+    if (eventRow) {
+        const float from = engine::Time::time;
+        while (engine::Time::time - from < kEventWarmSeconds) acted();
+    }
     scenario::WarmUp(acted, 600, kQuietTriggers);
     std::uint64_t triggers = 0;
     const bench::AllocationMark from = bench::AllocationsSoFar();
