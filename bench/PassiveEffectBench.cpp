@@ -17,6 +17,7 @@
 
 #include "bench/CountingAllocator.h"
 #include "bench/scenario/PassiveScene.h"
+#include "engine/core/Time.h"
 #include "game/combat/BuffManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
@@ -28,6 +29,12 @@ namespace {
 
 using Holder = scenario::PassiveCase::Holder;
 using Trigger = scenario::PassiveCase::Trigger;
+// The most calls one warm-up trigger may take (a handler that never acts stops there).
+constexpr int kCallsPerTrigger = 2000;
+// Acting triggers in a row without an allocation that end a warm-up.
+constexpr int kQuietTriggers = 60;
+// Seconds of play an event row's warm-up covers at least.
+constexpr float kEventWarmSeconds = 120.0f;
 
 // Summoning classes: measured by the squads they build.
 bool Summons(const scenario::PassiveCase& c) { return std::string(c.className) == "PassiveEffectSummon"; }
@@ -94,7 +101,27 @@ void Measure(benchmark::State& state, const scenario::PassiveCase& c) {
             summons > 0 ? static_cast<double>(used.calls) / static_cast<double>(summons) : 0.0;
         return;
     }
-    scenario::WarmUp([&] { scene.Trigger(); }, 400, 20);
+    // The warm-up runs over triggers that acted, not over calls: an event row's handler may
+    // let many calls pass before its chance lets it act, and what the actions leave in flight
+    // (zones, their hit and critical visuals, floating texts) reaches its peak only over
+    // triggers that acted. A trigger's blows share one record, so a critical one (one in ten)
+    // lights every enemy it strikes at once; the quiet stretch is long enough to have met one.
+    // That peak is bounded (what an action spawns times how long it stays) and a battle
+    // reaches it once the carrier has fought a while.
+    const bool eventRow = c.trigger != Trigger::Time && c.trigger != Trigger::Rearm;
+    const int callsPerTrigger = eventRow ? kCallsPerTrigger : 1;
+    auto acted = [&] {
+        for (int call = 0; call < callsPerTrigger && scene.Trigger() == 0; ++call) {
+        }
+    };
+    // An event trigger runs a frame or so: what its actions leave for seconds (a visual of
+    // 5 s on every trigger) and the carrier's own shots meanwhile (their critical sparks and
+    // texts) reach their peak over a stretch of play, which the event rows cover first.
+    if (eventRow) {
+        const float from = engine::Time::time;
+        while (engine::Time::time - from < kEventWarmSeconds) acted();
+    }
+    scenario::WarmUp(acted, 600, kQuietTriggers);
     std::uint64_t triggers = 0;
     const bench::AllocationMark from = bench::AllocationsSoFar();
     for (auto _ : state) triggers += static_cast<std::uint64_t>(scene.Trigger());
