@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bench/CountingAllocator.h"
+#include "bench/SummonFigures.h"
 #include "bench/scenario/HitScene.h"
 #include "bench/scenario/PassiveScene.h"
 #include "engine/core/Loop.h"
@@ -153,15 +154,6 @@ void WarmUpInPlay(Step&& step, float limit) {
     }
 }
 
-void MeasureSummons(benchmark::State& state, scenario::PassiveScene& scene) {
-    std::uint64_t summons = 0;
-    const bench::AllocationMark from = bench::AllocationsSoFar();
-    for (auto _ : state) summons += scene.SummonOnce() ? 1 : 0;
-    const bench::AllocationMark used = bench::AllocationsBetween(from, bench::AllocationsSoFar());
-    state.counters["allocs_per_summon"] =
-        summons > 0 ? static_cast<double>(used.calls) / static_cast<double>(summons) : 0.0;
-}
-
 void Measure(benchmark::State& state, const HeroCase& c) {
     scenario::PassiveScene scene(c.passive);
     if (!scene.ok()) {
@@ -170,8 +162,7 @@ void Measure(benchmark::State& state, const HeroCase& c) {
     }
     if (c.setup) c.setup(scene);
     if (c.figures == Figures::Summons) {
-        scenario::WarmUp([&] { scene.SummonOnce(); }, 200, 20);
-        MeasureSummons(state, scene);
+        bench::MeasureSummons(state, scene);
         return;
     }
     // The squads apart, built through the summon step before the passes fill the scene's free

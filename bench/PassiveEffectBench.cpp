@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bench/CountingAllocator.h"
+#include "bench/SummonFigures.h"
 #include "bench/scenario/PassiveScene.h"
 #include "engine/core/Time.h"
 #include "game/combat/BuffManager.h"
@@ -92,13 +93,7 @@ void Measure(benchmark::State& state, const scenario::PassiveCase& c) {
         return;
     }
     if (Summons(c)) {
-        scenario::WarmUp([&] { scene.SummonOnce(); }, 200, 20);
-        std::uint64_t summons = 0;
-        const bench::AllocationMark from = bench::AllocationsSoFar();
-        for (auto _ : state) summons += scene.SummonOnce() ? 1 : 0;
-        const bench::AllocationMark used = bench::AllocationsBetween(from, bench::AllocationsSoFar());
-        state.counters["allocs_per_summon"] =
-            summons > 0 ? static_cast<double>(used.calls) / static_cast<double>(summons) : 0.0;
+        bench::MeasureSummons(state, scene);
         return;
     }
     // The warm-up runs over triggers that acted, not over calls: an event row's handler may
