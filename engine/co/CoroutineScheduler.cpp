@@ -1,5 +1,7 @@
 #include "engine/co/CoroutineScheduler.h"
 
+#include <algorithm>
+
 #include <exception>
 
 #include "engine/core/Behaviour.h"
@@ -87,6 +89,7 @@ Coroutine CoroutineScheduler::Start(Behaviour* owner, Co co, std::string name) {
     s.leaf = h;
     if (owner) ++owner->coroutineCount_;
     states_.push_back(std::move(state));
+    if (states_.size() > peak_) peak_ = states_.size();
     Run(s);  // runs to its first wait at once
     if (s.finished()) dirty_ = true;
     return Coroutine(s.id);
@@ -271,6 +274,15 @@ void CoroutineScheduler::Sweep() {
     }
     dead_.clear();
     sweeping_ = false;
+}
+
+void CoroutineScheduler::Prime() {
+    const size_t all = std::max(2 * peak_, peak_ + 8);
+    const size_t have = states_.size() + free_.size();
+    if (states_.capacity() < all) states_.reserve(all);
+    if (dead_.capacity() < all) dead_.reserve(all);
+    if (free_.capacity() < all) free_.reserve(all);
+    for (size_t i = have; i < all; ++i) free_.push_back(std::make_unique<CoroutineState>());
 }
 
 void CoroutineScheduler::Clear() {

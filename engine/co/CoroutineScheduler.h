@@ -32,6 +32,10 @@ public:
     void Clear();
 
     int Count() const { return static_cast<int>(states_.size()); }
+    // Makes the world hold twice the most records it has had running at once, and eight more
+    // at least, with room in every list for all of them: a warm-up for measurements, after
+    // which a later peak of sequences running at once up to that takes no new record.
+    void Prime();
     // Records kept for reuse (for tests).
     int IdleRecords() const { return static_cast<int>(free_.size()); }
 
@@ -48,6 +52,7 @@ private:
     bool sweeping_ = false;
     int nextId_ = 1;
     bool dirty_ = false;
+    size_t peak_ = 0;  // the most records running at once
 };
 
 }  // namespace engine::detail

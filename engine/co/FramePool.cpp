@@ -1,5 +1,6 @@
 #include "engine/co/FramePool.h"
 
+#include <algorithm>
 #include <array>
 #include <new>
 
@@ -30,6 +31,9 @@ struct FreeBlock {
 // destructors at exit) and stay reachable, so leak checks do not count idle frames.
 struct FreeLists {
     std::array<FreeBlock*, kClasses> heads{};
+    std::array<long long, kClasses> taken{};  // frames of each class taken from the heap
+    std::array<long long, kClasses> live{};   // frames of each class in use
+    std::array<long long, kClasses> peak{};   // the most in use at once
     long long heapAllocations = 0;
     long long idle = 0;
 
@@ -64,6 +68,7 @@ void* AllocateFrame(std::size_t size) {
     if (size == 0 || size > kLargest) return ::operator new(size);
     FreeLists& lists = Lists();
     const std::size_t c = ClassOf(size);
+    if (++lists.live[c] > lists.peak[c]) lists.peak[c] = lists.live[c];
     if (FreeBlock* block = lists.heads[c]) {
         // A recycled frame: open it up for use again (a freed frame stays poisoned so that
         // a stray resume of a finished sequence is caught by the address checker).
@@ -73,6 +78,7 @@ void* AllocateFrame(std::size_t size) {
         return block;
     }
     ++lists.heapAllocations;
+    ++lists.taken[c];
     return ::operator new((c + 1) * kGranule);
 }
 
@@ -84,11 +90,26 @@ void FreeFrame(void* frame, std::size_t size) noexcept {
     }
     FreeLists& lists = Lists();
     const std::size_t c = ClassOf(size);
+    if (lists.live[c] > 0) --lists.live[c];
     auto* block = static_cast<FreeBlock*>(frame);
     block->next = lists.heads[c];
     lists.heads[c] = block;
     ++lists.idle;
     FreeLists::Poison(reinterpret_cast<char*>(block) + sizeof(FreeBlock), (c + 1) * kGranule - sizeof(FreeBlock));
+}
+
+void PrimeFrames() {
+    FreeLists& lists = Lists();
+    for (std::size_t c = 0; c < kClasses; ++c) {
+        const long long want = lists.peak[c] > 0 ? std::max(2 * lists.peak[c], lists.peak[c] + 8) : 0;
+        const long long more = want - lists.taken[c];
+        for (long long i = 0; i < more; ++i) {
+            ++lists.heapAllocations;
+            ++lists.taken[c];
+            ++lists.live[c];  // handed straight to the free list below
+            FreeFrame(::operator new((c + 1) * kGranule), (c + 1) * kGranule);
+        }
+    }
 }
 
 FramePoolCounts FramePoolStats() {

@@ -18,4 +18,9 @@ struct FramePoolCounts {
 };
 FramePoolCounts FramePoolStats();
 
+// Makes each size class in use own twice the most frames it has had in use at once, and
+// eight more at least (the new ones idle on its free list): a warm-up for measurements,
+// after which a later peak of sequences in flight up to that takes no frame from the heap.
+void PrimeFrames();
+
 }  // namespace engine::detail

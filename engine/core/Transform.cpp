@@ -127,7 +127,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     parent_ = newParent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->childPeak_ = std::max(parent_->childPeak_, parent_->children_.size());
+    }
     if (watched_) detail::TransformChanges::WatchParents(*this);
     Changed();
 
@@ -169,6 +172,8 @@ Transform* Transform::Find(std::string_view path) const {
     }
     return nullptr;
 }
+
+void Transform::PrimeChildren() { children_.reserve(std::max(2 * childPeak_, childPeak_ + 8)); }
 
 void Transform::DetachChildren() {
     std::vector<Transform*> children = children_;

@@ -72,6 +72,9 @@ public:
     // A direct child by name, or a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
     void DetachChildren();
+    // Keeps room for twice the most children it has had at once, and for eight more at least:
+    // a warm-up for measurements, after which parenting up to that many takes no storage.
+    void PrimeChildren();
 
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
@@ -99,6 +102,7 @@ private:
     Vector3 localScale_ = Vector3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    size_t childPeak_ = 0;  // the most children it has had at once
     bool watched_ = false;  // it, or a transform below it, is watched
     int changeSlot_ = -1;   // its place in the queue of changes, while it is queued
 };

@@ -242,3 +242,30 @@ TEST_F(CoroutineTest, WarmSequencesReuseTheirFramesAndRecords) {
     EXPECT_EQ(engine::detail::Runtime::Get().coroutines().IdleRecords(), records);
     EXPECT_EQ(std::count(runner->steps.begin(), runner->steps.end(), "parent end"), 7);
 }
+
+// Primed, the stores hold twice the past peak: as many sequences again as ran at once
+// before start without a frame or a record from the heap, and priming again without a
+// higher peak adds nothing.
+TEST_F(CoroutineTest, PrimedStoresServeTwiceThePastPeak) {
+    auto burst = [&](int count) {
+        std::vector<engine::Coroutine> running;
+        for (int i = 0; i < count; ++i) running.push_back(runner->StartCoroutine(runner->Forever()));
+        world.Step();
+        for (const engine::Coroutine& c : running) runner->StopCoroutine(c);
+        world.Step();
+    };
+    burst(4);
+    engine::detail::CoroutineScheduler& scheduler = engine::detail::Runtime::Get().coroutines();
+    engine::detail::PrimeFrames();
+    scheduler.Prime();
+    const auto primed = engine::detail::FramePoolStats();
+    const int idle = scheduler.IdleRecords();
+    EXPECT_GE(idle, 8);
+    engine::detail::PrimeFrames();
+    scheduler.Prime();
+    EXPECT_EQ(engine::detail::FramePoolStats().heapAllocations, primed.heapAllocations);
+    EXPECT_EQ(scheduler.IdleRecords(), idle);
+    burst(8);
+    EXPECT_EQ(engine::detail::FramePoolStats().heapAllocations, primed.heapAllocations);
+    EXPECT_EQ(scheduler.IdleRecords(), idle) << "no record was made";
+}
