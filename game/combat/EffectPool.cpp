@@ -112,6 +112,18 @@ void EffectPool::GrowAhead(Kov::SceneObjectPool& pool, const std::string& key) {
     KeepRoom();
 }
 
+void EffectPool::Prime() {
+    if (!pools_) return;
+    pools_->ForEach([this](const std::string& key, Kov::SceneObjectPool& pool) {
+        const int peak = pool.peakOut();
+        const int more = std::max(2 * peak, peak + 8) - (pool.idleCount() + pool.outCount());
+        if (more <= 0) return;
+        const int made = pool.Grow(more, [&key](engine::GameObject* go) { go->AddComponent<Copy>()->key = key; });
+        copies_ += static_cast<size_t>(made);
+    });
+    KeepRoom();
+}
+
 void EffectPool::KeepRoom() {
     // Every copy may be out at once, each with its own timer and one its spawner set.
     if (active_.capacity() < copies_) active_.reserve(2 * copies_);

@@ -66,6 +66,12 @@ public:
     int ActiveCount() const;
     int PendingReturns() const { return static_cast<int>(timers_.size()); }
 
+    // Makes every pool hold twice the most copies it has had out at once, and eight more at
+    // least, shots and zones too (the new ones below the idle ones, which come out first): a
+    // warm-up for measurements, after which a later peak up to that makes no copy. Once
+    // primed, a pool grows again only past its peak. Play never calls it (see GrowAhead).
+    void Prime();
+
 protected:
     void Awake() override;
     void Update() override;

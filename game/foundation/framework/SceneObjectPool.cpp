@@ -49,6 +49,7 @@ engine::GameObject* SceneObjectPool::Pull(engine::Transform* parent) {
         if (_pool.capacity() < _made + 1) _pool.reserve(std::max(_made + 1, 2 * _pool.capacity()));
     }
     Pose().ApplyTo(item->transform());
+    if (++_out > _peakOut) _peakOut = _out;
     item->SetActive(true);
     return item;
 }
@@ -63,6 +64,7 @@ void SceneObjectPool::Push(engine::GameObject* item) {
                     " is already idle in the pool; the second push is ignored");
         return;
     }
+    if (_out > 0) --_out;
     item->SetActive(false);
     item->transform().SetParent(_owner.get());
     _pool.emplace_back(item);
@@ -72,6 +74,8 @@ int SceneObjectPool::Grow(int count, const std::function<void(engine::GameObject
     if (!_baseObject || count <= 0) return 0;
     const size_t room = _made + static_cast<size_t>(count) + 1;
     if (_pool.capacity() < room) _pool.reserve(std::max(room, 2 * _pool.capacity()));
+    // The new copies go below the idle ones: those, already used, come out first.
+    const size_t idleBefore = _pool.size();
     int made = 0;
     for (; made < count; ++made) {
         engine::GameObject* item = detail::MakeInactiveCopy(_template, _owner.get());
@@ -81,6 +85,7 @@ int SceneObjectPool::Grow(int count, const std::function<void(engine::GameObject
         ++_made;
         _pool.emplace_back(item);
     }
+    std::rotate(_pool.begin(), _pool.begin() + static_cast<std::ptrdiff_t>(idleBefore), _pool.end());
     return made;
 }
 

@@ -33,11 +33,15 @@ public:
     bool HasIdle() const;
 
     // Makes `count` more idle copies at once, named like the base copy, with room kept for
-    // every copy to come back; `prepare` (when given) runs on each new copy. Answers how many
-    // were made (none without a base copy).
+    // every copy to come back; `prepare` (when given) runs on each new copy. They go below
+    // the copies already idle, which come out first. Answers how many were made (none
+    // without a base copy).
     int Grow(int count, const std::function<void(engine::GameObject*)>& prepare = {});
     // Copies made from the template after the base copy (by Pull and Grow).
     int madeCount() const { return static_cast<int>(_made); }
+    // Copies pulled and not pushed back yet, and the most there have been at once.
+    int outCount() const { return static_cast<int>(_out); }
+    int peakOut() const { return static_cast<int>(_peakOut); }
     // The base copy, the model of every further copy; null when there is none.
     const engine::GameObject* baseObject() const { return _baseObject.get(); }
 
@@ -50,6 +54,8 @@ private:
 
     std::vector<engine::Ref<engine::GameObject>> _pool;
     size_t _made = 0;  // copies made by Pull and Grow: the idle list has room for all of them
+    size_t _out = 0;
+    size_t _peakOut = 0;
     engine::Ref<engine::GameObject> _baseObject;
     engine::Ref<engine::Transform> _owner;
     engine::Template _template;

@@ -60,6 +60,12 @@ public:
         return it == _pools.end() ? 0 : it->second->idleCount();
     }
 
+    // Calls fn(key, pool) on every pool, in no particular order.
+    template <class Fn>
+    void ForEach(Fn&& fn) {
+        for (auto& [key, pool] : _pools) fn(key, *pool);
+    }
+
 private:
     std::unordered_map<TKey, std::unique_ptr<SceneObjectPool>> _pools;
     engine::Ref<engine::Transform> _owner;

@@ -172,3 +172,25 @@ TEST_F(EffectPoolTest, PlainVisualsGrowAheadAndCopiesWithBehavioursAreMadeWhenAs
     EXPECT_EQ(7, pool->IdleCount(dust));
     EXPECT_EQ(0, world.log().Failures());
 }
+
+// A primed pool holds twice the most copies it has had out at once and eight more at least,
+// copies with behaviours too; the copies used before come out first, a peak up to that makes
+// nothing new, and priming again without a higher peak adds nothing.
+TEST_F(EffectPoolTest, PrimingGrowsEachPoolPastItsPeakAndKeepsTheUsedCopiesOnTop) {
+    std::vector<EffectPool::Handle> out;
+    for (int i = 0; i < 3; ++i) out.push_back(pool->Spawn(spark, Vector3::zero()));
+    GameObject* used = out.back().get();
+    for (const EffectPool::Handle& h : out) pool->Return(h);
+    EXPECT_EQ(3, pool->IdleCount(spark));
+
+    pool->Prime();
+    EXPECT_EQ(11, pool->IdleCount(spark));
+    pool->Prime();
+    EXPECT_EQ(11, pool->IdleCount(spark)) << "no higher peak since: nothing more";
+    EXPECT_EQ(used, pool->Spawn(spark, Vector3::zero()).get()) << "the last copy back comes out first";
+    for (int i = 1; i < 11; ++i) EXPECT_TRUE(pool->Spawn(spark, Vector3::zero()));
+    EXPECT_EQ(0, pool->IdleCount(spark));
+    EXPECT_EQ(11, pool->ActiveCount());
+    world.RunFor(0.15f);  // the primed copies run their behaviours as the others do
+    EXPECT_EQ(0, world.log().Failures());
+}

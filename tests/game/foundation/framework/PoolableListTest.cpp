@@ -189,3 +189,26 @@ TEST_F(PoolableListTest, AFailingPushDuringClearKeepsTheListConsistent) {
 }
 
 }  // namespace
+
+// A primed pool holds twice the most objects it has had out at once and eight more at least,
+// the new ones below the idle ones; priming again without a higher peak adds nothing.
+TEST_F(PoolableListTest, APrimedPoolGrowsPastItsPeakBelowTheIdleObjects) {
+    Kov::ObjectPool<Item> pool;
+    std::vector<std::unique_ptr<Item>> out;
+    for (int i = 0; i < 3; ++i) out.push_back(pool.Pull());
+    const int last = out.back()->id;
+    pool.Push(std::move(out[1]));
+    pool.Push(std::move(out[0]));
+    pool.Push(std::move(out[2]));
+    pool.Prime();
+    EXPECT_EQ(11, pool.idleCount());
+    pool.Prime();
+    EXPECT_EQ(11, pool.idleCount());
+    const int made = Item::made;
+    std::vector<std::unique_ptr<Item>> again;
+    for (int i = 0; i < 11; ++i) again.push_back(pool.Pull());
+    EXPECT_EQ(last, again[0]->id) << "the last one back comes out first";
+    EXPECT_LE(again[2]->id, last) << "the used ones before the new ones";
+    EXPECT_GT(again[3]->id, last);
+    EXPECT_EQ(made, Item::made) << "a peak up to that makes nothing";
+}
