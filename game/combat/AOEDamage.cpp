@@ -1,6 +1,8 @@
 #include "game/combat/AOEDamage.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "engine/co/WaitForSeconds.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +23,30 @@ namespace {
 float Stat(const HeroAbillity* owner, UnitStatsType type) {
     return owner ? owner->stateCalulated.GetValue(type) : 0.0f;
 }
+
+// The passes' query lists, shared by every zone: one list per nesting level (a unit struck
+// in one pass may start another zone's pass at once), so the list that has held the largest
+// crowd any zone met serves them all, however many zone copies there are.
+class QueryList {
+public:
+    QueryList() {
+        static auto* lists = new std::vector<std::unique_ptr<std::vector<engine::GameObject*>>>();
+        if (lists->size() <= depth_) {
+            lists->push_back(std::make_unique<std::vector<engine::GameObject*>>());
+            lists->back()->reserve(kCrowd);
+        }
+        list_ = (*lists)[depth_++].get();
+    }
+    ~QueryList() { --depth_; }
+    QueryList(const QueryList&) = delete;
+    QueryList& operator=(const QueryList&) = delete;
+    std::vector<engine::GameObject*>& get() { return *list_; }
+
+private:
+    static constexpr size_t kCrowd = 64;  // room from the start: a larger crowd grows the list
+    static inline size_t depth_ = 0;
+    std::vector<engine::GameObject*>* list_ = nullptr;
+};
 
 }  // namespace
 
@@ -90,7 +116,9 @@ void AOEDamage::GenEffect() {
 
     DetectInfo query(range, false, true, false, true, true, FINDFIRST::NONE);
     query.boxCollider = collider;
-    finder->DetectRange(query, gameObject(), isPlayer, found_);
+    QueryList list;
+    std::vector<engine::GameObject*>& hits = list.get();
+    finder->DetectRange(query, gameObject(), isPlayer, hits);
 
     // Every pass starts from the hit as the zone first got it: the factor is applied once
     // per pass and the tags are added once, however many passes there are.
@@ -111,8 +139,8 @@ void AOEDamage::GenEffect() {
     // The handle keeps the record alive through every target's pipeline.
     const AttackInfoHandle hold = attackInfo;
     int taken = 0;
-    for (size_t i = 0; i < found_.size(); ++i) {
-        engine::GameObject* found = found_[i];
+    for (size_t i = 0; i < hits.size(); ++i) {
+        engine::GameObject* found = hits[i];
         if (maxTarget > 0 && taken >= maxTarget) break;
         ++taken;
         if (!found) continue;

@@ -88,5 +88,4 @@ private:
     engine::BigInteger baseDamage_;
     engine::BigInteger baseMagicDamage_;
     size_t baseTagCount_ = 0;
-    std::vector<engine::GameObject*> found_;  // reused query buffer
 };
