@@ -159,7 +159,11 @@ void PanelMeter::InitUnitPanel() {
         if (auto* bar = Part<engine::Image>(row, "Bar")) bar->fillAmount = static_cast<float>(std::clamp(percent, 0, 100)) / 100.0f;
         if (auto* text = Part<engine::Text>(row, "Percent")) text->text = engine::NumberFormat::N0(percent) + "%";
         if (auto* text = Part<engine::Text>(row, "Damage")) text->text = engine::NumberFormat::N0(value);
-        if (used == sorted_.size()) sorted_.emplace_back();
+        if (name.size() > nameRoom_) {
+            nameRoom_ = name.size();
+            for (sortItem& kept : sorted_) kept.unit.reserve(nameRoom_);
+        }
+        if (used == sorted_.size()) sorted_.emplace_back().unit.reserve(nameRoom_);
         sortItem& item = sorted_[used++];
         item.unit = name;
         item.obj = row;

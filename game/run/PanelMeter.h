@@ -74,4 +74,7 @@ protected:
 private:
     engine::GameObject* MakeRow(const std::string& unitName);
     std::vector<sortItem> sorted_;  // kept between rebuilds so a refresh reuses its storage
+    // Room each row's name keeps: the longest name met. The sort moves names between rows, so
+    // every row keeps room for any of them and a refresh never grows one.
+    size_t nameRoom_ = 0;
 };

@@ -146,6 +146,21 @@ TEST_F(MeterTest, ANameGetsOneRowThatLaterRefreshesUpdateAtMostEveryHalfSecond) 
         << "largest first, percents cut";
 }
 
+// The sort moves names between the kept rows: each keeps room for the longest name, so a
+// refresh that reorders them writes every name into room it already has.
+TEST_F(MeterTest, EveryKeptRowHasRoomForTheLongestNameWhateverTheOrder) {
+    const std::string longName = "AUnitWithAVeryLongNameIndeed";
+    meter->AddDamage("Sword", BigInteger(30));
+    meter->AddDamage(longName, BigInteger(10));
+    world.RunFor(0.6f);
+    meter->AddDamage(longName, BigInteger(100));  // the long name goes first now
+    ASSERT_EQ(panel->SortedRows().size(), 2u);
+    EXPECT_EQ(panel->SortedRows()[0].unit, longName);
+    for (const PanelMeter::sortItem& row : panel->SortedRows()) {
+        EXPECT_GE(row.unit.capacity(), longName.size()) << row.unit;
+    }
+}
+
 TEST_F(MeterTest, ResizingRefreshesAtOnceAndShrinkingScrollsToTheBottom) {
     meter->AddDamage("Sword", BigInteger(10));
     world.RunFor(0.1f);
