@@ -66,6 +66,9 @@ void BM_ActiveEffect(benchmark::State& state, Class c) {
     // miss) reach only now and then: a long warm-up until a run of casts allocates nothing.
     // The peak is bounded (the board and each effect's life time are), and play reaches it.
     scenario::WarmUp([&] { FireOnce(scene, c); scene.Tidy(c); }, 120, 12);
+    // Then the stores go to twice that peak, and the casts go on until a run is quiet again.
+    scenario::PrimePools();
+    scenario::WarmUp([&] { FireOnce(scene, c); scene.Tidy(c); }, 120, 12);
     std::uint64_t allocs = 0;
     int triggers = 0;
     for (auto _ : state) {

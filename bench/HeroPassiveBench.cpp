@@ -22,7 +22,6 @@
 #include "engine/core/Loop.h"
 #include "engine/core/Time.h"
 #include "game/combat/BuffManager.h"
-#include "game/combat/CharactorManager.h"
 #include "game/combat/HeroAbillity.h"
 #include "game/combat/HeroStateControl.h"
 #include "game/combat/UNIYTYPE.h"
@@ -68,18 +67,6 @@ void ClearFrenzy(PassiveEffect& e) {
     if (BuffManager* buffs = state ? state->buffManager.get() : nullptr) buffs->RemoveBuff(e.cardData->cardname);
 }
 
-// The zones and drains of a blow every frame wear even the sturdy enemies down within the
-// warm-up (a drain takes a share of the hero's own health, a pit strikes for seconds): the
-// enemies are made whole before each blow, so that the rows measure the passive among
-// standing enemies, as the others do (deaths are the kill rows' business).
-void WholeEnemies(PassiveEffect& /*e*/) {
-    CharactorManager* board = CharactorManager::instance.get();
-    if (!board) return;
-    for (const engine::Ref<HeroAbillity>& entry : board->GetHeroList(false)) {
-        if (HeroAbillity* enemy = entry.get()) enemy->curHP = enemy->GetHealth();
-    }
-}
-
 // The small scene has no board to raise totem squads on: a sturdy totem beside the hero gets
 // the passive's totem work (its heal or strike passes), as a raised totem would.
 template <class Totems>
@@ -113,13 +100,13 @@ const HeroCase kCases[] = {
     {{"PassiveHumanFireMage4", "Passive_HumanFireMage4", Holder::Card, Trigger::Hit}},
     {{"PassiveHunter", "Passive_Hunter", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
     {{"PassiveHunter4", "Passive_Hunter4", Holder::Card, Trigger::Rearm}, Figures::Summons},
-    {{"PassiveOrcKing", "Passive_OrcKing", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, WholeEnemies}},
+    {{"PassiveOrcKing", "Passive_OrcKing", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, scenario::WholeEnemies}},
     {{"PassiveOrcKing4", "Passive_OrcKing4", Holder::Card, Trigger::Time}, Figures::Triggers, HealingTotem},
     {{"PassiveOrcThrow", "Passive_OrcThrow", Holder::Card, Trigger::Hit}},
     {{"PassiveOrcThrow4", "Passive_OrcThrow4", Holder::Card, Trigger::Kill, UNIYTYPE::ARCHER, nullptr, ClearFrenzy}},
     {{"PassiveOrcWarlock", "Passive_OrcWarlock", Holder::Card, Trigger::Time, UNIYTYPE::MAGE}, Figures::Triggers,
      ShadowTotem},
-    {{"PassiveOrcWarlock4", "Passive_OrcWarlock4", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, WholeEnemies}},
+    {{"PassiveOrcWarlock4", "Passive_OrcWarlock4", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, scenario::WholeEnemies}},
     {{"PassivePaladin", "Passive_Paladin", Holder::Card, Trigger::Time}},
     {{"PassivePaladin4", "Passive_Paladin4", Holder::Card, Trigger::Time}},
     {{"PassivePriest", "Passive_Priest", Holder::Card, Trigger::Time}},
@@ -128,9 +115,9 @@ const HeroCase kCases[] = {
     {{"PassiveRogue4", "Passive_Rogue4", Holder::Card, Trigger::Hit}},
     {{"PassiveSkeletonWarrior", "Passive_SkeletonWarrior", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
     {{"PassiveSkeletonWarrior4", "Passive_SkeletonWarrior4", Holder::Card, Trigger::Under50}},
-    {{"PassiveUndeadLichKing", "Passive_UndeadLichKing", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, WholeEnemies}},
-    {{"PassiveUndeadLichKing4", "Passive_UndeadLichKing4", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, WholeEnemies}},
-    {{"PassiveUndeadMage", "Passive_UndeadMageHero", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, WholeEnemies}},
+    {{"PassiveUndeadLichKing", "Passive_UndeadLichKing", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, scenario::WholeEnemies}},
+    {{"PassiveUndeadLichKing4", "Passive_UndeadLichKing4", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, scenario::WholeEnemies}},
+    {{"PassiveUndeadMage", "Passive_UndeadMageHero", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, scenario::WholeEnemies}},
     {{"PassiveUndeadSilvanas", "Passive_UndeadSilvanas", Holder::Card, Trigger::Hit}},
     {{"PassiveUndeadSilvanas4", "Passive_UndeadSilvanas4", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
 };
@@ -197,6 +184,9 @@ void Measure(benchmark::State& state, const HeroCase& c) {
         for (int call = 0; call < callsPerTrigger && trigger() == 0; ++call) {
         }
     };
+    WarmUpInPlay(acted, eventRow ? kWarmLimitEvents : kWarmLimitTimed);
+    // Then the stores go to twice that peak, and the row plays on until quiet again.
+    scenario::PrimePools();
     WarmUpInPlay(acted, eventRow ? kWarmLimitEvents : kWarmLimitTimed);
     std::uint64_t triggers = 0;
     const bench::AllocationMark from = bench::AllocationsSoFar();

@@ -17,6 +17,7 @@
 
 #include "bench/CountingAllocator.h"
 #include "bench/SummonFigures.h"
+#include "bench/scenario/HitScene.h"
 #include "bench/scenario/PassiveScene.h"
 #include "engine/core/Time.h"
 #include "game/combat/BuffManager.h"
@@ -75,7 +76,8 @@ const scenario::PassiveCase kCases[] = {
     {"PassiveEffectSummon", "ItemSkeleton", Holder::Item, Trigger::Rearm},
     {"PassiveEffectSummonFrozen", "ItemSpring", Holder::Item, Trigger::Rearm},
     {"PassiveEffectSummonSword", "ItemGuard", Holder::Item, Trigger::Time},
-    {"PassiveEffectThreeAttack", "ItemTripleShot", Holder::Item, Trigger::Shot},
+    {"PassiveEffectThreeAttack", "ItemTripleShot", Holder::Item, Trigger::Shot, UNIYTYPE::ARCHER, nullptr,
+     scenario::WholeEnemies},
     {"PassiveEffectThreeAttack2", "ItemQuickShot", Holder::Item, Trigger::Shot},
     {"PassiveEffectThunder", "ItemThunder", Holder::Item, Trigger::Time},
     {"PassiveEffectTornaldo", "ItemWhirlwind", Holder::Item, Trigger::Time},
@@ -116,6 +118,9 @@ void Measure(benchmark::State& state, const scenario::PassiveCase& c) {
         const float from = engine::Time::time;
         while (engine::Time::time - from < kEventWarmSeconds) acted();
     }
+    scenario::WarmUp(acted, 600, kQuietTriggers);
+    // Then the stores go to twice that peak, and the row plays on until quiet again.
+    scenario::PrimePools();
     scenario::WarmUp(acted, 600, kQuietTriggers);
     std::uint64_t triggers = 0;
     const bench::AllocationMark from = bench::AllocationsSoFar();

@@ -1,14 +1,19 @@
 #include "bench/scenario/HitScene.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "engine/anim/Tween.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/co/FramePool.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FindObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Runtime.h"
 #include "engine/io/Application.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -16,8 +21,10 @@
 #include "engine/ui/Text.h"
 #include "game/cards/CardManager.h"
 #include "game/combat/AnimManager.h"
+#include "game/combat/CharactorManager.h"
 #include "game/combat/EffectPool.h"
 #include "game/combat/HeroAbillity.h"
+#include "game/combat/HeroBuffAbillity.h"
 #include "game/combat/HeroInfo.h"
 #include "game/combat/HeroItem.h"
 #include "game/combat/HeroMoveControl.h"
@@ -28,6 +35,7 @@
 #include "game/foundation/data/GameData.h"
 #include "game/roster/ItemManager.h"
 #include "game/roster/LegionManager.h"
+#include "game/run/DetectInfo.h"
 #include "game/run/MeterManager.h"
 #include "game/run/TargetFinder.h"
 #include "game/run/ZrGameManager.h"
@@ -36,8 +44,72 @@
 #include "game/scenes/OverlayBuilder.h"
 #include "game/shell/OverlayHP.h"
 #include "game/shell/OverlayHPManager.h"
+#include "game/shell/UIOverlayState.h"
+#include "game/shell/UITextOverlayState.h"
 
 namespace scenario {
+
+namespace {
+constexpr float kPrimeFrame = 1.0f / 60.0f;
+}  // namespace
+
+void PrimePools() {
+    if (EffectPool* pool = EffectPool::instance.get()) pool->Prime();
+    AttackInfoPool().Prime();
+    engine::detail::PrimeFrames();
+    engine::detail::Runtime::Get().coroutines().Prime();
+    for (engine::GameObject* go : engine::detail::AllGameObjects()) go->transform().PrimeChildren();
+    // Every unit on the board has looked for a target once, as a battle's units do (the finder
+    // knows each searcher and the bodies around it), has a stun marker waiting hidden, as a
+    // unit stunned once has, and each of the player's has its line on the damage meter, as it
+    // has once it has struck.
+    CharactorManager* board = CharactorManager::instance.get();
+    TargetFinder* finder = TargetFinder::instance.get();
+    MeterManager* meter = MeterManager::instance.get();
+    if (board) {
+        const DetectInfo look(10.0f, true, true, false, false, true, FINDFIRST::NONE);
+        for (const bool side : {true, false}) {
+            for (const engine::Ref<HeroAbillity>& entry : board->GetHeroList(side)) {
+                HeroAbillity* unit = entry.get();
+                if (!unit) continue;
+                if (finder) finder->DetectTarget(look, unit->gameObject(), true, false, 30.0f);
+                if (auto* buffs = unit->GetComponent<HeroBuffAbillity>(); buffs && !buffs->stunObjectInstance) {
+                    buffs->ActiveStunEffect(true);
+                    buffs->ActiveStunEffect(false);
+                }
+                if (meter && side) meter->AddDamage(unit->unitName, engine::BigInteger(0));
+            }
+        }
+    }
+    // The floating texts keep no count of their peak: a list that has grown since it was last
+    // primed (or never was) has had every text out at once. Twice that many are shown at once,
+    // each punched in, far off the board; after a frame (the punches start) they are hidden
+    // again, their punches killed and kept for reuse.
+    struct TextPeak {
+        engine::Ref<UIOverlayState> pool;
+        size_t primedSize = 0;
+        size_t peak = 0;
+    };
+    static TextPeak seen;
+    UIOverlayState* texts = UIOverlayState::instance.get();
+    if (!texts) return;
+    if (seen.pool.get() != texts) seen = {engine::Ref<UIOverlayState>(texts), 0, 0};
+    const size_t size = texts->overlayItemList.size();
+    if (size > seen.primedSize) seen.peak = size;
+    if (size < 2 * seen.peak) {
+        for (size_t i = 0; i < 2 * seen.peak; ++i) {
+            texts->Show("0", engine::Vector3(0.0f, -100.0f, 0.0f), texts->normalColor, true);
+        }
+        engine::Loop::Step(kPrimeFrame);
+        for (const engine::Ref<UITextOverlayState>& entry : texts->overlayItemList) {
+            UITextOverlayState* text = entry.get();
+            if (!text || !text->gameObject()->activeSelf()) continue;
+            engine::Tween::Kill(&text->transform());
+            text->gameObject()->SetActive(false);
+        }
+    }
+    seen.primedSize = texts->overlayItemList.size();
+}
 
 namespace {
 

@@ -29,6 +29,13 @@ void WarmUp(Step&& step, int limit, int quietRuns = 200) {
     }
 }
 
+// Grows the stores that a battle fills up to its peak (effect copies, floating texts with
+// their punches, sequence frames) to twice what they hold after a warm-up, all at once: a
+// warm-up reaches a peak that random draws (critical volleys, crowds struck together) push a
+// little further now and then, and a battle that has fought a while has met those peaks.
+// Each store grows only past its own peak, so priming again after more play is cheap.
+void PrimePools();
+
 // A battle's managers on the shipped tables, in the play state, on a fresh world: the
 // effect templates with their registry and pool, a target finder and the bar manager the
 // buffs need. The squads' table.

@@ -169,6 +169,14 @@ void PassiveScene::Respawn(HeroStateControl* unit, long long hp) const {
     unit->heroAbillity->curHP = engine::BigInteger(hp);
 }
 
+void WholeEnemies(PassiveEffect& /*effect*/) {
+    CharactorManager* board = CharactorManager::instance.get();
+    if (!board) return;
+    for (const engine::Ref<HeroAbillity>& entry : board->GetHeroList(false)) {
+        if (HeroAbillity* enemy = entry.get()) enemy->curHP = enemy->GetHealth();
+    }
+}
+
 int PassiveScene::Trigger() {
     PassiveEffect* e = effect();
     if (!e || !record_) return 0;
@@ -188,6 +196,7 @@ int PassiveScene::Trigger() {
             frames();
             break;
         case PassiveCase::Trigger::Shot:
+            if (case_.rearm) case_.rearm(*e);
             if (anim) anim->OnBasicAttack(*record_);
             break;
         case PassiveCase::Trigger::Hit:

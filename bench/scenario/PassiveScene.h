@@ -44,12 +44,18 @@ struct PassiveCase {
     const char* carrierKey = nullptr;  // null: the card row's `valuestring2` for a hero card,
                                        // else "BenchCarrier"
     // Resets what a once-a-battle effect keeps (`isActived` and the like) before a Rearm,
-    // Under50 or Kill trigger sets it off again, or what a Hit trigger's blow wore down;
-    // null when there is nothing to reset.
+    // Under50 or Kill trigger sets it off again, or what a Hit or Shot trigger's blows wore
+    // down; null when there is nothing to reset.
     void (*rearm)(PassiveEffect& effect) = nullptr;
     // Seconds a Time or Rearm trigger may take before it counts as not acting.
     float limit = 90.0f;
 };
+
+// A case's reset for blows that wear even the sturdy enemies down within a warm-up (zones and
+// drains of a blow every frame, triple shots): every enemy is made whole before each trigger,
+// so that the row measures the passive among standing enemies, as the others do (deaths are
+// the kill rows' business).
+void WholeEnemies(PassiveEffect& effect);
 
 // The passive benchmarks' battle, on the hit scene's managers and shipped tables: the carrier
 // (an archer-model body, with its card or item and every upgrade card of the passive held at
