@@ -45,6 +45,7 @@ constexpr int kQuietTriggers = 60;
 constexpr float kQuietSeconds = 60.0f;
 constexpr float kWarmLimitTimed = 1200.0f;
 constexpr float kWarmLimitEvents = 240.0f;
+constexpr float kSettleLimit = 1.5f * kQuietSeconds;
 using Trigger = scenario::PassiveCase::Trigger;
 
 // Which figures a row reports.
@@ -100,13 +101,15 @@ const HeroCase kCases[] = {
     {{"PassiveHumanFireMage4", "Passive_HumanFireMage4", Holder::Card, Trigger::Hit}},
     {{"PassiveHunter", "Passive_Hunter", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
     {{"PassiveHunter4", "Passive_Hunter4", Holder::Card, Trigger::Rearm}, Figures::Summons},
-    {{"PassiveOrcKing", "Passive_OrcKing", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, scenario::WholeEnemies}},
+    {{"PassiveOrcKing", "Passive_OrcKing", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr,
+      scenario::WholeEnemies}},
     {{"PassiveOrcKing4", "Passive_OrcKing4", Holder::Card, Trigger::Time}, Figures::Triggers, HealingTotem},
     {{"PassiveOrcThrow", "Passive_OrcThrow", Holder::Card, Trigger::Hit}},
     {{"PassiveOrcThrow4", "Passive_OrcThrow4", Holder::Card, Trigger::Kill, UNIYTYPE::ARCHER, nullptr, ClearFrenzy}},
     {{"PassiveOrcWarlock", "Passive_OrcWarlock", Holder::Card, Trigger::Time, UNIYTYPE::MAGE}, Figures::Triggers,
      ShadowTotem},
-    {{"PassiveOrcWarlock4", "Passive_OrcWarlock4", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, scenario::WholeEnemies}},
+    {{"PassiveOrcWarlock4", "Passive_OrcWarlock4", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr,
+      scenario::WholeEnemies}},
     {{"PassivePaladin", "Passive_Paladin", Holder::Card, Trigger::Time}},
     {{"PassivePaladin4", "Passive_Paladin4", Holder::Card, Trigger::Time}},
     {{"PassivePriest", "Passive_Priest", Holder::Card, Trigger::Time}},
@@ -114,10 +117,14 @@ const HeroCase kCases[] = {
     {{"PassiveRogue", "Passive_Rogue", Holder::Card, Trigger::Hit}},
     {{"PassiveRogue4", "Passive_Rogue4", Holder::Card, Trigger::Hit}},
     {{"PassiveSkeletonWarrior", "Passive_SkeletonWarrior", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
-    {{"PassiveSkeletonWarrior4", "Passive_SkeletonWarrior4", Holder::Card, Trigger::Under50}},
-    {{"PassiveUndeadLichKing", "Passive_UndeadLichKing", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, scenario::WholeEnemies}},
-    {{"PassiveUndeadLichKing4", "Passive_UndeadLichKing4", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, scenario::WholeEnemies}},
-    {{"PassiveUndeadMage", "Passive_UndeadMageHero", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr, scenario::WholeEnemies}},
+    {{"PassiveSkeletonWarrior4", "Passive_SkeletonWarrior4", Holder::Card, Trigger::Under50, UNIYTYPE::ARCHER, nullptr,
+      scenario::WholeEnemies}},
+    {{"PassiveUndeadLichKing", "Passive_UndeadLichKing", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr,
+      scenario::WholeEnemies}},
+    {{"PassiveUndeadLichKing4", "Passive_UndeadLichKing4", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr,
+      scenario::WholeEnemies}},
+    {{"PassiveUndeadMage", "Passive_UndeadMageHero", Holder::Card, Trigger::Hit, UNIYTYPE::ARCHER, nullptr,
+      scenario::WholeEnemies}},
     {{"PassiveUndeadSilvanas", "Passive_UndeadSilvanas", Holder::Card, Trigger::Hit}},
     {{"PassiveUndeadSilvanas4", "Passive_UndeadSilvanas4", Holder::Card, Trigger::Time}, Figures::TriggersAndSummons},
 };
@@ -185,9 +192,10 @@ void Measure(benchmark::State& state, const HeroCase& c) {
         }
     };
     WarmUpInPlay(acted, eventRow ? kWarmLimitEvents : kWarmLimitTimed);
-    // Then the stores go to twice that peak, and the row plays on until quiet again.
+    // Then the stores go past that peak, and the row plays on to settle: until quiet again,
+    // for at most a quiet stretch and a half (the priming leaves room for what comes).
     scenario::PrimePools();
-    WarmUpInPlay(acted, eventRow ? kWarmLimitEvents : kWarmLimitTimed);
+    WarmUpInPlay(acted, kSettleLimit);
     std::uint64_t triggers = 0;
     const bench::AllocationMark from = bench::AllocationsSoFar();
     for (auto _ : state) triggers += static_cast<std::uint64_t>(trigger());

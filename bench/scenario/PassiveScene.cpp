@@ -128,7 +128,7 @@ PassiveScene::PassiveScene(const PassiveCase& c) : case_(c) {
         const engine::Vector3 at(1.5f + 0.25f * static_cast<float>(i), 0, i % 2 == 0 ? 0.5f : -0.5f);
         HeroStateControl* enemy = SturdyBody("BenchOrc", squads_.defaults, false, at, 1.0f, false);
         board_->AddToList(enemy->heroAbillity.get(), false);
-        enemies_.push_back(enemy);
+        enemies_.emplace_back(enemy);
     }
     victim_ = SturdyBody("BenchVictim", squads_.defaults, false, engine::Vector3(2, 0, 2), 1.0f, false);
     board_->AddToList(victim_->heroAbillity.get(), false);
@@ -182,6 +182,14 @@ int PassiveScene::Trigger() {
     if (!e || !record_) return 0;
     const int before = e->acts;
     AnimationContol* anim = carrier_->animationContol.get();
+    // The event triggers strike or are struck by the first enemy: none while it is gone (a
+    // case whose passive wears it down makes it whole again through `rearm`).
+    HeroStateControl* front = enemies_.front().get();
+    const bool timed = case_.trigger == PassiveCase::Trigger::Time || case_.trigger == PassiveCase::Trigger::Rearm;
+    if (!front && !timed) {
+        engine::Loop::Step(kFrame);
+        return 0;
+    }
     auto frames = [&] {
         for (float t = 0.0f; t < case_.limit && e->acts == before; t += kFrame) engine::Loop::Step(kFrame);
     };
@@ -201,10 +209,10 @@ int PassiveScene::Trigger() {
             break;
         case PassiveCase::Trigger::Hit:
             if (case_.rearm) case_.rearm(*e);
-            if (AttackInfoHandle hit = anim ? anim->CreateAttackInfo(1.0f, 0.0f, enemies_.front()->gameObject(),
-                                                                      carrier_, false, false)
+            if (AttackInfoHandle hit = anim ? anim->CreateAttackInfo(1.0f, 0.0f, front->gameObject(), carrier_, false,
+                                                                      false)
                                             : AttackInfoHandle()) {
-                enemies_.front()->GetDamage(hit);
+                front->GetDamage(hit);
             }
             break;
         case PassiveCase::Trigger::Kill:
@@ -222,7 +230,7 @@ int PassiveScene::Trigger() {
             carrier_->under50 = false;
             unit->curSH = 0;
             unit->curHP = unit->GetHealth() / 2 + engine::BigInteger(5);
-            carrier_->GetDamage(Blow(enemies_.front(), carrier_, static_cast<long long>(unit->maxHP / 10)));
+            carrier_->GetDamage(Blow(front, carrier_, static_cast<long long>(unit->maxHP / 10)));
             unit->curHP = unit->GetHealth();
             unit->curSH = 0;
             break;
@@ -232,9 +240,7 @@ int PassiveScene::Trigger() {
             break;
     }
     // What the event set off (zones, shots, visuals) runs on, as in a battle.
-    if (case_.trigger != PassiveCase::Trigger::Time && case_.trigger != PassiveCase::Trigger::Rearm) {
-        engine::Loop::Step(kFrame);
-    }
+    if (!timed) engine::Loop::Step(kFrame);
     return e->acts - before;
 }
 

@@ -44,8 +44,8 @@ struct PassiveCase {
     const char* carrierKey = nullptr;  // null: the card row's `valuestring2` for a hero card,
                                        // else "BenchCarrier"
     // Resets what a once-a-battle effect keeps (`isActived` and the like) before a Rearm,
-    // Under50 or Kill trigger sets it off again, or what a Hit or Shot trigger's blows wore
-    // down; null when there is nothing to reset.
+    // Under50 or Kill trigger sets it off again, or what the passive's own blows wore down;
+    // null when there is nothing to reset.
     void (*rearm)(PassiveEffect& effect) = nullptr;
     // Seconds a Time or Rearm trigger may take before it counts as not acting.
     float limit = 90.0f;
@@ -91,7 +91,7 @@ private:
     CharactorManager* board_ = nullptr;
     HeroStateControl* carrier_ = nullptr;
     HeroStateControl* victim_ = nullptr;
-    std::vector<HeroStateControl*> enemies_;
+    std::vector<engine::Ref<HeroStateControl>> enemies_;
     AttackInfoHandle record_;  // the reused record of the event triggers
     // The carrier's effect, found once (a search per trigger would allocate its answer).
     mutable engine::Ref<PassiveEffect> effect_;
