@@ -182,11 +182,12 @@ int PassiveScene::Trigger() {
     if (!e || !record_) return 0;
     const int before = e->acts;
     AnimationContol* anim = carrier_->animationContol.get();
-    // The event triggers strike or are struck by the first enemy: none while it is gone (a
-    // case whose passive wears it down makes it whole again through `rearm`).
+    // A hit and the half-HP blow come from the first enemy: none while it is gone (a case
+    // whose passive wears it down makes it whole again through `rearm`).
     HeroStateControl* front = enemies_.front().get();
     const bool timed = case_.trigger == PassiveCase::Trigger::Time || case_.trigger == PassiveCase::Trigger::Rearm;
-    if (!front && !timed) {
+    const bool struck = case_.trigger == PassiveCase::Trigger::Hit || case_.trigger == PassiveCase::Trigger::Under50;
+    if (struck && !front) {
         engine::Loop::Step(kFrame);
         return 0;
     }
