@@ -1,6 +1,5 @@
 #include "bench/scenario/HitScene.h"
 
-#include <algorithm>
 #include <filesystem>
 
 #include "engine/anim/Tween.h"
